@@ -1,0 +1,66 @@
+# Common compile settings, test and program helpers for every folder of the suite.
+
+add_library(tralvi_options INTERFACE)
+target_compile_options(tralvi_options INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_definitions(tralvi_options INTERFACE QT_NO_KEYWORDS)
+if(TRALVI_WERROR)
+  target_compile_options(tralvi_options INTERFACE -Werror)
+endif()
+if(TRALVI_SANITIZE)
+  target_compile_options(tralvi_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                  -fno-sanitize-recover=undefined)
+  target_link_options(tralvi_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# tralvi_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# One Qt Test executable, run by CTest under the offscreen platform.
+function(tralvi_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  qt_add_executable(${name} ${T_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE Qt6::Test tralvi_options ${T_LIBS})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;TRALVI_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    TIMEOUT 300)
+endfunction()
+
+# tralvi_add_program(<target> <folder> SOURCES <files...> LIBS <targets...> [DATA <dir>])
+# The executable lands in build/.../programs/<folder>/ with its run-time files beside it.
+function(tralvi_add_program target folder)
+  cmake_parse_arguments(P "" "DATA" "SOURCES;LIBS" ${ARGN})
+  qt_add_executable(${target} ${P_SOURCES})
+  set(out ${CMAKE_BINARY_DIR}/programs/${folder})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
+  target_link_libraries(${target} PRIVATE tralvi_options ${P_LIBS})
+  if(P_DATA)
+    file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE ${P_DATA} ${P_DATA}/*)
+    set(copied)
+    foreach(f ${data_files})
+      add_custom_command(OUTPUT ${out}/${f}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${P_DATA}/${f} ${out}/${f}
+        DEPENDS ${P_DATA}/${f})
+      list(APPEND copied ${out}/${f})
+    endforeach()
+    add_custom_target(${target}_data ALL DEPENDS ${copied})
+    add_dependencies(${target} ${target}_data)
+  endif()
+endfunction()
+
+# tralvi_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
+# A libFuzzer target in build/.../fuzz/, built only with TRALVI_FUZZ under clang.
+if(TRALVI_FUZZ)
+  add_custom_target(fuzzers)
+endif()
+function(tralvi_add_fuzzer name)
+  if(NOT TRALVI_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  add_dependencies(fuzzers ${name})
+endfunction()

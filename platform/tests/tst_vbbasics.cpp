@@ -1,0 +1,106 @@
+#include "randomsource.h"
+#include "twips.h"
+#include "vbcolor.h"
+#include "vbmath.h"
+
+#include <QTest>
+
+class TestVbBasics : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundsHalvesToEven_data();
+    void roundsHalvesToEven();
+    void intPartAndQuotient();
+    void colours_data();
+    void colours();
+    void randomStaysBelowOne();
+    void betweenUsesTheWholePart();
+    void scriptedRandomRepeatsLastDraw();
+    void twipsAtDefaultDpi();
+};
+
+void TestVbBasics::roundsHalvesToEven_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<long long>("expected");
+    QTest::newRow("0.5 to 0") << 0.5 << 0LL;
+    QTest::newRow("1.5 to 2") << 1.5 << 2LL;
+    QTest::newRow("2.5 to 2") << 2.5 << 2LL;
+    QTest::newRow("-2.5 to -2") << -2.5 << -2LL;
+    QTest::newRow("2.51 to 3") << 2.51 << 3LL;
+    QTest::newRow("1234.4999 to 1234") << 1234.4999 << 1234LL;
+}
+
+void TestVbBasics::roundsHalvesToEven()
+{
+    QFETCH(double, value);
+    QFETCH(long long, expected);
+    QCOMPARE(vb::round(value), expected);
+}
+
+void TestVbBasics::intPartAndQuotient()
+{
+    QCOMPARE(vb::intPart(2.9), 2LL);
+    QCOMPARE(vb::intPart(-2.1), -3LL);
+    QCOMPARE(vb::intDiv(7, 2), 3LL);
+    QCOMPARE(vb::intDiv(-7, 2), -3LL);
+    // Operands are rounded (to even) before the division.
+    QCOMPARE(vb::intDiv(10.5, 2), 5LL);
+    QCOMPARE(vb::intDiv(11.5, 2), 6LL);
+}
+
+void TestVbBasics::colours_data()
+{
+    QTest::addColumn<long long>("vbColour");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("red") << 0xFFLL << QColor(255, 0, 0);
+    QTest::newRow("blue") << 0xFF0000LL << QColor(0, 0, 255);
+    QTest::newRow("path green") << 0xC000LL << QColor(0, 192, 0);
+    QTest::newRow("background") << 0xC0FFFFLL << QColor(255, 255, 192);
+}
+
+void TestVbBasics::colours()
+{
+    QFETCH(long long, vbColour);
+    QFETCH(QColor, colour);
+    QCOMPARE(vb::toQColor(vbColour), colour);
+    QCOMPARE(vb::fromQColor(colour), vbColour);
+}
+
+void TestVbBasics::randomStaysBelowOne()
+{
+    ClockRandom random(42);
+    for (int i = 0; i < 100000; ++i) {
+        const float r = random.next();
+        QVERIFY(r >= 0.0f && r < 1.0f);
+    }
+}
+
+void TestVbBasics::betweenUsesTheWholePart()
+{
+    ScriptedRandom random({0.0f, 0.999999f, 0.5f});
+    QCOMPARE(random.between(1, 4), 1);
+    QCOMPARE(random.between(1, 4), 4);
+    QCOMPARE(random.between(0, 3), 2);
+}
+
+void TestVbBasics::scriptedRandomRepeatsLastDraw()
+{
+    ScriptedRandom random({0.25f, 0.75f});
+    QCOMPARE(random.next(), 0.25f);
+    QCOMPARE(random.next(), 0.75f);
+    QCOMPARE(random.next(), 0.75f);
+    QCOMPARE(random.drawsTaken(), 3);
+}
+
+void TestVbBasics::twipsAtDefaultDpi()
+{
+    QCOMPARE(twips::perPixel(), 15.0);
+    QCOMPARE(twips::toPixelsRounded(5325), 355);
+    QCOMPARE(twips::fromPixels(10), 150.0);
+}
+
+QTEST_MAIN(TestVbBasics)
+#include "tst_vbbasics.moc"
