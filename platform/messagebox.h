@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Message boxes by the original style numbers: buttons 0 OK, 1 OK/Cancel, 3 Yes/No/Cancel,
+// 4 Yes/No; icons 16 stop, 32 question, 48 warning, 64 information (added together).
+// The answer is the original one: OK 1, Cancel 2, Yes 6, No 7.
+namespace vb {
+
+enum MsgBoxAnswer { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+
+struct MsgBoxCall
+{
+    QString prompt;
+    int style = 0;
+    QString title;
+};
+
+int MsgBox(const QString &prompt, int style = 0, const QString &title = QString());
+
+// Tests answer message boxes without a window: while a responder is set, MsgBox calls it
+// instead of showing a box. Pass nullptr to show real boxes again.
+using MsgBoxResponder = std::function<int(const MsgBoxCall &)>;
+void setMsgBoxResponder(MsgBoxResponder responder);
+
+} // namespace vb
