@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vb {
 namespace {
@@ -34,7 +35,7 @@ int MsgBox(const QString &prompt, int style, const QString &title)
     case 64: box.setIcon(QMessageBox::Information); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
-    QPushButton *yes = nullptr, *no = nullptr, *ok = nullptr;
+    QAbstractButton *yes = nullptr, *no = nullptr, *ok = nullptr;
     switch (style & 0x7) {
     case 1:
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -54,7 +55,7 @@ int MsgBox(const QString &prompt, int style, const QString &title)
         break;
     }
     box.exec();
-    const auto *clicked = box.clickedButton();
+    QAbstractButton *clicked = box.clickedButton();
     if (clicked && clicked == yes)
         return vbYes;
     if (clicked && clicked == no)
