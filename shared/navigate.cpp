@@ -1,0 +1,9 @@
+#include "navigate.h"
+
+#include "documentopener.h"
+
+void Navigate(QWidget *window, QString target)
+{
+    Q_UNUSED(window);
+    openDocument(target);
+}
