@@ -1,0 +1,7 @@
+#include "stampanti.h"
+
+DispositivoStampa::DispositivoStampa()
+{
+    static long long ultimo = 0;
+    m_numero = ++ultimo;
+}
