@@ -1,0 +1,52 @@
+#include "utenti.h"
+
+#include "cartelle.h"
+#include "paths.h"
+
+namespace utenti {
+namespace {
+
+QStringList nomi(const QString &cartellaProfili)
+{
+    QStringList elenco;
+    for (const QString &voce :
+         paths::list(cartellaProfili, QStringLiteral("*.ini"), QDir::Files | QDir::Dirs)) {
+        const QString nome = voce.chopped(4);
+        // An entry that could not be chosen safely is left out.
+        if (paths::isSafeFileName(nome))
+            elenco.append(nome);
+    }
+    return elenco;
+}
+
+} // namespace
+
+QStringList perMenu(const QString &cartellaProfili, bool maiuscolo)
+{
+    QStringList elenco = nomi(cartellaProfili);
+    if (maiuscolo) {
+        for (QString &nome : elenco)
+            nome = nome.toUpper();
+    }
+    return elenco;
+}
+
+QStringList daModificare(const QString &cartellaProfili)
+{
+    QStringList elenco;
+    const QString predefinito = cartelle::nomePredefinito();
+    for (const QString &nome : nomi(cartellaProfili)) {
+        if (nome.compare(predefinito, Qt::CaseInsensitive) != 0)
+            elenco.append(nome.toUpper());
+    }
+    return elenco;
+}
+
+std::optional<QString> fileProfilo(const QString &cartellaProfili, const QString &nome)
+{
+    if (!paths::isSafeFileName(nome))
+        return std::nullopt;
+    return paths::join(cartellaProfili, nome + QStringLiteral(".ini"));
+}
+
+} // namespace utenti

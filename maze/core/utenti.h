@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The users of the program: one "*.ini" entry (file or folder) each in the profile folder,
+// listed in case-insensitive name order.
+namespace utenti {
+
+// The level menu's list: the names less ".ini", upper-cased when `maiuscolo`, the default
+// user included.
+QStringList perMenu(const QString &cartellaProfili, bool maiuscolo);
+
+// The settings window's list: every user but the default one, always upper-cased.
+QStringList daModificare(const QString &cartellaProfili);
+
+// The profile file of `nome`; nothing when the name could put it outside the folder
+// (a separator, "..", a control character, a leading dot, an empty name).
+std::optional<QString> fileProfilo(const QString &cartellaProfili, const QString &nome);
+
+} // namespace utenti

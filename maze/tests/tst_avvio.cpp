@@ -1,0 +1,183 @@
+#include "avvio.h"
+#include "trivanti.h"
+
+#include "messagebox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Start-up: the second copy, the settings folders with their readme, the default profile.
+class TestAvvio : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void firstStartMakesBothFolders();
+    void missingProfileFolderRewritesTheReadme();
+    void existingFoldersWriteNothing();
+    void readmeWithoutLanguageFile();
+    void loadsTheDefaultUsersProfile();
+    void secondCopyRefused();
+    void settingsRootThatCannotBeMade();
+
+private:
+    AmbienteAvvio ambiente(bool altraCopia = false);
+    QString radice() const { return m_temp->filePath("Impostazioni"); }
+
+    std::unique_ptr<QTemporaryDir> m_temp;
+    QStringList m_richiesti; // language ids asked for
+    QList<vb::MsgBoxCall> m_messaggi;
+};
+
+namespace {
+
+const QHash<QString, QString> kTesti = {
+    {"0001", "Trivanti è già in esecuzione."},
+    {"0004", "Impostazioni dei programmi"},
+    {"0005", "Cancellare un file può aiutare"},
+    {"0006", "Non cancellare questo file."},
+};
+
+const QByteArray kLeggimi = "Impostazioni dei programmi\r\n \r\nCancellare un file pu\xF2 aiutare"
+                            "\r\n \r\nNon cancellare questo file.\r\n";
+
+QByteArray leggi(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void scrivi(const QString &percorso, const QByteArray &dati)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size())
+        qFatal("cannot write the fixture");
+}
+
+} // namespace
+
+void TestAvvio::init()
+{
+    m_temp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_temp->isValid());
+    qputenv("TRALVI_SETTINGS_ROOT", radice().toUtf8());
+    m_richiesti.clear();
+    m_messaggi.clear();
+    vb::setMsgBoxResponder([this](const vb::MsgBoxCall &call) {
+        m_messaggi.append(call);
+        return int(vb::vbOK);
+    });
+}
+
+void TestAvvio::cleanup()
+{
+    vb::setMsgBoxResponder(nullptr);
+    qunsetenv("TRALVI_SETTINGS_ROOT");
+}
+
+AmbienteAvvio TestAvvio::ambiente(bool altraCopia)
+{
+    return {altraCopia, [this](const QString &id) {
+                m_richiesti.append(id);
+                return kTesti.value(id);
+            }};
+}
+
+void TestAvvio::firstStartMakesBothFolders()
+{
+    Trivanti stato;
+    stato.Livello = 9;
+    QVERIFY(Main(stato, ambiente()));
+    QVERIFY(QFileInfo(radice()).isDir());
+    QVERIFY(QFileInfo(radice() + "/trivanti").isDir());
+    QCOMPARE(leggi(radice() + "/leggimi.txt"), kLeggimi);
+    // Written twice with the same texts, then the two strings that load the language.
+    QCOMPARE(m_richiesti,
+             (QStringList{"0004", "0005", "0006", "0004", "0005", "0006", "0002", "0021"}));
+    QCOMPARE(stato.NomeUtente, QString("_predefinito"));
+    QCOMPARE(stato.FileProfilo, radice() + "/trivanti/_predefinito.INI");
+    QCOMPARE(static_cast<const Profilo &>(stato), Profilo{});
+    QCOMPARE(stato.Livello, 3);
+    QVERIFY(stato.SuoniAttivi);
+    QCOMPARE(stato.ModalitaInput, 0);
+    QVERIFY(m_messaggi.isEmpty());
+}
+
+void TestAvvio::missingProfileFolderRewritesTheReadme()
+{
+    QVERIFY(QDir().mkpath(radice()));
+    scrivi(radice() + "/leggimi.txt", "vecchio\r\n");
+    Trivanti stato;
+    QVERIFY(Main(stato, ambiente()));
+    QVERIFY(QFileInfo(radice() + "/trivanti").isDir());
+    QCOMPARE(leggi(radice() + "/leggimi.txt"), kLeggimi);
+    QCOMPARE(m_richiesti.count("0004"), 1);
+}
+
+void TestAvvio::existingFoldersWriteNothing()
+{
+    QVERIFY(QDir().mkpath(radice() + "/trivanti"));
+    Trivanti stato;
+    QVERIFY(Main(stato, ambiente()));
+    QVERIFY(!QFileInfo::exists(radice() + "/leggimi.txt"));
+    QCOMPARE(m_richiesti, (QStringList{"0002", "0021"}));
+}
+
+void TestAvvio::readmeWithoutLanguageFile()
+{
+    Trivanti stato;
+    QVERIFY(Main(stato, {false, [](const QString &) { return QString(); }}));
+    QCOMPARE(leggi(radice() + "/leggimi.txt"), QByteArray("\r\n \r\n\r\n \r\n\r\n"));
+}
+
+void TestAvvio::loadsTheDefaultUsersProfile()
+{
+    QVERIFY(QDir().mkpath(radice() + "/trivanti"));
+    scrivi(radice() + "/trivanti/_predefinito.ini",
+           " 14 \r\nTrue\r\nTrue\r\nTrue\r\n 0 \r\n 49152 \r\n 12648447 \r\n 255 \r\n"
+           " 8438015 \r\n 255 \r\n 1 \r\nFalse\r\nFalse\r\nFalse\r\n 2 \r\n 8 \r\n");
+    Trivanti stato;
+    QVERIFY(Main(stato, ambiente()));
+    QCOMPARE(stato.Livello, 14);
+    QVERIFY(stato.Maiuscolo);
+    QVERIFY(!stato.SuoniAttivi);
+    QCOMPARE(stato.ModalitaInput, 2);
+    QCOMPARE(stato.VelocitaScansione, 8);
+}
+
+void TestAvvio::secondCopyRefused()
+{
+    Trivanti stato;
+    stato.Livello = 9;
+    QVERIFY(!Main(stato, ambiente(true)));
+    QCOMPARE(m_messaggi.size(), 1);
+    QCOMPARE(m_messaggi[0].prompt, kTesti["0001"]);
+    QCOMPARE(m_messaggi[0].style, 16);
+    QCOMPARE(m_messaggi[0].title, QString("Error"));
+    // Nothing else happens: no folder, no profile read.
+    QVERIFY(!QFileInfo::exists(radice()));
+    QCOMPARE(stato.Livello, 9);
+    QVERIFY(stato.FileProfilo.isEmpty());
+}
+
+void TestAvvio::settingsRootThatCannotBeMade()
+{
+    // The root would have to lie inside a file.
+    scrivi(m_temp->filePath("file"), "x");
+    qputenv("TRALVI_SETTINGS_ROOT", m_temp->filePath("file/Impostazioni").toUtf8());
+    QVERIFY(!cartelle::EnsureSettingsFolders([](const QString &) { return QString(); }));
+    Trivanti stato;
+    stato.Livello = 9;
+    QVERIFY(Main(stato, ambiente()));
+    QCOMPARE(static_cast<const Profilo &>(stato), Profilo{});
+    stato.Livello = 5;
+    QVERIFY(!stato.SaveProfile());
+    QCOMPARE(stato.Livello, 5);
+}
+
+QTEST_GUILESS_MAIN(TestAvvio)
+#include "tst_avvio.moc"
