@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class QAction;
 class QObject;
+class QWidget;
 
 // Access to the controls of a window the way the original programs see them: by name and
 // array index, with twips geometry, Caption, ToolTipText and Tag. Controls are ordinary Qt
@@ -38,5 +40,33 @@ void setToolTip(QObject *control, const QString &text);
 // Tag: free text every control and window carries ("" at first).
 QString tag(const QObject *control);
 void setTag(QObject *control, const QString &text);
+
+// Further properties every program sets on controls.
+
+// Where a control's child controls go: a window's client area, a picture box's client area, a
+// frame itself; nullptr for other kinds.
+QWidget *childArea(QObject *container);
+
+// Value of check boxes and option buttons, check mark of menu items.
+bool checked(const QObject *control);
+void setChecked(QObject *control, bool on);
+// Makes a menu item's check mark change only when the program sets it, as in the original
+// (Qt would toggle it on every click).
+void makeMenuItem(QAction *item);
+
+// Visible and Enabled as the control's own setting (a control inside a hidden frame still
+// reads as visible). Timers: Enabled only. Menus: both.
+bool visible(const QObject *control);
+void setVisible(QObject *control, bool on);
+bool enabled(const QObject *control);
+void setEnabled(QObject *control, bool on);
+
+// BackColor and ForeColor as &HBBGGRR numbers. Setting a picture box's BackColor erases its
+// drawing; a window's BackColor is its client area's. Reading a colour never set gives the
+// one shown (the style's default).
+long long backColor(const QObject *control);
+void setBackColor(QObject *control, long long bbggrr);
+long long foreColor(const QObject *control);
+void setForeColor(QObject *control, long long bbggrr);
 
 } // namespace vbctl

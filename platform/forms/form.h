@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class FormWidget;
 
 // One window kind of a program: a program-wide object that lives until the program ends
@@ -14,6 +16,13 @@ class FormWidget;
 // that changes to this form: at the first show after Load, or on a return from another form
 // of the program (a modal one closing included). Message boxes, common dialogs and other
 // applications never change the program's active form.
+//
+// Everything runs at once, in the calling code: show() runs Activate before it returns;
+// hiding or unloading the active form runs Activate of the most recently active form still
+// shown before hide()/unload() return (so a modal form closing re-activates its caller
+// before showModal() returns). When the active form changes, the old one runs Deactivate
+// first; an unloaded form runs no Deactivate. A mouse click into another shown form of the
+// program makes it the active one.
 class Form : public QObject
 {
     Q_OBJECT
@@ -34,8 +43,10 @@ public:
     // Loads, shows modally and returns when it is hidden or unloaded.
     void showModal();
     void hide();
-    // Runs onUnload() and destroys the controls. Unloading the program's last loaded form
-    // ends the program.
+    // Runs onUnload() and destroys the controls (they are freed when control returns to the
+    // event loop, so a form may unload itself from its own handlers). Unloading the
+    // program's last loaded form ends the program, unless another form is loaded before
+    // control returns to the event loop.
     void unload();
 
     bool isActive() const;
@@ -56,6 +67,7 @@ protected:
 private:
     friend class FormManager;
     QPointer<FormWidget> m_widget;
+    bool m_unloading = false;
 };
 
 // The program's forms: which are loaded (in load order) and which is active.
@@ -66,4 +78,15 @@ public:
     static Form *activeForm();
     // When on (the default), unloading the last loaded form quits the application.
     static void setQuitWhenLastUnloaded(bool on);
+    // What quitting does: QCoreApplication::quit() by default (nullptr restores it). Tests
+    // see the request instead.
+    static void setQuitHandler(std::function<void()> handler);
+
+private:
+    friend class Form;
+    static void formLoaded(Form *form);
+    static void formUnloaded(Form *form, bool wasActive);
+    static void formHidden(Form *form);
+    static void activate(Form *form);
+    static void activateMostRecent();
 };

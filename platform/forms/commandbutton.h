@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QPushButton>
+
+// A command button with a caption or a picture (the graphical style: the picture centred,
+// unscaled). Tells when it gains or loses the keyboard focus.
+class CommandButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit CommandButton(QWidget *parent = nullptr);
+
+    QImage picture() const { return m_picture; }
+    void setPicture(const QImage &picture);
+
+    void copyStateFrom(const CommandButton &other);
+
+Q_SIGNALS:
+    void gotFocus();
+    void lostFocus();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    QImage m_picture;
+};

@@ -1,0 +1,241 @@
+#include "designtable.h"
+
+#include "commandbutton.h"
+#include "controls.h"
+#include "formwidget.h"
+#include "imagebox.h"
+#include "label.h"
+#include "line.h"
+#include "paths.h"
+#include "picturebox.h"
+#include "shape.h"
+#include "statusbar.h"
+#include "vbcolor.h"
+#include "vbtimer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace design {
+namespace {
+
+QWidget *makeWidget(const Control &c, QWidget *parent)
+{
+    switch (c.kind) {
+    case Kind::Label: {
+        auto *w = new Label(parent);
+        w->setCaption(c.caption);
+        w->setVbAlignment(c.alignment);
+        w->setTransparent(c.backStyle == 0);
+        return w;
+    }
+    case Kind::CommandButton: {
+        auto *w = new CommandButton(parent);
+        w->setText(c.caption);
+        w->setPicture(loadPicture(c.picture));
+        return w;
+    }
+    case Kind::CheckBox: {
+        auto *w = new QCheckBox(c.caption, parent);
+        w->setChecked(c.value == 1);
+        return w;
+    }
+    case Kind::OptionButton: {
+        auto *w = new QRadioButton(c.caption, parent);
+        w->setChecked(c.value == 1);
+        return w;
+    }
+    case Kind::Frame:
+        return new QGroupBox(c.caption, parent);
+    case Kind::TextBox:
+        return new QLineEdit(c.caption, parent);
+    case Kind::ListBox: {
+        auto *w = new QListWidget(parent);
+        w->addItems(c.items);
+        return w;
+    }
+    case Kind::ComboBox: {
+        auto *w = new QComboBox(parent);
+        w->setEditable(!c.listOnly);
+        w->addItems(c.items);
+        return w;
+    }
+    case Kind::HScrollBar: {
+        auto *w = new QScrollBar(Qt::Horizontal, parent);
+        w->setTracking(false);
+        w->setRange(c.min, c.max);
+        w->setPageStep(1);
+        w->setValue(c.value);
+        return w;
+    }
+    case Kind::Image: {
+        auto *w = new ImageBox(parent);
+        w->setStretch(c.stretch);
+        w->setPicture(loadPicture(c.picture));
+        return w;
+    }
+    case Kind::Shape: {
+        auto *w = new Shape(parent);
+        w->setKind(static_cast<Shape::Kind>(c.shape));
+        w->setBorderWidth(c.borderWidth);
+        w->setBorderColor(vb::toQColor(c.borderColor));
+        w->setOpaque(c.backStyle == 1);
+        if (c.fillColor >= 0) {
+            w->setFilled(true);
+            w->setFillColor(vb::toQColor(c.fillColor));
+        }
+        return w;
+    }
+    case Kind::Line: {
+        auto *w = new Line(parent);
+        w->setBorderWidth(c.borderWidth);
+        w->setBorderColor(vb::toQColor(c.borderColor));
+        return w;
+    }
+    case Kind::PictureBox: {
+        auto *w = new PictureBox(parent);
+        w->setBorder(c.border);
+        w->setPicture(loadPicture(c.picture));
+        return w;
+    }
+    case Kind::StatusBar: {
+        auto *w = new StatusBar(parent);
+        for (const QString &text : c.items)
+            w->addPanel(text);
+        return w;
+    }
+    case Kind::Timer:
+        break;
+    }
+    return nullptr;
+}
+
+void applyCommon(const Control &c, QWidget *w)
+{
+    if (!c.font.name.isEmpty() || c.font.size > 0) {
+        QFont f = w->font();
+        if (!c.font.name.isEmpty())
+            f.setFamily(c.font.name);
+        if (c.font.size > 0)
+            f.setPointSizeF(c.font.size);
+        f.setBold(c.font.bold);
+        f.setItalic(c.font.italic);
+        f.setUnderline(c.font.underline);
+        w->setFont(f);
+    }
+    if (c.backColor >= 0)
+        vbctl::setBackColor(w, c.backColor);
+    if (c.foreColor >= 0)
+        vbctl::setForeColor(w, c.foreColor);
+    if (c.kind == Kind::Line) {
+        static_cast<::Line *>(w)->setPoints(c.left, c.top, c.width, c.height);
+    } else {
+        vbctl::setMeasure(w, vbctl::Measure::Left, c.left);
+        vbctl::setMeasure(w, vbctl::Measure::Top, c.top);
+        // An image without stretch keeps its picture's size, a combo box its own height.
+        const bool ownSize = (c.kind == Kind::Image && !c.stretch &&
+                              !static_cast<ImageBox *>(w)->picture().isNull());
+        if (!ownSize) {
+            vbctl::setMeasure(w, vbctl::Measure::Width, c.width);
+            if (!vbctl::setMeasure(w, vbctl::Measure::Height, c.height))
+                w->resize(w->width(), w->sizeHint().height());
+        }
+    }
+    vbctl::setToolTip(w, c.toolTip);
+    w->setEnabled(c.enabled);
+    w->setVisible(c.visible);
+}
+
+void buildMenu(FormWidget *form, QWidget *holder, const Menu &m)
+{
+    QObject *control = nullptr;
+    QAction *action = nullptr;
+    if (!m.items.empty()) {
+        auto *menu = new QMenu(m.caption, holder);
+        action = menu->menuAction();
+        holder->addAction(action);
+        control = menu;
+    } else {
+        action = new QAction(m.caption, holder);
+        if (m.caption == QLatin1String("-"))
+            action->setSeparator(true);
+        else
+            vbctl::makeMenuItem(action);
+        if (!m.shortcut.isEmpty())
+            action->setShortcut(QKeySequence(m.shortcut));
+        action->setChecked(m.checked);
+        holder->addAction(action);
+        control = action;
+    }
+    action->setEnabled(m.enabled);
+    action->setVisible(m.visible);
+    vbctl::setName(control, m.name, m.index);
+    vbctl::setTag(control, m.tag);
+    form->addControl(control);
+    if (auto *menu = qobject_cast<QMenu *>(control)) {
+        for (const Menu &item : m.items)
+            buildMenu(form, menu, item);
+    }
+}
+
+} // namespace
+
+void buildControls(FormWidget *form, const std::vector<Control> &table)
+{
+    for (const Control &c : table) {
+        QWidget *parent = form->clientArea();
+        if (!c.container.isEmpty()) {
+            const qsizetype open = c.container.indexOf(QLatin1Char('('));
+            const QString name = open >= 0 ? c.container.left(open) : c.container;
+            const int index = open >= 0 ? c.container.mid(open + 1).chopped(1).toInt() : -1;
+            QObject *holder = form->control(name, index);
+            parent = holder ? vbctl::childArea(holder) : nullptr;
+            if (!parent)
+                continue;
+        }
+        QObject *control = nullptr;
+        if (c.kind == Kind::Timer) {
+            auto *timer = new VbTimer(form);
+            timer->setInterval(c.interval);
+            timer->setEnabled(c.enabled);
+            control = timer;
+        } else {
+            QWidget *w = makeWidget(c, parent);
+            applyCommon(c, w);
+            control = w;
+        }
+        vbctl::setName(control, c.name, c.index);
+        vbctl::setTag(control, c.tag);
+        form->addControl(control);
+    }
+}
+
+void buildMenus(FormWidget *form, const std::vector<Menu> &menus)
+{
+    for (const Menu &m : menus)
+        buildMenu(form, form->menuBar(), m);
+}
+
+QImage loadPicture(const QString &path)
+{
+    if (path.isEmpty())
+        return QImage();
+    if (path.startsWith(QLatin1String(":/")) || QDir::isAbsolutePath(path))
+        return QImage(path);
+    // Each step found without regard to case, as on the original file system.
+    QString found = paths::programFolder();
+    for (const QString &part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        found = paths::resolve(found, part);
+    return QImage(found);
+}
+
+} // namespace design

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+class QKeyEvent;
+
+// Keys as the original programs see them: Windows virtual-key codes (37 left, 38 up, 39 right,
+// 40 down, 13 Enter, 32 Space, 65..90 letters, 96..105 keypad digits ...) and a shift state
+// (1 Shift, 2 Ctrl, 4 Alt, added together).
+namespace vbkeys {
+
+// 0 for a key without a virtual-key code.
+int keyCode(const QKeyEvent *event);
+int shiftState(Qt::KeyboardModifiers modifiers);
+
+} // namespace vbkeys
+
+// Turns the key events a widget receives into KeyDown/KeyUp with virtual-key codes. KeyDown
+// repeats while a key is held down; KeyUp comes once, when the key is really released. The
+// events go on to the widget unchanged.
+class KeyWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Watches `widget`'s own key events; the watcher is a child of the widget.
+    explicit KeyWatcher(QObject *widget);
+
+Q_SIGNALS:
+    void keyDown(int keyCode, int shift);
+    void keyUp(int keyCode, int shift);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

@@ -1,0 +1,173 @@
+#include "forms/form.h"
+#include "forms/formwidget.h"
+#include "messagebox.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QStringList events;
+
+// A form that logs its events and keeps a variable of its own across loads.
+class LogForm : public Form
+{
+public:
+    explicit LogForm(const QString &name) : Form(name) {}
+    int loads = 0;
+    std::function<void()> onActivateDo;
+
+protected:
+    FormWidget *createWidget() override
+    {
+        auto *w = new FormWidget(name());
+        w->resize(200, 150);
+        return w;
+    }
+    void onLoad() override
+    {
+        ++loads;
+        events << name() + QStringLiteral(" Load");
+    }
+    void onActivate() override
+    {
+        events << name() + QStringLiteral(" Activate");
+        if (onActivateDo)
+            onActivateDo();
+    }
+    void onDeactivate() override { events << name() + QStringLiteral(" Deactivate"); }
+    void onUnload() override { events << name() + QStringLiteral(" Unload"); }
+};
+
+} // namespace
+
+class TestForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        events.clear();
+        m_quits = 0;
+        FormManager::setQuitHandler([this] { ++m_quits; });
+    }
+    void cleanup()
+    {
+        for (Form *f : FormManager::loadedForms())
+            f->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        vb::setMsgBoxResponder(nullptr);
+    }
+
+    void activationSequence()
+    {
+        LogForm a(QStringLiteral("A")), b(QStringLiteral("B")), c(QStringLiteral("C"));
+        a.show();
+        QCOMPARE(events, QStringList({"A Load", "A Activate"}));
+        QCOMPARE(FormManager::activeForm(), &a);
+
+        // A shows B and unloads itself: only B is activated.
+        events.clear();
+        b.show();
+        a.unload();
+        QCOMPARE(events, QStringList({"B Load", "A Deactivate", "B Activate", "A Unload"}));
+        QCOMPARE(FormManager::activeForm(), &b);
+
+        // A modal C from B: closing it activates B again before showModal() returns.
+        events.clear();
+        c.onActivateDo = [&] {
+            vb::setMsgBoxResponder([](const vb::MsgBoxCall &) { return int(vb::vbOK); });
+            // A message box changes nothing.
+            vb::MsgBox(QStringLiteral("ciao"), 64);
+            QTimer::singleShot(0, &c, [&] { c.unload(); });
+        };
+        c.showModal();
+        events << QStringLiteral("returned");
+        QCOMPARE(events, QStringList({"C Load", "B Deactivate", "C Activate", "C Unload",
+                                      "B Activate", "returned"}));
+
+        // Unloading the last form asks to quit, once control is back in the event loop.
+        events.clear();
+        b.unload();
+        QCOMPARE(events, QStringList({"B Unload"}));
+        QCOMPARE(FormManager::activeForm(), nullptr);
+        QTRY_COMPARE(m_quits, 1);
+    }
+
+    void unloadThenShowKeepsProgram()
+    {
+        LogForm a(QStringLiteral("A")), b(QStringLiteral("B"));
+        a.show();
+        a.unload();
+        b.show();
+        QTest::qWait(20);
+        QCOMPARE(m_quits, 0);
+        QCOMPARE(FormManager::activeForm(), &b);
+    }
+
+    void hidingActivatesPrevious()
+    {
+        LogForm a(QStringLiteral("A")), b(QStringLiteral("B"));
+        a.show();
+        b.show();
+        events.clear();
+        b.hide();
+        QCOMPARE(events, QStringList({"B Deactivate", "A Activate"}));
+        // Showing again an already active form changes nothing.
+        events.clear();
+        a.show();
+        QCOMPARE(events, QStringList());
+    }
+
+    void reloadKeepsFormVariables()
+    {
+        LogForm a(QStringLiteral("A"));
+        a.show();
+        QPointer<FormWidget> first = a.widget();
+        a.unload();
+        QVERIFY(!a.isLoaded());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        a.show();
+        QCOMPARE(a.loads, 2);
+        QVERIFY(a.widget() != nullptr);
+        QCOMPARE(FormManager::loadedForms(), QList<Form *>({&a}));
+    }
+
+    void loadedFormsInLoadOrder()
+    {
+        LogForm a(QStringLiteral("A")), b(QStringLiteral("B")), c(QStringLiteral("C"));
+        b.load();
+        a.show();
+        c.load();
+        QCOMPARE(FormManager::loadedForms(), QList<Form *>({&b, &a, &c}));
+        QCOMPARE(events, QStringList({"B Load", "A Load", "A Activate", "C Load"}));
+    }
+
+    void closeButtonUnloads()
+    {
+        LogForm a(QStringLiteral("A"));
+        a.show();
+        a.widget()->close();
+        QVERIFY(!a.isLoaded());
+        QVERIFY(events.contains(QStringLiteral("A Unload")));
+    }
+
+    void clickIntoOtherFormActivatesIt()
+    {
+        LogForm a(QStringLiteral("A")), b(QStringLiteral("B"));
+        a.show();
+        b.show();
+        events.clear();
+        QTest::mouseClick(a.widget()->clientArea(), Qt::LeftButton);
+        QCOMPARE(events, QStringList({"B Deactivate", "A Activate"}));
+    }
+
+private:
+    int m_quits = 0;
+};
+
+QTEST_MAIN(TestForm)
+#include "tst_form.moc"
