@@ -1,0 +1,212 @@
+#include "clsresize.h"
+#include "forms/controls.h"
+#include "forms/formwidget.h"
+#include "forms/label.h"
+#include "languagesupport.h"
+#include "translateform.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// The test window "frmProva": a title, a label, an array of nine labels, two buttons, a
+// check box, a menu, a tab control with a numeric tab count and a tab strip without one.
+struct Window
+{
+    std::unique_ptr<FormWidget> form = std::make_unique<FormWidget>(QStringLiteral("frmProva"));
+
+    template <typename T> T *add(const QString &name, int index = -1)
+    {
+        auto *control = new T(form->clientArea());
+        vbctl::setName(control, name, index);
+        form->addControl(control);
+        return control;
+    }
+
+    Window()
+    {
+        form->setWindowTitle("Prova");
+        form->resize(600, 400);
+        add<Label>("Label1")->setCaption("Nome");
+        for (int i = 0; i < 9; ++i)
+            add<Label>("Label3", i)->setCaption(QString::number(i));
+        auto *command1 = add<QPushButton>("Command1");
+        command1->setText("Esci");
+        vbctl::setToolTip(command1, "Esce dal programma");
+        add<QPushButton>("Command2")->setText("Avanti");
+        auto *check = add<QCheckBox>("Check1");
+        vbctl::setTag(check, "Multi-Language Support");
+        for (int i = 0; i < 4; ++i)
+            vbctl::setMeasure(check, vbctl::Measure(i), 1500);
+
+        QMenu *file = form->menuBar()->addMenu("Archivio");
+        vbctl::setName(file, "mnuFile");
+        form->addControl(file);
+        QAction *quit = file->addAction("Esci");
+        vbctl::setName(quit, "mnuEsci");
+        form->addControl(quit);
+
+        auto *tabs = add<QTabWidget>("Schede");
+        for (const char *t : {"Uno", "Due", "Tre"})
+            tabs->addTab(new QWidget, t);
+        tabs->setProperty("Tabs", 3);
+        auto *strip = add<QTabWidget>("Striscia");
+        strip->addTab(new QWidget, "Colori");
+    }
+
+    QString caption(const QString &name, int index = -1) const
+    {
+        return vbctl::caption(form->control(name, index));
+    }
+};
+
+} // namespace
+
+class TestTranslateForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void translatesEveryText();
+    void controlArrayUsesIndexedKeys();
+    void missingKeysKeepTheFirstLanguage();
+    void missingFileChangesNothing_data();
+    void missingFileChangesNothing();
+    void untitledWindowStaysUntitled();
+    void tagFromTheLanguageFileGuidesTheResizer();
+    void stopsWhenTheWindowGoesAway();
+};
+
+void TestTranslateForm::initTestCase()
+{
+    setLanguageFolder(qEnvironmentVariable("TRALVI_TEST_DATA"));
+    QVERIFY(QFileInfo::exists(languageFolder() + "/English.lng"));
+}
+
+void TestTranslateForm::init()
+{
+    setCurrentLanguage("English");
+}
+
+void TestTranslateForm::translatesEveryText()
+{
+    Window w;
+    TranslateForm(w.form.get());
+    QCOMPARE(w.form->windowTitle(), QString("Test window"));
+    QCOMPARE(vbctl::tag(w.form.get()), QString("finestra"));
+    QCOMPARE(w.caption("Label1"), QString("Name"));
+    QCOMPARE(w.caption("Command1"), QString::fromUtf16(u"Exit – €"));
+    QCOMPARE(vbctl::toolTip(w.form->control("Command1")), QString("Leave the program"));
+    // An empty value leaves the design text.
+    QCOMPARE(w.caption("Command2"), QString("Avanti"));
+    QCOMPARE(w.caption("mnuFile"), QString("File"));
+    QCOMPARE(w.caption("mnuEsci"), QString("Quit"));
+    // Tabs of a control with a tab count take every value, also an empty one; a strip
+    // without a tab count keeps its design texts.
+    auto *tabs = qobject_cast<QTabWidget *>(w.form->control("Schede"));
+    QCOMPARE(tabs->tabText(0), QString("First"));
+    QCOMPARE(tabs->tabText(1), QString());
+    QCOMPARE(tabs->tabText(2), QString("Third"));
+    QCOMPARE(qobject_cast<QTabWidget *>(w.form->control("Striscia"))->tabText(0),
+             QString("Colori"));
+}
+
+void TestTranslateForm::controlArrayUsesIndexedKeys()
+{
+    Window w;
+    TranslateForm(w.form.get());
+    const QStringList expected = {"zero", "one", "two",   "three", "four",
+                                  "five", "six", "seven", "eight"};
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(w.caption("Label3", i), expected.at(i));
+}
+
+void TestTranslateForm::missingKeysKeepTheFirstLanguage()
+{
+    Window w;
+    TranslateForm(w.form.get());
+    setCurrentLanguage(QString::fromUtf16(u"Français"));
+    TranslateForm(w.form.get());
+    // The window's own keys are always assigned: a missing title key empties the title.
+    QCOMPARE(w.form->windowTitle(), QString());
+    QCOMPARE(vbctl::tag(w.form.get()), QString());
+    QCOMPARE(w.caption("Label1"), QString("Name"));
+    QCOMPARE(w.caption("Label3", 4), QString("quatre"));
+    QCOMPARE(w.caption("Label3", 5), QString("five"));
+    QCOMPARE(w.caption("Command1"), QString::fromUtf16(u"Quitter – à bientôt"));
+    QCOMPARE(vbctl::toolTip(w.form->control("Command1")), QString("Leave the program"));
+    QCOMPARE(qobject_cast<QTabWidget *>(w.form->control("Schede"))->tabText(0), QString());
+}
+
+void TestTranslateForm::missingFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("no such file") << "Deutsch";
+    QTest::newRow("no language") << "";
+}
+
+void TestTranslateForm::missingFileChangesNothing()
+{
+    QFETCH(QString, language);
+    Window w;
+    vbctl::setTag(w.form.get(), "design");
+    setCurrentLanguage(language);
+    TranslateForm(w.form.get());
+    QCOMPARE(w.form->windowTitle(), QString("Prova"));
+    QCOMPARE(vbctl::tag(w.form.get()), QString("design"));
+    QCOMPARE(w.caption("Label1"), QString("Nome"));
+    QCOMPARE(qobject_cast<QTabWidget *>(w.form->control("Schede"))->tabText(1), QString("Due"));
+}
+
+void TestTranslateForm::untitledWindowStaysUntitled()
+{
+    Window w;
+    w.form->setWindowTitle(QString());
+    TranslateForm(w.form.get());
+    QCOMPARE(w.form->windowTitle(), QString());
+    QCOMPARE(w.caption("Label1"), QString("Name"));
+}
+
+void TestTranslateForm::tagFromTheLanguageFileGuidesTheResizer()
+{
+    Window w;
+    QObject *check = w.form->control("Check1");
+    TranslateForm(w.form.get());
+    QCOMPARE(vbctl::tag(check), QString("@LT"));
+    clsResize resizer;
+    resizer.setSourceForm(w.form.get());
+    resizer.ResizeControls();
+    const double width = w.form->scaleWidth(), height = w.form->scaleHeight();
+    w.form->resize(1200, 800);
+    resizer.ResizeControls();
+    QCOMPARE(vbctl::measure(check, vbctl::Measure::Left), 1500 * w.form->scaleWidth() / width);
+    QCOMPARE(vbctl::measure(check, vbctl::Measure::Top), 1500 * w.form->scaleHeight() / height);
+    QCOMPARE(vbctl::measure(check, vbctl::Measure::Width), 1500.0);
+    QCOMPARE(vbctl::measure(check, vbctl::Measure::Height), 1500.0);
+}
+
+void TestTranslateForm::stopsWhenTheWindowGoesAway()
+{
+    auto *w = new Window;
+    bool gone = false;
+    QTimer::singleShot(0, [w, &gone] {
+        delete w;
+        gone = true;
+    });
+    TranslateForm(w->form.get());
+    // The window went away while it was being translated, after its first control.
+    QVERIFY(gone);
+}
+
+QTEST_MAIN(TestTranslateForm)
+#include "tst_translateform.moc"
