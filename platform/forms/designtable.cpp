@@ -146,7 +146,9 @@ void applyCommon(const Control &c, QWidget *w)
                               !static_cast<ImageBox *>(w)->picture().isNull());
         if (!ownSize) {
             vbctl::setMeasure(w, vbctl::Measure::Width, c.width);
-            if (!vbctl::setMeasure(w, vbctl::Measure::Height, c.height))
+            // A status bar without a height keeps the usual one.
+            const bool keepHeight = c.kind == Kind::StatusBar && c.height <= 0;
+            if (!keepHeight && !vbctl::setMeasure(w, vbctl::Measure::Height, c.height))
                 w->resize(w->width(), w->sizeHint().height());
         }
     }

@@ -33,7 +33,7 @@ enum class Kind {
 
 struct Font
 {
-    QString name; // empty: the window's font
+    QString name = {}; // empty: the window's font
     double size = 0;
     bool bold = false;
     bool italic = false;
@@ -43,24 +43,24 @@ struct Font
 struct Control
 {
     Kind kind = Kind::Label;
-    QString name;
+    QString name = {};
     int index = -1; // a control array member when 0 or more
     // The frame or picture box it sits in, by name ("Frame1", "Frame2(3)"); empty for the
     // window's client area. It must come earlier in the table.
-    QString container;
+    QString container = {};
     // Twips in the container; a line's X1, Y1, X2, Y2.
     double left = 0, top = 0, width = 0, height = 0;
-    QString caption; // a text box's text
-    Font font;
+    QString caption = {}; // a text box's text
+    Font font = {};
     long long backColor = -1; // &HBBGGRR; -1 keeps the style's colour
     long long foreColor = -1;
     bool visible = true;
     bool enabled = true;
     // A file: absolute, a Qt resource (":/..."), or relative to the program folder (found
     // without regard to case). A missing or unreadable file leaves no picture.
-    QString picture;
-    QString tag;
-    QString toolTip;
+    QString picture = {};
+    QString tag = {};
+    QString toolTip = {};
     int alignment = 0;     // labels: 0 left, 1 right, 2 centre
     int backStyle = -1;    // labels, shapes: 0 transparent, 1 opaque; -1 the kind's own
                            // (labels opaque, shapes transparent)
@@ -74,20 +74,20 @@ struct Control
     int min = 0, max = 32767; // scroll bars
     int value = 0;            // scroll bars; check boxes (0/1); option buttons (1 selected)
     int interval = 0;         // timers (ms)
-    QStringList items;        // list and combo boxes; status bar panels
+    QStringList items = {};   // list and combo boxes; status bar panels
 };
 
 struct Menu
 {
-    QString name;
+    QString name = {};
     int index = -1;
-    QString caption;  // "&" marks the access key; "-" alone makes a separator
-    QString shortcut; // "Ctrl+N"
+    QString caption = {};  // "&" marks the access key; "-" alone makes a separator
+    QString shortcut = {}; // "Ctrl+N"
     bool checked = false;
     bool enabled = true;
     bool visible = true;
-    QString tag;
-    std::vector<Menu> items; // a menu with items opens them; one without is a command
+    QString tag = {};
+    std::vector<Menu> items = {}; // a menu with items opens them; one without is a command
 };
 
 // Builds `table` into `form`. Rows whose container is missing are skipped.

@@ -1,0 +1,402 @@
+#include "forms/controls.h"
+#include "forms/designtable.h"
+#include "forms/formwidget.h"
+#include "forms/label.h"
+#include "forms/line.h"
+#include "forms/picturebox.h"
+#include "forms/statusbar.h"
+#include "twips.h"
+#include "vbtimer.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using design::Control;
+using design::Kind;
+using design::Menu;
+
+class TestControls : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A small window in the shape of the level menu: a frame with an option array, a combo,
+    // a timer, a status bar and menus with a created-at-run-time item array.
+    static FormWidget *makeWindow()
+    {
+        auto *w = new FormWidget(QStringLiteral("FormMenu"));
+        w->resize(600, 400);
+        std::vector<Control> table = {
+            {.kind = Kind::Frame,
+             .name = "Frame1",
+             .left = 120,
+             .top = 120,
+             .width = 6000,
+             .height = 3000,
+             .caption = "Imposta il livello",
+             .backColor = 0xFFFFFF},
+            {.kind = Kind::ComboBox,
+             .name = "Combo1",
+             .left = 240,
+             .top = 3300,
+             .width = 3495,
+             .height = 330,
+             .listOnly = true},
+            {.kind = Kind::Timer, .name = "Timer1", .enabled = false, .interval = 300},
+            {.kind = Kind::StatusBar, .name = "StatusBar1", .height = 375,
+             .items = {"", "Livello", "Boing"}},
+            {.kind = Kind::Line,
+             .name = "Line1",
+             .left = 100,
+             .top = 200,
+             .width = 1600,
+             .height = 200,
+             .borderWidth = 2,
+             .borderColor = 0xFF},
+        };
+        for (int k = 0; k < 3; ++k) {
+            table.push_back({.kind = Kind::OptionButton,
+                             .name = "Option1",
+                             .index = k,
+                             .container = "Frame1",
+                             .left = 240.0 + 1200 * k,
+                             .top = 720,
+                             .width = 1000,
+                             .height = 375,
+                             .caption = QString::number(k + 1)});
+        }
+        design::buildControls(w, table);
+        design::buildMenus(
+            w, {{.name = "mnuTrivanti",
+                 .caption = "Trivanti",
+                 .items = {{.name = "mnuNuovo", .caption = "Nuovo", .shortcut = "Ctrl+N"},
+                           {.name = "mnuLinea1", .caption = "-"}}},
+                {.name = "mnuLanguages",
+                 .caption = "Lingua",
+                 .tag = "Multi-Language Support",
+                 .items = {{.name = "mnuLanguage", .index = 0, .caption = "mnuLanguage 0"}}},
+                {.name = "mnuEsci", .caption = "Torna al menù"}});
+        return w;
+    }
+
+private Q_SLOTS:
+    void tableBuildsNamedControlsInOrder()
+    {
+        std::unique_ptr<FormWidget> w(makeWindow());
+        QStringList names;
+        for (QObject *c : w->controls())
+            names << c->objectName();
+        QCOMPARE(names,
+                 QStringList({"Frame1", "Combo1", "Timer1", "StatusBar1", "Line1", "Option1(0)",
+                              "Option1(1)", "Option1(2)", "mnuTrivanti", "mnuNuovo", "mnuLinea1",
+                              "mnuLanguages", "mnuLanguage(0)", "mnuEsci"}));
+        QObject *option = w->control(QStringLiteral("Option1"), 2);
+        QVERIFY(option);
+        QCOMPARE(vbctl::name(option), QStringLiteral("Option1"));
+        QCOMPARE(vbctl::index(option), 2);
+        QCOMPARE(vbctl::caption(option), QStringLiteral("3"));
+        QCOMPARE(qobject_cast<QWidget *>(option)->parentWidget(),
+                 qobject_cast<QWidget *>(w->control(QStringLiteral("Frame1"))));
+        QCOMPARE(vbctl::index(w->control(QStringLiteral("Combo1"))), -1);
+        QVERIFY(!w->control(QStringLiteral("Option1")));
+        QVERIFY(!w->control(QStringLiteral("Option1"), 3));
+        QCOMPARE(vbctl::backColor(w->control(QStringLiteral("Frame1"))), 0xFFFFFF);
+        QCOMPARE(vbctl::tag(w->control(QStringLiteral("mnuLanguages"))),
+                 QStringLiteral("Multi-Language Support"));
+        auto *nuovo = qobject_cast<QAction *>(w->control(QStringLiteral("mnuNuovo")));
+        QCOMPARE(nuovo->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QVERIFY(qobject_cast<QAction *>(w->control(QStringLiteral("mnuLinea1")))->isSeparator());
+        // A top-level item without items is a command on the bar itself.
+        QVERIFY(w->menuBar()->actions().contains(
+            qobject_cast<QAction *>(w->control(QStringLiteral("mnuEsci")))));
+    }
+
+    void measuresRoundTrip_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<double>("readBack");
+        using M = vbctl::Measure;
+        QTest::newRow("option left, fraction")
+            << "Option1(1)" << int(M::Left) << 1234.56 << true << 1234.56;
+        QTest::newRow("frame width") << "Frame1" << int(M::Width) << 7000.0 << true << 7000.0;
+        QTest::newRow("combo width") << "Combo1" << int(M::Width) << 2000.25 << true << 2000.25;
+        QTest::newRow("combo height refused")
+            << "Combo1" << int(M::Height) << 2000.0 << false << -1.0;
+        QTest::newRow("line X2") << "Line1" << int(M::Width) << 2500.5 << true << 2500.5;
+        QTest::newRow("status bar top refused")
+            << "StatusBar1" << int(M::Top) << 0.0 << false << -1.0;
+        QTest::newRow("timer has none") << "Timer1" << int(M::Left) << 10.0 << false << 0.0;
+        QTest::newRow("menu has none") << "mnuNuovo" << int(M::Width) << 10.0 << false << 0.0;
+        QTest::newRow("top menu has none")
+            << "mnuTrivanti" << int(M::Width) << 10.0 << false << 0.0;
+    }
+
+    void measuresRoundTrip()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, measure);
+        QFETCH(double, value);
+        QFETCH(bool, accepted);
+        QFETCH(double, readBack);
+        std::unique_ptr<FormWidget> w(makeWindow());
+        const qsizetype open = control.indexOf('(');
+        QObject *c = open < 0 ? w->control(control)
+                              : w->control(control.left(open), control.mid(open + 1, 1).toInt());
+        QVERIFY(c);
+        const auto m = static_cast<vbctl::Measure>(measure);
+        const double before = vbctl::measure(c, m);
+        QCOMPARE(vbctl::setMeasure(c, m, value), accepted);
+        QCOMPARE(vbctl::hasMeasure(c, m), accepted || readBack < 0);
+        QCOMPARE(vbctl::measure(c, m), readBack < 0 ? before : readBack);
+    }
+
+    void pixelGeometryFollowsTwips()
+    {
+        std::unique_ptr<FormWidget> w(makeWindow());
+        auto *option = qobject_cast<QWidget *>(w->control(QStringLiteral("Option1"), 1));
+        QCOMPARE(option->geometry(),
+                 QRect(twips::toPixelsRounded(1440), twips::toPixelsRounded(720),
+                       twips::toPixelsRounded(1000), twips::toPixelsRounded(375)));
+        // Once the widget is moved by other means, reading follows its pixels.
+        option->move(10, 20);
+        QCOMPARE(vbctl::measure(option, vbctl::Measure::Left), twips::fromPixels(10));
+        // A combo box keeps the height of its font.
+        auto *combo = qobject_cast<QComboBox *>(w->control(QStringLiteral("Combo1")));
+        QCOMPARE(combo->height(), combo->sizeHint().height());
+    }
+
+    void statusBarPanels()
+    {
+        std::unique_ptr<FormWidget> w(makeWindow());
+        auto *bar = qobject_cast<StatusBar *>(w->control(QStringLiteral("StatusBar1")));
+        QVERIFY(bar);
+        QCOMPARE(bar->panelCount(), 3);
+        QCOMPARE(bar->panelText(2), QStringLiteral("Livello"));
+        bar->setPanelText(3, QStringLiteral("Boing 4"));
+        bar->setPanelText(4, QStringLiteral("nowhere"));
+        bar->setPanelText(0, QStringLiteral("nowhere"));
+        QCOMPARE(bar->panelText(3), QStringLiteral("Boing 4"));
+        QCOMPARE(bar->panelText(4), QString());
+        QCOMPARE(bar->panelText(0), QString());
+        // Aligned to the bottom of the client area, whatever its size.
+        w->show();
+        QCOMPARE(bar->height(), twips::toPixelsRounded(375));
+        w->resize(500, 300);
+        QCOMPARE(bar->geometry(), QRect(0, w->clientArea()->height() - bar->height(),
+                                        w->clientArea()->width(), bar->height()));
+        QVERIFY(vbctl::setMeasure(bar, vbctl::Measure::Height, 600));
+        QCOMPARE(bar->geometry().bottom(), w->clientArea()->height() - 1);
+    }
+
+    void timerIsAControl()
+    {
+        std::unique_ptr<FormWidget> w(makeWindow());
+        auto *timer = qobject_cast<VbTimer *>(w->control(QStringLiteral("Timer1")));
+        QVERIFY(timer);
+        QCOMPARE(timer->interval(), 300);
+        QVERIFY(!vbctl::enabled(timer));
+        timer->setInterval(5);
+        QSignalSpy ticks(timer, &VbTimer::timeout);
+        vbctl::setEnabled(timer, true);
+        QVERIFY(timer->isRunning());
+        QVERIFY(ticks.wait(1000));
+        vbctl::setEnabled(timer, false);
+        QVERIFY(!timer->isRunning());
+    }
+
+    void captionsTagsAndTooltips()
+    {
+        std::unique_ptr<FormWidget> w(makeWindow());
+        w->setWindowTitle(QStringLiteral("Trivanti"));
+        QCOMPARE(vbctl::caption(w.get()), QStringLiteral("Trivanti"));
+        QObject *menu = w->control(QStringLiteral("mnuTrivanti"));
+        vbctl::setCaption(menu, QStringLiteral("&Labirinti"));
+        QCOMPARE(qobject_cast<QMenu *>(menu)->title(), QStringLiteral("&Labirinti"));
+        // Menu items and windows have no tooltip.
+        QObject *item = w->control(QStringLiteral("mnuNuovo"));
+        vbctl::setToolTip(item, QStringLiteral("x"));
+        QCOMPARE(vbctl::toolTip(item), QString());
+        QObject *option = w->control(QStringLiteral("Option1"), 0);
+        vbctl::setToolTip(option, QStringLiteral("primo"));
+        QCOMPARE(vbctl::toolTip(option), QStringLiteral("primo"));
+        QCOMPARE(vbctl::tag(option), QString());
+        vbctl::setTag(option, QStringLiteral("@L,T"));
+        QCOMPARE(vbctl::tag(option), QStringLiteral("@L,T"));
+        QVERIFY(!vbctl::hasCaption(w->control(QStringLiteral("Combo1"))));
+        // A label shows its caption without the access-key mark.
+        Label label;
+        vbctl::setCaption(&label, QStringLiteral("&Nome && cognome"));
+        QCOMPARE(vbctl::caption(&label), QStringLiteral("&Nome && cognome"));
+        QCOMPARE(label.text(), QStringLiteral("Nome & cognome"));
+    }
+
+    void menuCheckMarkOnlyByCode()
+    {
+        std::unique_ptr<FormWidget> w(makeWindow());
+        auto *item = qobject_cast<QAction *>(w->control(QStringLiteral("mnuNuovo")));
+        QSignalSpy clicks(item, &QAction::triggered);
+        item->trigger();
+        QCOMPARE(clicks.count(), 1);
+        QVERIFY(!vbctl::checked(item));
+        vbctl::setChecked(item, true);
+        item->trigger();
+        QVERIFY(vbctl::checked(item));
+    }
+
+    void loadAndUnloadArrayMembers()
+    {
+        std::unique_ptr<FormWidget> w(makeWindow());
+        QObject *item1 = w->loadMember(QStringLiteral("mnuLanguage"), 1);
+        QObject *item2 = w->loadMember(QStringLiteral("mnuLanguage"), 2);
+        QVERIFY(item1 && item2);
+        QVERIFY(!w->loadMember(QStringLiteral("mnuLanguage"), 2));
+        QVERIFY(!w->loadMember(QStringLiteral("nothing"), 1));
+        QCOMPARE(item2->objectName(), QStringLiteral("mnuLanguage(2)"));
+        QVERIFY(!vbctl::visible(item1));
+        QCOMPARE(vbctl::caption(item1), QStringLiteral("mnuLanguage 0"));
+        QCOMPARE(vbctl::tag(item1), vbctl::tag(w->control(QStringLiteral("mnuLanguage"), 0)));
+        auto *languages = qobject_cast<QMenu *>(w->control(QStringLiteral("mnuLanguages")));
+        QCOMPARE(
+            languages->actions(),
+            QList<QAction *>({qobject_cast<QAction *>(w->control("mnuLanguage", 0)),
+                              qobject_cast<QAction *>(item1), qobject_cast<QAction *>(item2)}));
+        QCOMPARE(w->controls().last(), item2);
+
+        // A copied picture box keeps its picture, size and container.
+        auto *pic = new PictureBox(w->clientArea());
+        vbctl::setName(pic, QStringLiteral("PictureMuri"), 0);
+        w->addControl(pic);
+        QImage tile(4, 4, QImage::Format_RGB32);
+        tile.fill(Qt::red);
+        pic->setPicture(tile);
+        vbctl::setMeasure(pic, vbctl::Measure::Width, 900.5);
+        auto *copy = qobject_cast<PictureBox *>(w->loadMember(QStringLiteral("PictureMuri"), 1));
+        QVERIFY(copy);
+        QCOMPARE(copy->picture(), tile);
+        QCOMPARE(copy->parentWidget(), w->clientArea());
+        QCOMPARE(vbctl::measure(copy, vbctl::Measure::Width), 900.5);
+        QVERIFY(copy->isHidden());
+
+        QVERIFY(!w->unloadMember(QStringLiteral("PictureMuri"), 0));
+        QPointer<QObject> gone = copy;
+        QVERIFY(w->unloadMember(QStringLiteral("PictureMuri"), 1));
+        QVERIFY(!w->control(QStringLiteral("PictureMuri"), 1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(gone.isNull());
+        QVERIFY(w->loadMember(QStringLiteral("PictureMuri"), 1));
+    }
+
+    void keyUpOncePerPress()
+    {
+        FormWidget w(QStringLiteral("frmLab0"));
+        auto *pic = new PictureBox(w.clientArea());
+        pic->resize(50, 50);
+        w.setKeyPreview(true);
+        w.show();
+        pic->setFocus();
+        QSignalSpy formUps(&w, &FormWidget::keyUp), formDowns(&w, &FormWidget::keyDown);
+        QSignalSpy picUps(pic, &PictureBox::keyUp);
+        // Held down: three presses, two auto-repeated releases, one real release.
+        QTest::sendKeyEvent(QTest::Press, pic, Qt::Key_Left, QString(), Qt::NoModifier);
+        for (int i = 0; i < 2; ++i) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(pic, &release);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(pic, &press);
+        }
+        QTest::sendKeyEvent(QTest::Release, pic, Qt::Key_Left, QString(), Qt::NoModifier);
+        QCOMPARE(formDowns.count(), 3);
+        QCOMPARE(formUps.count(), 1);
+        QCOMPARE(formUps.at(0), QList<QVariant>({37, 0}));
+        QCOMPARE(picUps.count(), 1);
+
+        // Without key preview the window sees only keys sent to itself.
+        w.setKeyPreview(false);
+        QTest::keyClick(pic, Qt::Key_Space);
+        QCOMPARE(formUps.count(), 1);
+        QCOMPARE(picUps.count(), 2);
+        // QTest presses and releases Shift around Enter.
+        QTest::keyClick(&w, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(formUps.count(), 3);
+        QCOMPARE(formUps.at(1), QList<QVariant>({13, 1}));
+        QCOMPARE(formUps.at(2), QList<QVariant>({16, 0}));
+    }
+
+    void keyCodes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("code");
+        QTest::newRow("keypad 4") << int(Qt::Key_4) << int(Qt::KeypadModifier) << 100;
+        QTest::newRow("keypad 2") << int(Qt::Key_2) << int(Qt::KeypadModifier) << 98;
+        QTest::newRow("digit 4") << int(Qt::Key_4) << 0 << 52;
+        QTest::newRow("letter n") << int(Qt::Key_N) << int(Qt::ControlModifier) << 78;
+        QTest::newRow("down") << int(Qt::Key_Down) << 0 << 40;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 13;
+        QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 112;
+    }
+
+    void keyCodes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, code);
+        FormWidget w(QStringLiteral("f"));
+        QSignalSpy downs(&w, &FormWidget::keyDown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+        QApplication::sendEvent(&w, &press);
+        QCOMPARE(downs.count(), 1);
+        QCOMPARE(downs.at(0).at(0).toInt(), code);
+    }
+
+    void menuBarLeavesClientBelow()
+    {
+        std::unique_ptr<FormWidget> w(makeWindow());
+        w->show();
+        const int bar = w->menuBar()->height();
+        QVERIFY(bar > 0);
+        QCOMPARE(w->clientArea()->y(), bar);
+        QCOMPARE(w->scaleHeight(), twips::fromPixels(w->height() - bar));
+        QCOMPARE(w->scaleWidth(), twips::fromPixels(w->width()));
+        // With every top-level menu hidden there is no bar.
+        for (QAction *a : w->menuBar()->actions())
+            a->setVisible(false);
+        QTRY_COMPARE(w->clientArea()->y(), 0);
+        QCOMPARE(w->scaleHeight(), twips::fromPixels(w->height()));
+    }
+
+    void borderlessMaximisedFillsScreen()
+    {
+        FormWidget w(QStringLiteral("frmLab1"));
+        w.setBorderless(true);
+        w.setOpenMaximized(true);
+        w.showWindow();
+        QCOMPARE(w.geometry(), w.screen()->geometry());
+        QCOMPARE(vbctl::measure(&w, vbctl::Measure::Width),
+                 twips::fromPixels(w.screen()->geometry().width()));
+    }
+
+    void windowMeasuresMoveTheWindow()
+    {
+        FormWidget w(QStringLiteral("FormInfo"));
+        vbctl::setMeasure(&w, vbctl::Measure::Left, 1920);
+        vbctl::setMeasure(&w, vbctl::Measure::Top, 1440);
+        vbctl::setMeasure(&w, vbctl::Measure::Width, 11520);
+        vbctl::setMeasure(&w, vbctl::Measure::Height, 8640);
+        QCOMPARE(w.frameGeometry().topLeft(),
+                 QPoint(twips::toPixelsRounded(1920), twips::toPixelsRounded(1440)));
+        QCOMPARE(w.outerWidth(), 11520.0);
+        QCOMPARE(w.outerHeight(), 8640.0);
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"
