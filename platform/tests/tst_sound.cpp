@@ -1,0 +1,142 @@
+#include "fluidmusic.h"
+#include "messagebox.h"
+#include "sound.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A standard MIDI file (format 0) holding `notes` quarter notes at 120 beats a minute.
+QByteArray smallMidi(int notes)
+{
+    QByteArray track;
+    for (int i = 0; i < notes; ++i) {
+        track.append(QByteArray::fromHex("0090") + char(60 + i) + char(100)); // note on
+        track.append(QByteArray::fromHex("8060") + char(0x80) + char(60 + i) + char(0));
+    }
+    track.append(QByteArray::fromHex("00FF2F00")); // end of track
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.writeRawData("MThd", 4);
+    out << quint32(6) << quint16(0) << quint16(1) << quint16(96);
+    out.writeRawData("MTrk", 4);
+    out << quint32(track.size());
+    out.writeRawData(track.constData(), int(track.size()));
+    return file;
+}
+
+// A short PCM wave: 8 kHz, 16 bits, mono, 0.1 s of a tone.
+QByteArray smallWave()
+{
+    QByteArray samples;
+    QDataStream s(&samples, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    for (int i = 0; i < 800; ++i)
+        s << qint16((i / 10) % 2 ? 8000 : -8000);
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples.size());
+    out.writeRawData(samples.constData(), int(samples.size()));
+    return file;
+}
+
+QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile f(dir.filePath(name));
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(bytes);
+    return f.fileName();
+}
+
+} // namespace
+
+class TestSound : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        // Nothing here may ever ask the user anything.
+        vb::setMsgBoxResponder([](const vb::MsgBoxCall &call) {
+            qFatal("unexpected message box: %s", qPrintable(call.prompt));
+            return 0;
+        });
+        QVERIFY(m_dir.isValid());
+    }
+    void cleanup() { vb::setMsgBoxResponder(nullptr); }
+
+    void soundChannelPlaysAndIgnoresMissingFiles()
+    {
+        const QString wave = write(m_dir, QStringLiteral("boing.wav"), smallWave());
+        std::unique_ptr<SoundSink> channel = makeSoundChannel();
+        channel->play(wave);
+        // Another sound cuts the first; the file name is found without regard to case.
+        channel->play(m_dir.filePath(QStringLiteral("BOING.WAV")));
+        channel->play(m_dir.filePath(QStringLiteral("missing.wav")));
+        channel->play(QString());
+        channel->play(write(m_dir, QStringLiteral("broken.wav"), "RIFF junk"));
+        QTest::qWait(50);
+    }
+
+    void musicWithMissingOrBadFile()
+    {
+        FluidMusicDevice music;
+        QVERIFY(!music.open(m_dir.filePath(QStringLiteral("coppa.mid"))));
+        music.play();
+        QVERIFY(!music.open(QString()));
+        QVERIFY(!music.open(write(m_dir, QStringLiteral("text.mid"), "not a midi file")));
+        music.play();
+        music.close();
+        music.close();
+        music.flush();
+        QVERIFY(!music.isPlaying());
+    }
+
+    void musicPlaysARealFileWithoutSoundHardware()
+    {
+        const QString song = write(m_dir, QStringLiteral("coppa.mid"), smallMidi(8));
+        FluidMusicDevice music;
+        QVERIFY(music.open(m_dir.filePath(QStringLiteral("Coppa.MID"))));
+        music.play();
+        music.flush();
+        QVERIFY(music.isPlaying());
+        music.close();
+        music.flush();
+        QTRY_VERIFY(!music.isPlaying());
+        // Opening again after a close plays again; play without open does nothing.
+        QVERIFY(music.open(song));
+        music.play();
+        music.flush();
+        QVERIFY(music.isPlaying());
+        music.close();
+        music.play();
+        music.flush();
+        QTRY_VERIFY(!music.isPlaying());
+    }
+
+    void musicDeviceFromTheFactoryAcceptsEveryCall()
+    {
+        std::unique_ptr<MusicDevice> music = makeMusicDevice();
+        QVERIFY(music->open(write(m_dir, QStringLiteral("a.mid"), smallMidi(2))));
+        music->play();
+        // Destroyed while playing: stops and frees everything.
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestSound)
+#include "tst_sound.moc"
