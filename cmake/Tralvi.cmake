@@ -20,8 +20,15 @@ function(tralvi_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE Qt6::Test tralvi_options ${T_LIBS})
   add_test(NAME ${name} COMMAND ${name})
+  # Fixtures lie in <folder>/tests/data, whether the test is declared in <folder> or in tests/.
+  get_filename_component(here ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  if(here STREQUAL "tests")
+    set(data_dir ${CMAKE_CURRENT_SOURCE_DIR}/data)
+  else()
+    set(data_dir ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
+  endif()
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;TRALVI_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;TRALVI_TEST_DATA=${data_dir}"
     TIMEOUT 300)
 endfunction()
 

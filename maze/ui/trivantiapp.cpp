@@ -1,0 +1,27 @@
+#include "trivantiapp.h"
+
+#include "form.h"
+#include "paths.h"
+#include "randomsource.h"
+#include "sound.h"
+
+TrivantiApp::TrivantiApp(Servizi servizi)
+    : m_servizi(std::move(servizi)),
+      m_suoni(stato, *m_servizi.suoni, *m_servizi.musica, m_servizi.cartellaProgramma)
+{
+}
+
+TrivantiApp::~TrivantiApp()
+{
+    // Windows go first: their handlers may still reach the services while unloading.
+    m_windows.clear();
+}
+
+QString TrivantiApp::fileProgramma(const QString &relativo) const
+{
+    QString cartella = m_servizi.cartellaProgramma;
+    const QStringList parti = relativo.split(u'/', Qt::SkipEmptyParts);
+    for (const QString &parte : parti)
+        cartella = paths::resolve(cartella, parte);
+    return cartella;
+}
