@@ -1,9 +1,6 @@
 #include "trivantiapp.h"
 
-#include "form.h"
 #include "paths.h"
-#include "randomsource.h"
-#include "sound.h"
 
 TrivantiApp::TrivantiApp(Servizi servizi)
     : m_servizi(std::move(servizi)),

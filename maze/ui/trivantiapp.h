@@ -1,5 +1,8 @@
 #pragma once
 
+#include "form.h"
+#include "randomsource.h"
+#include "sound.h"
 #include "suonitrivanti.h"
 #include "trivanti.h"
 
@@ -8,11 +11,6 @@
 #include <map>
 #include <memory>
 #include <typeindex>
-
-class Form;
-class MusicDevice;
-class RandomSource;
-class SoundSink;
 
 // The running program: its program-wide state, its services and one instance of each window
 // kind, created on first use and kept until the program ends. Windows reach each other
