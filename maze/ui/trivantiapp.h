@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/form.h"
+#include "forms/formwidget.h"
 #include "randomsource.h"
 #include "sound.h"
 #include "suonitrivanti.h"
