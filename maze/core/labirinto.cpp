@@ -3,6 +3,7 @@
 #include "randomsource.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -14,8 +15,10 @@ constexpr std::array<int, 4> kDc = {0, 1, 0, -1};
 Labirinto::Labirinto(int righe, int colonne)
     : m_righe(std::max(righe, 1)), m_colonne(std::max(colonne, 1)),
       m_griglia(static_cast<std::size_t>((m_righe + 1) * (m_colonne + 1)), 0),
-      m_muri(m_griglia.size(), Lati{}), m_nonEliminare(m_griglia.size(), Lati{})
+      m_muri(m_griglia.size(), Lati{}), m_nonEliminare(m_griglia.size(), Lati{}),
+      m_unita(static_cast<std::size_t>(m_righe * m_colonne + 1))
 {
+    std::iota(m_unita.begin(), m_unita.end(), 0);
 }
 
 bool Labirinto::dentro(int r, int c) const
@@ -35,7 +38,23 @@ bool Labirinto::NonEliminare(int r, int c, int k) const
 
 int Labirinto::Griglia(int r, int c) const
 {
-    return dentro(r, c) ? m_griglia[indice(r, c)] : 0;
+    return dentro(r, c) ? regione(m_griglia[indice(r, c)]) : 0;
+}
+
+int Labirinto::regione(int id) const
+{
+    while (m_unita[id] != id)
+        id = m_unita[id];
+    return id;
+}
+
+int Labirinto::regioneAccorciando(int id)
+{
+    while (m_unita[id] != id) {
+        m_unita[id] = m_unita[m_unita[id]];
+        id = m_unita[id];
+    }
+    return id;
 }
 
 bool Labirinto::latoDiBordo(int r, int c, int k) const
@@ -87,6 +106,7 @@ void Labirinto::CreaNuovaGriglia()
             m_nonEliminare[indice(r, c)] = {false, false, false, false};
         }
     }
+    std::iota(m_unita.begin(), m_unita.end(), 0);
     m_numeroRegioni = NumeroCaselle();
 }
 
@@ -118,16 +138,16 @@ void Labirinto::SelezionaMuroDaAbbattere(RandomSource &random)
         while (m_nonEliminare[indice(lato.r, lato.c)][lato.k])
             lato = scegliLato(random);
         vicino = opposto(lato);
-        a = m_griglia[indice(lato.r, lato.c)];
-        b = m_griglia[indice(vicino.r, vicino.c)];
+        a = regioneAccorciando(m_griglia[indice(lato.r, lato.c)]);
+        b = regioneAccorciando(m_griglia[indice(vicino.r, vicino.c)]);
         m_nonEliminare[indice(lato.r, lato.c)][lato.k] = true;
         m_nonEliminare[indice(vicino.r, vicino.c)][vicino.k] = true;
     }
     m_muri[indice(lato.r, lato.c)][lato.k] = false;
     m_muri[indice(vicino.r, vicino.c)][vicino.k] = false;
 
-    // The smaller id survives; row 0 and column 0 hold 0 and never match.
-    std::replace(m_griglia.begin(), m_griglia.end(), std::max(a, b), std::min(a, b));
+    // The smaller id survives: every cell of the other region now reads it.
+    m_unita[std::max(a, b)] = std::min(a, b);
     --m_numeroRegioni;
 }
 

@@ -67,12 +67,17 @@ private:
     Lato opposto(Lato lato) const;
     qsizetype indice(int r, int c) const { return qsizetype(r) * (m_colonne + 1) + c; }
     bool dentro(int r, int c) const;
+    // The region of a cell's first id: joined regions point to the smaller id, so the root
+    // is the id every cell of the region would carry after relabelling.
+    int regione(int id) const;
+    int regioneAccorciando(int id);
 
     int m_righe;
     int m_colonne;
-    std::vector<int> m_griglia;
+    std::vector<int> m_griglia; // each cell's first id; its region is regione(id)
     std::vector<Lati> m_muri;
     std::vector<Lati> m_nonEliminare;
+    std::vector<int> m_unita; // by id: the id of the region it joined, itself when none
     int m_numeroRegioni = 0;
     int m_muriRimasti = 0;
 };

@@ -23,6 +23,29 @@ private Q_SLOTS:
 
 namespace {
 
+// Replays its draws; past their end it draws freely, so a wrong draw order ends in a failed
+// comparison instead of a search that never ends, and counts those extra draws.
+class Copione final : public RandomSource
+{
+public:
+    explicit Copione(QList<float> draws) : m_draws(std::move(draws)) {}
+    float next() override
+    {
+        if (m_presi < m_draws.size())
+            return m_draws[m_presi++];
+        ++m_oltre;
+        return m_libero.next();
+    }
+    int presi() const { return m_presi; }
+    int oltre() const { return m_oltre; }
+
+private:
+    QList<float> m_draws;
+    int m_presi = 0;
+    int m_oltre = 0;
+    ClockRandom m_libero{1};
+};
+
 // A draw that gives `valore` as a whole number from `da` to `a`.
 float draw(int valore, int da, int a)
 {
@@ -140,12 +163,13 @@ void TestLabirinto::scriptedDrawsCarveTheExpectedMaze()
     // again before the last wall joins the bottom row.
     draws << lato(2, 4, 0, R, C) << lato(1, 2, 3, R, C) << lato(2, 1, 2, R, C);
     draws << draw(9, 0, 18); // the goal picture
-    ScriptedRandom random(draws);
+    Copione random(draws);
 
     Labirinto lab(R, C);
     const auto esito = GeneraLabirinto(lab, FinestraLabirinto::Lab3, 8, Geometria{}, random);
     QVERIFY(esito);
-    QCOMPARE(random.drawsTaken(), draws.size());
+    QCOMPARE(random.oltre(), 0);
+    QCOMPARE(random.presi(), draws.size());
     QCOMPARE(esito->partenzaArrivo.layout, 0);
     QCOMPARE(esito->ImmagineArrivo, 9);
     QCOMPARE(lab.NumeroRegioni(), 1);
@@ -179,9 +203,10 @@ void TestLabirinto::furtherWallsSkipOpenAndBorderSides()
           << lato(1, 2, 2, R, C)  // removed
           << lato(2, 2, 0, R, C)  // the same wall from below, open now
           << lato(2, 3, 3, R, C); // removed: the second
-    ScriptedRandom random(draws);
+    Copione random(draws);
     lab.AbbattiAltriMuri(2, random);
-    QCOMPARE(random.drawsTaken(), draws.size());
+    QCOMPARE(random.oltre(), 0);
+    QCOMPARE(random.presi(), draws.size());
     const QStringList atteso = {
         "+--+--+--+", //
         "|     |  |", //

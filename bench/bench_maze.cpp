@@ -1,0 +1,29 @@
+#include "generalabirinto.h"
+#include "labirinto.h"
+#include "livelli.h"
+
+#include "randomsource.h"
+
+#include <benchmark/benchmark.h>
+
+// A new maze for one level, as a window builds it when activated: the grid sized afresh,
+// generated, start and goal placed.
+static void generaLivello(benchmark::State &state)
+{
+    const int livello = static_cast<int>(state.range(0));
+    const auto griglia = grigliaDelLivello(livello).value_or(DimensioniGriglia{});
+    const FinestraLabirinto finestra = finestraPerLivello(livello);
+    const DimensioniGriglia d = dimensioniFinestra(finestra, griglia.righe, griglia.colonne);
+    const Geometria geometria{600, 300, 450, 7};
+    ClockRandom random(12345);
+    for (auto _ : state) {
+        Labirinto labirinto(d.righe, d.colonne);
+        auto esito = GeneraLabirinto(labirinto, finestra, livello, geometria, random);
+        benchmark::DoNotOptimize(esito);
+        benchmark::DoNotOptimize(labirinto);
+    }
+    state.SetLabel(std::to_string(d.righe) + "x" + std::to_string(d.colonne));
+}
+BENCHMARK(generaLivello)->DenseRange(0, 15)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

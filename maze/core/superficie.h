@@ -1,0 +1,16 @@
+#pragma once
+
+// Where a maze window draws: positions in twips, pen widths in pixels, colours as
+// &HBBGGRR whole numbers. The window's picture box implements it; tests record the calls.
+class Superficie
+{
+public:
+    virtual ~Superficie() = default;
+
+    // Widths below 1 draw as 1.
+    virtual void setDrawWidth(int pixel) = 0;
+    // A line with round ends; one of zero length is a dot as wide as the pen.
+    virtual void line(int x1, int y1, int x2, int y2, long long colore) = 0;
+    // The outline of the rectangle with these opposite corners, as wide as the pen.
+    virtual void box(int x1, int y1, int x2, int y2, long long colore) = 0;
+};
