@@ -2,6 +2,7 @@
 #include "trivanti.h"
 
 #include "messagebox.h"
+#include "singleinstance.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void readmeWithoutLanguageFile();
     void loadsTheDefaultUsersProfile();
     void secondCopyRefused();
+    void secondCopyFoundByTheLock();
     void settingsRootThatCannotBeMade();
 
 private:
@@ -162,6 +164,16 @@ void TestAvvio::secondCopyRefused()
     QVERIFY(!QFileInfo::exists(radice()));
     QCOMPARE(stato.Livello, 9);
     QVERIFY(stato.FileProfilo.isEmpty());
+}
+
+void TestAvvio::secondCopyFoundByTheLock()
+{
+    SingleInstance prima("trivanti", m_temp->path());
+    SingleInstance seconda("trivanti", m_temp->path());
+    QVERIFY(prima.tryLock());
+    Trivanti stato;
+    QVERIFY(!Main(stato, ambiente(!seconda.tryLock())));
+    QCOMPARE(m_messaggi.size(), 1);
 }
 
 void TestAvvio::settingsRootThatCannotBeMade()

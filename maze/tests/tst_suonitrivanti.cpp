@@ -1,6 +1,7 @@
 #include "profilo.h"
 #include "suonitrivanti.h"
 
+#include "messagebox.h"
 #include "sound.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void musicOffTouchesNothing();
     void closeWhateverTheSwitch();
     void soundFolderFoundWithoutRegardToCase();
+    void missingFilesPlayNothingAndSayNothing();
 };
 
 void TestSuoniTrivanti::wavesFollowTheSwitches_data()
@@ -123,5 +125,25 @@ void TestSuoniTrivanti::soundFolderFoundWithoutRegardToCase()
     QCOMPARE(s.percorsoSuono("coppa.mid"), programma.filePath("Suoni/coppa.mid"));
 }
 
-QTEST_GUILESS_MAIN(TestSuoniTrivanti)
+void TestSuoniTrivanti::missingFilesPlayNothingAndSayNothing()
+{
+    int messaggi = 0;
+    vb::setMsgBoxResponder([&](const vb::MsgBoxCall &) { return ++messaggi, int(vb::vbOK); });
+    QTemporaryDir programma; // no "suoni" folder at all
+    Profilo p;
+    p.SuonoPasso = true;
+    const auto canale = makeSoundChannel();
+    const auto musica = makeMusicDevice();
+    SuoniTrivanti s(p, *canale, *musica, programma.path());
+    s.PlayWallSound();
+    s.PlaySolvedSound();
+    s.PlayStepSound();
+    s.PlayMusic(s.percorsoSuono("coppa.mid"));
+    QTest::qWait(50);
+    s.CloseMusic();
+    vb::setMsgBoxResponder(nullptr);
+    QCOMPARE(messaggi, 0);
+}
+
+QTEST_MAIN(TestSuoniTrivanti)
 #include "tst_suonitrivanti.moc"
