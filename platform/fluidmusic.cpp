@@ -45,6 +45,9 @@ struct FluidMusicDevice::Engine
         settings = new_fluid_settings();
         if (!settings)
             return;
+        // The player keeps time on a timer thread of its own: with the default (timed by the
+        // synthesiser's output), deleting a player races with the audio thread.
+        fluid_settings_setstr(settings, "player.timing-source", "system");
         synth = new_fluid_synth(settings);
         if (!synth)
             return;

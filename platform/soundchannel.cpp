@@ -1,5 +1,6 @@
 #include "paths.h"
 #include "sound.h"
+#include "wavefile.h"
 
 #include <QFileInfo>
 #include <QSoundEffect>
@@ -8,7 +9,8 @@
 namespace {
 
 // One QSoundEffect: a new sound stops the one playing. Loading is asynchronous and a sound
-// asked for before it is loaded starts once it is; nothing here ever waits.
+// asked for before it is loaded starts once it is; nothing here ever waits. Damaged files
+// never reach it (see wavefile.h).
 class SoundChannel final : public SoundSink
 {
 public:
@@ -19,7 +21,7 @@ public:
             return;
         const QFileInfo asked(path);
         const QString found = paths::resolve(asked.absolutePath(), asked.fileName());
-        if (!QFileInfo(found).isFile())
+        if (!QFileInfo(found).isFile() || !isPlayableWave(found))
             return;
         const QUrl url = QUrl::fromLocalFile(found);
         if (m_effect.source() != url)

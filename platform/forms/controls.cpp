@@ -107,24 +107,21 @@ void setWindowMeasure(QWidget *w, Measure m, double tw)
     }
 }
 
+// Text fields and lists colour their text area; other controls the role they fill with.
+bool hasTextArea(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractItemView *>(w) ||
+           qobject_cast<const QComboBox *>(w);
+}
+
 QPalette::ColorRole backRole(const QWidget *w)
 {
-    if (qobject_cast<const QPushButton *>(w))
-        return QPalette::Button;
-    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractItemView *>(w) ||
-        qobject_cast<const QComboBox *>(w))
-        return QPalette::Base;
-    return QPalette::Window;
+    return hasTextArea(w) ? QPalette::Base : w->backgroundRole();
 }
 
 QPalette::ColorRole foreRole(const QWidget *w)
 {
-    if (qobject_cast<const QPushButton *>(w))
-        return QPalette::ButtonText;
-    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractItemView *>(w) ||
-        qobject_cast<const QComboBox *>(w))
-        return QPalette::Text;
-    return QPalette::WindowText;
+    return hasTextArea(w) ? QPalette::Text : w->foregroundRole();
 }
 
 } // namespace
@@ -420,8 +417,9 @@ void setBackColor(QObject *control, long long bbggrr)
         const QPalette::ColorRole role = backRole(w);
         pal.setColor(role, c);
         w->setPalette(pal);
-        // A transparent label stays transparent.
-        if (role == QPalette::Window && !qobject_cast<Label *>(control))
+        // A transparent label stays transparent; buttons paint their own face.
+        if (!hasTextArea(w) && !qobject_cast<Label *>(control) &&
+            !qobject_cast<QPushButton *>(control))
             w->setAutoFillBackground(true);
     }
 }

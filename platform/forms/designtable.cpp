@@ -3,6 +3,7 @@
 #include "commandbutton.h"
 #include "controls.h"
 #include "formwidget.h"
+#include "frame.h"
 #include "imagebox.h"
 #include "label.h"
 #include "line.h"
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,8 +54,11 @@ QWidget *makeWidget(const Control &c, QWidget *parent)
         w->setChecked(c.value == 1);
         return w;
     }
-    case Kind::Frame:
-        return new QGroupBox(c.caption, parent);
+    case Kind::Frame: {
+        auto *w = new Frame(parent);
+        w->setTitle(c.caption);
+        return w;
+    }
     case Kind::TextBox:
         return new QLineEdit(c.caption, parent);
     case Kind::ListBox: {

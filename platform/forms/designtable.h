@@ -18,7 +18,7 @@ enum class Kind {
     CommandButton, // CommandButton
     CheckBox,      // QCheckBox
     OptionButton,  // QRadioButton, exclusive within its container
-    Frame,         // QGroupBox; holds other controls
+    Frame,         // Frame (a QGroupBox); holds other controls
     TextBox,       // QLineEdit
     ListBox,       // QListWidget
     ComboBox,      // QComboBox; its height follows the font

@@ -3,6 +3,7 @@
 #include "forms/formwidget.h"
 #include "forms/label.h"
 #include "forms/line.h"
+#include "forms/mousewatcher.h"
 #include "forms/picturebox.h"
 #include "forms/statusbar.h"
 #include "twips.h"
@@ -48,7 +49,9 @@ private:
              .height = 330,
              .listOnly = true},
             {.kind = Kind::Timer, .name = "Timer1", .enabled = false, .interval = 300},
-            {.kind = Kind::StatusBar, .name = "StatusBar1", .height = 375,
+            {.kind = Kind::StatusBar,
+             .name = "StatusBar1",
+             .height = 375,
              .items = {"", "Livello", "Boing"}},
             {.kind = Kind::Line,
              .name = "Line1",
@@ -238,6 +241,25 @@ private Q_SLOTS:
         QCOMPARE(label.text(), QStringLiteral("Nome & cognome"));
     }
 
+    void coloursRoundTrip()
+    {
+        std::unique_ptr<FormWidget> w(makeWindow());
+        const QList<QObject *> kinds = {w->control(QStringLiteral("Option1"), 1),
+                                        w->control(QStringLiteral("Combo1")),
+                                        w->control(QStringLiteral("Frame1")), w.get()};
+        for (QObject *c : kinds) {
+            vbctl::setBackColor(c, 0x80FF);
+            QCOMPARE(vbctl::backColor(c), 0x80FF);
+            vbctl::setForeColor(c, 0x400000);
+            QCOMPARE(vbctl::foreColor(c), 0x400000);
+        }
+        // What is painted is the colour set: the option's own area turns orange.
+        w->show();
+        auto *option = qobject_cast<QWidget *>(kinds.first());
+        const QImage shown = option->grab().toImage();
+        QCOMPARE(shown.pixelColor(option->width() - 2, option->height() / 2), QColor(255, 128, 0));
+    }
+
     void menuCheckMarkOnlyByCode()
     {
         std::unique_ptr<FormWidget> w(makeWindow());
@@ -382,6 +404,35 @@ private Q_SLOTS:
         QCOMPARE(w.geometry(), w.screen()->geometry());
         QCOMPARE(vbctl::measure(&w, vbctl::Measure::Width),
                  twips::fromPixels(w.screen()->geometry().width()));
+    }
+
+    void mouseEventsOfTheControlItself()
+    {
+        std::unique_ptr<FormWidget> w(makeWindow());
+        auto *frame = qobject_cast<QWidget *>(w->control(QStringLiteral("Frame1")));
+        auto *option = qobject_cast<QWidget *>(w->control(QStringLiteral("Option1"), 0));
+        MouseWatcher windowMouse(w->clientArea()), frameMouse(frame);
+        QSignalSpy windowMoves(&windowMouse, &MouseWatcher::mouseMove);
+        QSignalSpy frameMoves(&frameMouse, &MouseWatcher::mouseMove);
+        auto move = [](QWidget *target, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent e(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, buttons,
+                          Qt::ShiftModifier);
+            QApplication::sendEvent(target, &e);
+        };
+        // Over the frame's own area, holding the left button.
+        move(frame, QPoint(3, frame->height() - 3), Qt::LeftButton);
+        QCOMPARE(frameMoves.count(), 1);
+        QCOMPARE(frameMoves.at(0).at(0).toInt(), 1);
+        QCOMPARE(frameMoves.at(0).at(1).toInt(), 1);
+        QCOMPARE(frameMoves.at(0).at(3).toDouble(), twips::fromPixels(frame->height() - 3));
+        // Over an option inside the frame: the option's, not the frame's nor the window's.
+        move(option, QPoint(2, 2), Qt::NoButton);
+        QCOMPARE(frameMoves.count(), 1);
+        QCOMPARE(windowMoves.count(), 0);
+        // Over the window's background.
+        move(w->clientArea(), QPoint(w->clientArea()->width() - 2, 2), Qt::NoButton);
+        QCOMPARE(windowMoves.count(), 1);
+        QCOMPARE(frameMoves.count(), 1);
     }
 
     void windowMeasuresMoveTheWindow()

@@ -1,6 +1,7 @@
 #include "fluidmusic.h"
 #include "messagebox.h"
 #include "sound.h"
+#include "wavefile.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -28,8 +29,8 @@ QByteArray smallMidi(int notes)
     return file;
 }
 
-// A short PCM wave: 8 kHz, 16 bits, mono, 0.1 s of a tone.
-QByteArray smallWave()
+// A short PCM wave: 8 kHz, mono, 0.1 s of a tone.
+QByteArray smallWave(quint16 formatTag = 1, quint16 bits = 16)
 {
     QByteArray samples;
     QDataStream s(&samples, QIODevice::WriteOnly);
@@ -42,8 +43,8 @@ QByteArray smallWave()
     out.writeRawData("RIFF", 4);
     out << quint32(36 + samples.size());
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2)
-        << quint16(16);
+    out << quint32(16) << formatTag << quint16(1) << quint32(8000) << quint32(16000) << quint16(2)
+        << bits;
     out.writeRawData("data", 4);
     out << quint32(samples.size());
     out.writeRawData(samples.constData(), int(samples.size()));
@@ -77,16 +78,42 @@ private Q_SLOTS:
     }
     void cleanup() { vb::setMsgBoxResponder(nullptr); }
 
+    void onlyWholeWaveFilesArePlayed_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("playable");
+        const QByteArray good = smallWave();
+        QTest::newRow("PCM 16 bits") << good << true;
+        QTest::newRow("PCM 8 bits") << smallWave(1, 8) << true;
+        QTest::newRow("float 32 bits") << smallWave(3, 32) << true;
+        QTest::newRow("compressed") << smallWave(2, 4) << false;
+        QTest::newRow("cut in the header") << QByteArray("RIFF junk") << false;
+        QTest::newRow("cut in the samples") << good.left(good.size() - 10) << false;
+        QTest::newRow("no data chunk") << good.left(36) << false;
+        QTest::newRow("not a wave") << QByteArray("RIFF\x10\0\0\0AVI LIST") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+
+    void onlyWholeWaveFilesArePlayed()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, playable);
+        QCOMPARE(isPlayableWave(write(m_dir, QStringLiteral("x.wav"), bytes)), playable);
+    }
+
     void soundChannelPlaysAndIgnoresMissingFiles()
     {
         const QString wave = write(m_dir, QStringLiteral("boing.wav"), smallWave());
         std::unique_ptr<SoundSink> channel = makeSoundChannel();
+        // A damaged file before a good one once left Qt waiting for ever when the channel
+        // was destroyed.
+        channel->play(write(m_dir, QStringLiteral("broken.wav"), "RIFF junk"));
         channel->play(wave);
         // Another sound cuts the first; the file name is found without regard to case.
         channel->play(m_dir.filePath(QStringLiteral("BOING.WAV")));
         channel->play(m_dir.filePath(QStringLiteral("missing.wav")));
         channel->play(QString());
-        channel->play(write(m_dir, QStringLiteral("broken.wav"), "RIFF junk"));
+        channel->play(wave);
         QTest::qWait(50);
     }
 
