@@ -47,7 +47,6 @@ struct Tessera
 
 // The tiles that cover the standing walls, each wall once, in the order the window creates
 // them: top border, left border, lower sides, right sides. A tile is centred on its wall
-// with the size the window will really give it: `dimensioneReale` rounds a size in twips the
-// way the window system does (whole pixels).
+// by the size the window really gives it, a whole number of pixels.
 std::vector<Tessera> posizioniTessere(const Labirinto &labirinto, const Geometria &g,
                                       double twipsPerPixel);
