@@ -1,11 +1,11 @@
 #pragma once
 
+#include "formwidget.h"
+
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
-
-class FormWidget;
 
 // One window kind of a program: a program-wide object that lives until the program ends
 // and keeps the window's own variables, and a FormWidget that exists only while the window
