@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "formwidget.h"
+#include "vbtimer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -106,11 +107,13 @@ void Form::show()
     load();
     if (!isLoaded())
         return;
-    if (!m_widget->isVisible())
+    if (!m_widget->isVisible()) {
         m_widget->showWindow();
-    else
+        m_widget->activateWindow();
+    } else if (!m_widget->isActiveWindow()) {
         m_widget->raise();
-    m_widget->activateWindow();
+        m_widget->activateWindow();
+    }
     FormManager::activate(this);
 }
 
@@ -150,6 +153,10 @@ void Form::unload()
     m_widget = nullptr;
     disconnect(w, nullptr, this, nullptr);
     const bool wasActive = isActive();
+    // Until it is freed nothing of it may run: no tick, no key.
+    for (VbTimer *timer : w->findChildren<VbTimer *>())
+        timer->setEnabled(false);
+    w->blockSignals(true);
     w->hide();
     // The caller may be one of its controls' handlers: free it once that has returned.
     w->deleteLater();

@@ -1,6 +1,7 @@
 #include "forms/form.h"
 #include "forms/formwidget.h"
 #include "messagebox.h"
+#include "vbtimer.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -144,6 +145,26 @@ private Q_SLOTS:
         c.load();
         QCOMPARE(FormManager::loadedForms(), QList<Form *>({&b, &a, &c}));
         QCOMPARE(events, QStringList({"B Load", "A Load", "A Activate", "C Load"}));
+    }
+
+    void nothingOfAnUnloadedFormRuns()
+    {
+        LogForm a(QStringLiteral("A"));
+        a.show();
+        FormWidget *w = a.widget();
+        auto *timer = new VbTimer(w);
+        timer->setInterval(1);
+        timer->setEnabled(true);
+        int ticks = 0;
+        connect(timer, &VbTimer::timeout, [&] { ++ticks; });
+        QSignalSpy keys(w, &FormWidget::keyUp);
+        a.unload();
+        // Still there until the event loop frees it, but silent.
+        QVERIFY(!timer->isRunning());
+        QTest::keyClick(w, Qt::Key_Space);
+        QCOMPARE(keys.count(), 0);
+        QTest::qWait(20);
+        QCOMPARE(ticks, 0);
     }
 
     void closeButtonUnloads()
