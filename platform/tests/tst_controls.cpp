@@ -1,6 +1,7 @@
 #include "forms/controls.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
+#include "forms/imagebox.h"
 #include "forms/label.h"
 #include "forms/line.h"
 #include "forms/mousewatcher.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using design::Control;
@@ -117,6 +119,45 @@ private Q_SLOTS:
         // A top-level item without items is a command on the bar itself.
         QVERIFY(w->menuBar()->actions().contains(
             qobject_cast<QAction *>(w->control(QStringLiteral("mnuEsci")))));
+    }
+
+    void picturesFromFiles()
+    {
+        QTemporaryDir dir;
+        QImage sun(33, 21, QImage::Format_RGB32);
+        sun.fill(Qt::yellow);
+        const QString path = dir.filePath(QStringLiteral("sole.png"));
+        QVERIFY(sun.save(path));
+        FormWidget w(QStringLiteral("frmLab1"));
+        design::buildControls(&w, {{.kind = Kind::Image,
+                                    .name = "ImageSole",
+                                    .index = 0,
+                                    .width = 495,
+                                    .height = 495,
+                                    .picture = path},
+                                   {.kind = Kind::Image,
+                                    .name = "ImageSole",
+                                    .index = 1,
+                                    .width = 495,
+                                    .height = 495,
+                                    .picture = path,
+                                    .stretch = true},
+                                   {.kind = Kind::Image,
+                                    .name = "ImageSole",
+                                    .index = 2,
+                                    .width = 495,
+                                    .height = 495,
+                                    .picture = dir.filePath(QStringLiteral("missing.png"))}});
+        auto *plain = qobject_cast<ImageBox *>(w.control(QStringLiteral("ImageSole"), 0));
+        auto *stretched = qobject_cast<ImageBox *>(w.control(QStringLiteral("ImageSole"), 1));
+        auto *missing = qobject_cast<ImageBox *>(w.control(QStringLiteral("ImageSole"), 2));
+        QCOMPARE(plain->size(), QSize(33, 21));
+        QCOMPARE(stretched->size(),
+                 QSize(twips::toPixelsRounded(495), twips::toPixelsRounded(495)));
+        QVERIFY(missing->picture().isNull());
+        QCOMPARE(missing->size(), stretched->size());
+        QVERIFY(design::loadPicture(QString()).isNull());
+        QVERIFY(design::loadPicture(QStringLiteral("no/such/picture.gif")).isNull());
     }
 
     void measuresRoundTrip_data()
