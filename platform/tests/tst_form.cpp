@@ -3,6 +3,7 @@
 #include "messagebox.h"
 #include "vbtimer.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -120,6 +121,25 @@ private Q_SLOTS:
         events.clear();
         a.show();
         QCOMPARE(events, QStringList());
+    }
+
+    void realMessageBoxChangesNothing()
+    {
+        LogForm a(QStringLiteral("A"));
+        a.show();
+        events.clear();
+        // Answer the box the way a user would: a click on its button.
+        QTimer::singleShot(20, [] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                QTest::mouseClick(box, Qt::LeftButton);
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        QCOMPARE(vb::MsgBox(QStringLiteral("Vuoi uscire?"), 64, QStringLiteral("Trivanti")),
+                 int(vb::vbOK));
+        QTest::qWait(20);
+        QCOMPARE(events, QStringList());
+        QCOMPARE(FormManager::activeForm(), &a);
     }
 
     void reloadKeepsFormVariables()
