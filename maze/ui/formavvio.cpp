@@ -1,0 +1,157 @@
+#include "formavvio.h"
+
+#include "finestre.h"
+#include "formmenu.h"
+#include "forms/controls.h"
+#include "forms/designtable.h"
+#include "forms/formwidget.h"
+#include "forms/imagebox.h"
+#include "forms/mousewatcher.h"
+#include "translateform.h"
+#include "trivantiapp.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+using design::Control;
+using design::Kind;
+
+constexpr long long kBlu = 0x800000;
+
+std::vector<Control> controlli(const TrivantiApp &app)
+{
+    std::vector<Control> t;
+    Control avvio;
+    avvio.kind = Kind::CommandButton;
+    avvio.name = QStringLiteral("Command1");
+    avvio.left = 2280;
+    avvio.top = 4200;
+    avvio.width = 3015;
+    avvio.height = 1215;
+    avvio.caption = QStringLiteral("&Avvio");
+    avvio.font = {QStringLiteral("Comic Sans MS"), 24, true};
+    avvio.picture = app.fileProgramma(QStringLiteral("immagini/avvio.png"));
+    t.push_back(avvio);
+
+    Control figura;
+    figura.kind = Kind::Image;
+    figura.name = QStringLiteral("Image1");
+    figura.left = 480;
+    figura.top = 4320;
+    figura.width = 1215;
+    figura.height = 1095;
+    figura.stretch = true;
+    figura.picture = app.fileProgramma(QStringLiteral("immagini/splash.png"));
+    t.push_back(figura);
+
+    Control titolo;
+    titolo.kind = Kind::Label;
+    titolo.name = QStringLiteral("Label2");
+    titolo.index = 0;
+    titolo.top = 960;
+    titolo.width = 8175;
+    titolo.height = 2535;
+    titolo.caption = QStringLiteral("Trivanti");
+    titolo.font = {QStringLiteral("Comic Sans MS"), 72, true};
+    titolo.foreColor = kBlu;
+    titolo.alignment = 2;
+    titolo.backStyle = 0;
+    t.push_back(titolo);
+
+    Control data = titolo;
+    data.index = 1;
+    data.left = 5520;
+    data.top = 4560;
+    data.width = 2415;
+    data.height = 735;
+    data.caption = QStringLiteral("24/02/2008");
+    data.font.size = 15.75;
+    t.push_back(data);
+    return t;
+}
+
+} // namespace
+
+FormAvvio::FormAvvio(TrivantiApp &app) : Form(QStringLiteral("FormAvvio")), m_app(app) {}
+
+FormWidget *FormAvvio::createWidget()
+{
+    auto *w = new FormWidget(name());
+    w->setBorderless(true);
+    w->setOpenMaximized(true);
+    design::buildControls(w, controlli(m_app));
+    vbctl::setBackColor(w, 0x00FF00);
+    finestre::impostaAreaProgetto(w, 8190, 6210);
+
+    connect(w, &FormWidget::resized, this, &FormAvvio::Form_Resize);
+    auto *avvio = qobject_cast<QPushButton *>(w->control(QStringLiteral("Command1")));
+    finestre::impostaPuntatore(avvio, m_app, false);
+    connect(avvio, &QPushButton::clicked, this, &FormAvvio::apriMenu);
+    for (int i = 0; i < 2; ++i) {
+        auto *etichetta = qobject_cast<QWidget *>(w->control(QStringLiteral("Label2"), i));
+        connect(new MouseWatcher(etichetta), &MouseWatcher::click, this, &FormAvvio::apriMenu);
+    }
+    return w;
+}
+
+void FormAvvio::onLoad()
+{
+    TranslateForm(widget());
+    if (isLoaded())
+        m_resizer.load(widget());
+}
+
+void FormAvvio::Form_Resize()
+{
+    m_resizer.resize();
+    // The gradient covers the window at whatever size it takes.
+    if (isActive())
+        dipingiSfumatura();
+}
+
+void FormAvvio::onActivate()
+{
+    dipingiSfumatura();
+    const Trivanti &s = m_app.stato;
+    if (s.PuntatoreSistema) {
+        finestre::impostaPuntatore(
+            qobject_cast<QWidget *>(widget()->control(QStringLiteral("Command1"))), m_app, true);
+        widget()->setCursor(Qt::ArrowCursor);
+    }
+    if (s.Maiuscolo) {
+        finestre::maiuscolo(widget()->control(QStringLiteral("Command1")));
+        finestre::maiuscolo(widget()->control(QStringLiteral("Label2"), 0));
+    }
+}
+
+// 256 horizontal bands from white at the top to pure blue at the bottom.
+void FormAvvio::dipingiSfumatura()
+{
+    QWidget *area = widget()->clientArea();
+    const QSize dimensioni = area->size();
+    if (dimensioni.isEmpty())
+        return;
+    QImage sfumatura(dimensioni, QImage::Format_RGB32);
+    QPainter p(&sfumatura);
+    for (int i = 0; i < 256; ++i) {
+        const int alto = i * dimensioni.height() / 256;
+        const int basso = (i + 1) * dimensioni.height() / 256;
+        p.fillRect(0, alto, dimensioni.width(), basso - alto, QColor(255 - i, 255 - i, 255));
+    }
+    p.end();
+    QPalette pal = area->palette();
+    pal.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(sfumatura)));
+    area->setPalette(pal);
+    area->setAutoFillBackground(true);
+}
+
+void FormAvvio::apriMenu()
+{
+    m_app.window<FormMenu>().show();
+    unload();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "essresizer.h"
+#include "forms/form.h"
+
+class TrivantiApp;
+
+// The splash: a white-to-blue gradient over the whole screen, the title, the date, a
+// picture and the start button. The button, the title or the date open the level menu.
+class FormAvvio : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit FormAvvio(TrivantiApp &app);
+
+protected:
+    FormWidget *createWidget() override;
+    void onLoad() override;
+    void onActivate() override;
+
+private:
+    void Form_Resize();
+    void dipingiSfumatura();
+    void apriMenu();
+
+    TrivantiApp &m_app;
+    EssResizer m_resizer;
+};

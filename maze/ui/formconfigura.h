@@ -1,0 +1,53 @@
+#pragma once
+
+#include "forms/form.h"
+
+#include <memory>
+
+class TrivantiApp;
+class clsResize;
+
+// The settings window, where an adult adapts the program to a child: the current user
+// (default, existing or new), the maze's colours and line widths, sounds, upper case, the
+// pointer, the input mode and the scanning speed. Every control writes its setting at once;
+// leaving saves the profile and goes back to the level menu.
+class FormConfigura : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit FormConfigura(TrivantiApp &app);
+    ~FormConfigura() override;
+
+    // Redraws the samples and check boxes from the settings.
+    void ImpostaConfigurazioni();
+    void NascondiFrame();
+
+protected:
+    FormWidget *createWidget() override;
+    void onLoad() override;
+    void onActivate() override;
+
+private:
+    void collega(FormWidget *w);
+    void Form_Resize();
+    void TabStrip1_Click(int index);
+    void Check_Click(const QString &nome);
+    void CheckSuoni_Click();
+    void Option1_Click(int index);
+    void Option4_Click(int index);
+    void HScroll3_Change(int value);
+    void Colore_Click(const QString &pulsante);
+    void OptionUtente_Click();
+    void ListModificaUtente_Click();
+    void TextNuovoUtente_Change();
+    void mnuEsci_Click();
+
+    // The controls that show the user's pointer and input mode.
+    void mostraPuntatoreEInput();
+    void imposta(const QString &nome, bool valore, int index = -1);
+    QObject *ctl(const QString &name, int index = -1) const;
+
+    TrivantiApp &m_app;
+    std::unique_ptr<clsResize> m_resizer;
+};

@@ -1,0 +1,141 @@
+#include "forminfo.h"
+
+#include "clsresize.h"
+#include "finestre.h"
+#include "formmenu.h"
+#include "forms/controls.h"
+#include "forms/designtable.h"
+#include "forms/formwidget.h"
+#include "forms/imagebox.h"
+#include "languagesupport.h"
+#include "navigate.h"
+#include "translateform.h"
+#include "trivantiapp.h"
+#include "twips.h"
+
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+using design::Control;
+using design::Kind;
+
+constexpr long long kSfondo = 0xC0FFFF;
+
+Control controllo(Kind kind, const QString &name, double left, double top, double width,
+                  double height, const QString &caption = {})
+{
+    Control c;
+    c.kind = kind;
+    c.name = name;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.caption = caption;
+    c.font = {QStringLiteral("Arial"), 14.25};
+    return c;
+}
+
+std::vector<Control> controlli(const TrivantiApp &app)
+{
+    std::vector<Control> t;
+    t.push_back(controllo(Kind::CommandButton, QStringLiteral("Command1"), 5520, 5040, 2655, 975,
+                          QStringLiteral("Chiudi")));
+    Control figura = controllo(Kind::Image, QStringLiteral("Image1"), 240, 120, 1575, 615);
+    figura.stretch = true;
+    figura.picture = app.fileProgramma(QStringLiteral("immagini/info.png"));
+    t.push_back(figura);
+    Control testo1 = controllo(Kind::Label, QStringLiteral("Label1"), 240, 1200, 3855, 2535);
+    testo1.backStyle = 0;
+    t.push_back(testo1);
+    Control testo2 = controllo(Kind::Label, QStringLiteral("Label3"), 240, 3960, 5055, 2295);
+    testo2.backStyle = 0;
+    t.push_back(testo2);
+    Control traduttori = controllo(Kind::Label, QStringLiteral("Label4"), 4920, 1200, 3375, 2535);
+    traduttori.backColor = kSfondo;
+    t.push_back(traduttori);
+    return t;
+}
+
+// The program's two texts: what it is, and who it is for.
+const QString kTesto1 = QStringLiteral(
+    "Trivanti\r\nLabirinti da percorrere con le frecce della tastiera o con uno o due sensori "
+    "(scansione), in sedici livelli.");
+const QString kTesto2 = QStringLiteral(
+    "Programma libero per la scuola primaria. Fai clic sull'immagine in alto per leggere la "
+    "guida per l'adulto.");
+
+} // namespace
+
+FormInfo::FormInfo(TrivantiApp &app) : Form(QStringLiteral("FormInfo")), m_app(app) {}
+
+FormInfo::~FormInfo() = default;
+
+FormWidget *FormInfo::createWidget()
+{
+    auto *w = new FormWidget(name());
+    // A border to size it by, no buttons to close it: "Chiudi" does that.
+    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    design::buildControls(w, controlli(m_app));
+    vbctl::setBackColor(w, kSfondo);
+    finestre::impostaAreaProgetto(w, 8745, 6510);
+
+    connect(w, &FormWidget::resized, this, &FormInfo::Form_Resize);
+    connect(qobject_cast<QPushButton *>(w->control(QStringLiteral("Command1"))),
+            &QPushButton::clicked, this, &FormInfo::Command1_Click);
+    auto *figura = qobject_cast<ImageBox *>(w->control(QStringLiteral("Image1")));
+    finestre::impostaPuntatore(figura, m_app, false);
+    connect(figura, &ImageBox::clicked, this, &FormInfo::Image1_Click);
+    return w;
+}
+
+void FormInfo::onLoad()
+{
+    TranslateForm(widget());
+    if (!isLoaded())
+        return;
+    m_resizer = std::make_unique<clsResize>();
+    m_resizer->setSourceForm(widget());
+    m_resizer->SizeFormToScreen(75);
+}
+
+void FormInfo::Form_Resize()
+{
+    if (m_resizer)
+        m_resizer->ResizeControls();
+}
+
+void FormInfo::onActivate()
+{
+    // The whole screen, its frame included.
+    if (const QScreen *schermo = widget()->screen()) {
+        const QRect r = schermo->geometry();
+        QWidget *w = widget();
+        vbctl::setMeasure(w, vbctl::Measure::Top, twips::fromPixels(r.y()));
+        vbctl::setMeasure(w, vbctl::Measure::Left, twips::fromPixels(r.x()));
+        vbctl::setMeasure(w, vbctl::Measure::Width, twips::fromPixels(r.width()));
+        vbctl::setMeasure(w, vbctl::Measure::Height, twips::fromPixels(r.height()));
+    }
+    vbctl::setCaption(widget()->control(QStringLiteral("Label1")), kTesto1);
+    vbctl::setCaption(widget()->control(QStringLiteral("Label3")), kTesto2);
+    QString righe;
+    for (const char *id : {"9996", "9997", "9998", "9999"}) {
+        const QString riga = GetLangString(QString::fromLatin1(id));
+        if (!riga.isEmpty())
+            righe += riga + QStringLiteral("\r\n");
+    }
+    vbctl::setCaption(widget()->control(QStringLiteral("Label4")), righe);
+}
+
+void FormInfo::Command1_Click()
+{
+    m_app.window<FormMenu>().show();
+    unload();
+}
+
+void FormInfo::Image1_Click()
+{
+    Navigate(widget(), m_app.fileProgramma(QStringLiteral("documento.pdf")));
+}
