@@ -35,8 +35,6 @@ void MotoreLabirinto::azzeraContatori()
 {
     Colpi = 0;
     Passi = 0;
-    m_reazioni.passiCambiati(Passi);
-    m_reazioni.colpiCambiati(Colpi);
 }
 
 void MotoreLabirinto::passo(int lato)

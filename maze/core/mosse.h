@@ -47,7 +47,7 @@ public:
 
     // Empty arrays for a grid of righe x colonne (walls and passage flags).
     void dimensiona(int righe, int colonne);
-    // A new maze: no steps, no hits, both panels rewritten.
+    // A new maze: no steps, no hits (the window writes its panels).
     void azzeraContatori();
 
     void Sinistra() { passo(3); }

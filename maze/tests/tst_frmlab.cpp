@@ -1,0 +1,540 @@
+#include "formarchivio.h"
+#include "frmlab0.h"
+#include "frmlab1.h"
+#include "frmlab3.h"
+#include "livelli.h"
+#include "trivantiapp.h"
+
+#include "forms/commandbutton.h"
+#include "forms/controls.h"
+#include "forms/formwidget.h"
+#include "forms/imagebox.h"
+#include "forms/picturebox.h"
+#include "forms/statusbar.h"
+#include "languagesupport.h"
+#include "pause.h"
+#include "randomsource.h"
+#include "sound.h"
+#include "twips.h"
+#include "vbcolor.h"
+#include "vbtimer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <map>
+#include <memory>
+
+// The three maze windows driven for real under the offscreen platform, on two screens:
+// 1024 x 768 and 1920 x 1080.
+class TestFrmLab : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void apertura_data();
+    void apertura();
+    void ogniLivelloSiPercorreFinoAllArrivo_data();
+    void ogniLivelloSiPercorreFinoAllArrivo();
+    void colpoCambiaSoloIlPannelloDeiColpi();
+    void ricominciaTieneIContatoriNuovoLiAzzera();
+    void spessoreTornaDopoSetteVolte();
+    void tessereELineeSiScambiano();
+    void ritornoAllaFinestraTieneIlLabirinto();
+    void quintoLabirintoChiudeLaFinestra();
+    void stampaPassaUnImmagineBiancaEPoiRitornaAiColori();
+    void corsaAspettaTreSecondiPrimaDiPartire();
+    void finestraChiusaDuranteLAttesaNonAvviaIlTimer();
+
+private:
+    frmLab &apri(int livello, QScreen *schermo = nullptr);
+    void risolvi(frmLab &finestra);
+    static QString pannello(const frmLab &f, int n);
+
+    QTemporaryDir m_impostazioni;
+    std::unique_ptr<TrivantiApp> m_app;
+    QList<double> m_attese;
+};
+
+namespace {
+
+// A window to hand the activation to and back.
+class Altra final : public Form
+{
+public:
+    explicit Altra(TrivantiApp &) : Form(QStringLiteral("Altra")) {}
+
+protected:
+    FormWidget *createWidget() override { return new FormWidget(name()); }
+};
+
+// Keeps what the print command hands over.
+class Lab3Stampa final : public frmLab3
+{
+public:
+    explicit Lab3Stampa(TrivantiApp &app) : frmLab3(app) {}
+    QImage stampata;
+    QColor sfondoDurante;
+
+protected:
+    void stampaImmagine(QObject *sorgente) override
+    {
+        if (auto *box = qobject_cast<PictureBox *>(sorgente))
+            stampata = box->picture();
+        sfondoDurante = pictureLabirinto()->backColor();
+    }
+};
+
+QScreen *schermo(int larghezza)
+{
+    for (QScreen *s : QGuiApplication::screens()) {
+        if (s->geometry().width() == larghezza)
+            return s;
+    }
+    return nullptr;
+}
+
+int latoIngresso(const PartenzaArrivo &pa, const Labirinto &lab)
+{
+    if (pa.RigaIniziale == 0)
+        return 2;
+    if (pa.RigaIniziale == lab.Righe() + 1)
+        return 0;
+    return pa.ColonnaIniziale == 0 ? 1 : 3;
+}
+
+QPoint pixel(double x, double y)
+{
+    return {twips::toPixelsRounded(x), twips::toPixelsRounded(y)};
+}
+
+} // namespace
+
+void TestFrmLab::initTestCase()
+{
+    QVERIFY(m_impostazioni.isValid());
+    qputenv("TRALVI_SETTINGS_ROOT", m_impostazioni.path().toUtf8());
+    setLanguageFolder(QStringLiteral(TRIVANTI_DATA "/lngtrivanti"));
+    FormManager::setQuitHandler([] {});
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+}
+
+void TestFrmLab::init()
+{
+    TrivantiApp::Servizi servizi;
+    servizi.random = std::make_unique<ClockRandom>(20240611u);
+    servizi.suoni = std::make_unique<RecordingSoundSink>();
+    servizi.musica = std::make_unique<RecordingMusicDevice>();
+    servizi.cartellaProgramma = QStringLiteral(TRIVANTI_DATA);
+    m_app = std::make_unique<TrivantiApp>(std::move(servizi));
+    m_app->stato.NomeGiocatore = QStringLiteral("Lucia");
+    m_attese.clear();
+}
+
+void TestFrmLab::cleanup()
+{
+    for (Form *f : FormManager::loadedForms())
+        f->unload();
+    m_app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+frmLab &TestFrmLab::apri(int livello, QScreen *su)
+{
+    Trivanti &stato = m_app->stato;
+    stato.Livello = livello;
+    if (const auto g = grigliaDelLivello(livello)) {
+        stato.RigheGriglia = g->righe;
+        stato.ColonneGriglia = g->colonne;
+    }
+    frmLab *f = nullptr;
+    switch (finestraPerLivello(livello)) {
+    case FinestraLabirinto::Lab0:
+        f = &m_app->window<frmLab0>();
+        break;
+    case FinestraLabirinto::Lab1:
+        f = &m_app->window<frmLab1>();
+        break;
+    case FinestraLabirinto::Lab3:
+        f = &m_app->window<frmLab3>();
+        break;
+    }
+    // The running game's three seconds pass at once; each wait is noted.
+    f->impostaAttesa([this](double secondi, const QObject *guardia) {
+        m_attese.append(secondi);
+        return Pause(0.001, guardia);
+    });
+    f->load();
+    f->widget()->setScreen(su ? su : QGuiApplication::primaryScreen());
+    f->show();
+    return *f;
+}
+
+QString TestFrmLab::pannello(const frmLab &f, int n)
+{
+    return qobject_cast<StatusBar *>(f.widget()->control(QStringLiteral("StatusBar1")))
+        ->panelText(n);
+}
+
+void TestFrmLab::risolvi(frmLab &f)
+{
+    const MotoreLabirinto &m = f.motore();
+    const Labirinto &lab = m.labirinto;
+    const PartenzaArrivo &pa = m.partenzaArrivo;
+    f.cammina(latoIngresso(pa, lab));
+    QVERIFY(!m.percorso.AllaPartenza);
+    // The way from the first cell to the goal over open sides.
+    std::map<std::pair<int, int>, int> arrivataDa;
+    std::deque<Cella> coda{pa.Partenza};
+    arrivataDa[{pa.Partenza.riga, pa.Partenza.colonna}] = -1;
+    static constexpr int dr[4] = {-1, 0, 1, 0};
+    static constexpr int dc[4] = {0, 1, 0, -1};
+    while (!coda.empty()) {
+        const Cella c = coda.front();
+        coda.pop_front();
+        for (int k = 0; k < 4; ++k) {
+            const Cella n{c.riga + dr[k], c.colonna + dc[k]};
+            if (lab.Muri(c.riga, c.colonna, k) || n.riga < 1 || n.colonna < 1 ||
+                n.riga > lab.Righe() || n.colonna > lab.Colonne() ||
+                arrivataDa.count({n.riga, n.colonna}))
+                continue;
+            arrivataDa[{n.riga, n.colonna}] = k;
+            coda.push_back(n);
+        }
+    }
+    QVERIFY(arrivataDa.count({pa.Arrivo.riga, pa.Arrivo.colonna}));
+    std::vector<int> lati;
+    for (Cella c = pa.Arrivo; !(c == pa.Partenza);) {
+        const int k = arrivataDa[{c.riga, c.colonna}];
+        lati.insert(lati.begin(), k);
+        c = {c.riga - dr[k], c.colonna - dc[k]};
+    }
+    for (int k : lati)
+        f.cammina(k);
+    f.cammina(pa.latoArrivo);
+}
+
+void TestFrmLab::apertura_data()
+{
+    QTest::addColumn<int>("livello");
+    QTest::addColumn<int>("larghezza");
+    for (int larghezza : {1024, 1920}) {
+        for (int livello : {2, 6, 15}) {
+            QTest::addRow("level %d at %d", livello, larghezza) << livello << larghezza;
+        }
+    }
+}
+
+void TestFrmLab::apertura()
+{
+    QFETCH(int, livello);
+    QFETCH(int, larghezza);
+    QScreen *su = schermo(larghezza);
+    QVERIFY(su);
+    frmLab &f = apri(livello, su);
+    FormWidget *w = f.widget();
+    QCOMPARE(w->size(), su->geometry().size());
+
+    QCOMPARE(pannello(f, 1), QStringLiteral("Lucia"));
+    QCOMPARE(pannello(f, 2), QStringLiteral("Livello %1").arg(livello + 1));
+    QCOMPARE(pannello(f, 3), QStringLiteral("boing 0"));
+    QCOMPARE(pannello(f, 4), QStringLiteral("Passi 0"));
+    QVERIFY(!vbctl::visible(w->control(QStringLiteral("BottoneAvanti"))));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!vbctl::visible(w->control(QStringLiteral("Image1"), i)));
+
+    // The grid is centred in the picture and fits it.
+    auto *pic = qobject_cast<PictureBox *>(w->control(QStringLiteral("pictureLabirinto")));
+    const Geometria &g = f.motore().percorso.geometria;
+    const Labirinto &lab = f.motore().labirinto;
+    const double pw = vbctl::measure(pic, vbctl::Measure::Width);
+    const double ph = vbctl::measure(pic, vbctl::Measure::Height);
+    QVERIFY(g.LatoCasella > 0);
+    QCOMPARE(g.LatoCasella, int(std::min(std::lround(pw) / (lab.Colonne() + 1),
+                                         std::lround(ph) / (lab.Righe() + 2))));
+    QVERIFY(std::abs(2 * g.OrigineX + g.LatoCasella * lab.Colonne() - pw) <= 2);
+    QVERIFY(twips::toPixelsRounded(g.OrigineY + g.LatoCasella * lab.Righe()) <= pic->height());
+
+    const QImage shot = pic->grab().toImage();
+    QVERIFY(shot.save(
+        QStringLiteral(QT_TESTCASE_BUILDDIR "/frmlab_%1_%2.png").arg(livello).arg(larghezza)));
+    const QColor muro = vb::toQColor(0);
+    const QColor sfondo = vb::toQColor(static_cast<long long>(m_app->stato.ColoreSfondo));
+    const int L = g.LatoCasella;
+    int muriVisti = 0;
+    int aperturaVista = 0;
+    for (int r = 1; r <= lab.Righe(); ++r) {
+        for (int c = 1; c <= lab.Colonne(); ++c) {
+            // The middle of the right side: a wall line, or the background between two cells.
+            const QPoint p = pixel(g.OrigineX + c * L, g.OrigineY + (r - 1) * L + L / 2 - L / 5);
+            if (c < lab.Colonne() && !lab.Muri(r, c, 1)) {
+                QCOMPARE(shot.pixelColor(p), sfondo);
+                ++aperturaVista;
+            } else if (lab.Muri(r, c, 1)) {
+                QCOMPARE(shot.pixelColor(p), muro);
+                ++muriVisti;
+            }
+        }
+    }
+    QVERIFY(muriVisti >= lab.Righe());
+    QVERIFY(aperturaVista > 0);
+    // Inside a cell away from the path: the user's background.
+    QCOMPARE(shot.pixelColor(pixel(g.OrigineX + L / 4, g.OrigineY + lab.Righe() * L - L / 4)),
+             sfondo);
+}
+
+void TestFrmLab::ogniLivelloSiPercorreFinoAllArrivo_data()
+{
+    QTest::addColumn<int>("livello");
+    for (int livello = 0; livello <= 15; ++livello)
+        QTest::addRow("level %d", livello) << livello;
+}
+
+void TestFrmLab::ogniLivelloSiPercorreFinoAllArrivo()
+{
+    QFETCH(int, livello);
+    frmLab &f = apri(livello);
+    risolvi(f);
+    const MotoreLabirinto &m = f.motore();
+    QVERIFY(m.percorso.Arrivato);
+    QCOMPARE(m.Colpi, 0);
+    QCOMPARE(pannello(f, 4), QStringLiteral("Passi %1").arg(m.Passi));
+    QCOMPARE(m.Passi, m.percorso.NumeroPunti());
+    QVERIFY(vbctl::visible(f.widget()->control(QStringLiteral("BottoneAvanti"))));
+    QVERIFY(vbctl::visible(f.widget()->control(QStringLiteral("Image1"), 0)));
+    QVERIFY(!vbctl::visible(f.widget()->control(QStringLiteral("Image1"), 1)));
+    auto *sink = static_cast<RecordingSoundSink *>(&m_app->sink());
+    QVERIFY(sink->played.last().endsWith(QStringLiteral("si.wav")));
+    // Once arrived, nothing moves.
+    const int passi = m.Passi;
+    f.cammina(0);
+    QCOMPARE(m.Passi, passi);
+    // The next maze starts from zero.
+    f.BottoneAvanti_Click();
+    QVERIFY(!m.percorso.Arrivato);
+    QCOMPARE(m.Passi, 0);
+    QCOMPARE(pannello(f, 4), QStringLiteral("Passi 0"));
+}
+
+void TestFrmLab::colpoCambiaSoloIlPannelloDeiColpi()
+{
+    frmLab &f = apri(9);
+    const MotoreLabirinto &m = f.motore();
+    // The entrance faces one way; any other first step is a hit.
+    const int giusto = latoIngresso(m.partenzaArrivo, m.labirinto);
+    const QImage prima =
+        f.widget()->control(QStringLiteral("pictureLabirinto"))
+            ? qobject_cast<PictureBox *>(f.widget()->control(QStringLiteral("pictureLabirinto")))
+                  ->image()
+            : QImage();
+    f.cammina((giusto + 1) % 4);
+    QCOMPARE(pannello(f, 3), QStringLiteral("Boing 1"));
+    QCOMPARE(pannello(f, 4), QStringLiteral("Passi 0"));
+    QVERIFY(m.percorso.AllaPartenza);
+    QCOMPARE(qobject_cast<PictureBox *>(f.widget()->control(QStringLiteral("pictureLabirinto")))
+                 ->image(),
+             prima);
+}
+
+void TestFrmLab::ricominciaTieneIContatoriNuovoLiAzzera()
+{
+    frmLab &f = apri(3);
+    const MotoreLabirinto &m = f.motore();
+    f.cammina(latoIngresso(m.partenzaArrivo, m.labirinto));
+    f.cammina(latoIngresso(m.partenzaArrivo, m.labirinto) ^ 2); // back out: a hit
+    QCOMPARE(m.Passi, 1);
+    QCOMPARE(m.Colpi, 1);
+    const Labirinto prima = m.labirinto;
+    f.mnuRicomincia_Click();
+    QCOMPARE(m.Passi, 1);
+    QCOMPARE(pannello(f, 3), QStringLiteral("Boing 1"));
+    QVERIFY(m.percorso.AllaPartenza);
+    QCOMPARE(m.percorso.NumeroPunti(), 0);
+    for (int r = 1; r <= 6; ++r)
+        for (int c = 1; c <= 9; ++c)
+            for (int k = 0; k < 4; ++k)
+                QCOMPARE(m.labirinto.Muri(r, c, k), prima.Muri(r, c, k));
+    f.mnuNuovo_Click();
+    QCOMPARE(m.Passi, 0);
+    QCOMPARE(m.Colpi, 0);
+    QCOMPARE(pannello(f, 3), QStringLiteral("boing 0"));
+}
+
+void TestFrmLab::spessoreTornaDopoSetteVolte()
+{
+    m_app->stato.Spessore = 6;
+    frmLab &f = apri(10);
+    const Spessori prima = f.motore().percorso.spessori;
+    f.mnuLinee_Click();
+    QCOMPARE(m_app->stato.Spessore, 0);
+    for (int i = 0; i < 6; ++i)
+        f.mnuLinee_Click();
+    QCOMPARE(m_app->stato.Spessore, 6);
+    QCOMPARE(f.motore().percorso.spessori.SpessoreMuri, prima.SpessoreMuri);
+    QCOMPARE(f.motore().percorso.spessori.SpessorePercorso, prima.SpessorePercorso);
+}
+
+void TestFrmLab::tessereELineeSiScambiano()
+{
+    m_app->stato.LineeNeiPrimiLivelli = false;
+    auto &f = static_cast<frmLab0 &>(apri(2, schermo(1920)));
+    QVERIFY(!f.UsaLinee);
+    QCOMPARE(vbctl::caption(f.widget()->control(QStringLiteral("mnuLineeMuri"))),
+             QStringLiteral("Usa linee"));
+    const auto attese = posizioniTessere(f.motore().labirinto, f.motore().percorso.geometria, 15);
+    QCOMPARE(f.numeroTessere(), int(attese.size()));
+    // "Nuovo" keeps the tile picture while tiles are on show.
+    const int indice = f.IndiceMuro;
+    f.mnuNuovo_Click();
+    QCOMPARE(f.IndiceMuro, indice);
+    auto *pic = qobject_cast<PictureBox *>(f.widget()->control(QStringLiteral("pictureLabirinto")));
+    QVERIFY(pic->grab().toImage().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/frmlab_tessere.png")));
+
+    f.mnuLineeMuri_Click();
+    QVERIFY(f.UsaLinee);
+    QCOMPARE(f.numeroTessere(), 0);
+    QCOMPARE(vbctl::caption(f.widget()->control(QStringLiteral("mnuLineeMuri"))),
+             QStringLiteral("Usa immagini"));
+    f.mnuLineeMuri_Click();
+    const auto nuove = posizioniTessere(f.motore().labirinto, f.motore().percorso.geometria, 15);
+    QCOMPARE(f.numeroTessere(), int(nuove.size()));
+}
+
+void TestFrmLab::ritornoAllaFinestraTieneIlLabirinto()
+{
+    frmLab &f = apri(12);
+    const MotoreLabirinto &m = f.motore();
+    f.cammina(latoIngresso(m.partenzaArrivo, m.labirinto));
+    const Labirinto prima = m.labirinto;
+    m_app->stato.NomeGiocatore = QStringLiteral("Marco");
+    Altra &altra = m_app->window<Altra>();
+    altra.show();
+    altra.hide();
+    QVERIFY(f.isActive());
+    QCOMPARE(m.Passi, 1);
+    QCOMPARE(m.percorso.NumeroPunti(), 1);
+    QCOMPARE(m.labirinto.Muri(1, 1, 1), prima.Muri(1, 1, 1));
+    // frmLab3 writes the player's name only when it builds a maze.
+    QCOMPARE(pannello(f, 1), QStringLiteral("Lucia"));
+
+    frmLab &zero = apri(1);
+    QCOMPARE(pannello(zero, 1), QStringLiteral("Marco"));
+    m_app->stato.NomeGiocatore = QStringLiteral("Anna");
+    altra.show();
+    altra.hide();
+    QCOMPARE(pannello(zero, 1), QStringLiteral("Anna"));
+}
+
+void TestFrmLab::quintoLabirintoChiudeLaFinestra()
+{
+    frmLab &f = apri(8);
+    for (int i = 0; i < 4; ++i) {
+        risolvi(f);
+        QVERIFY(vbctl::visible(f.widget()->control(QStringLiteral("Image1"), i)));
+        f.BottoneAvanti_Click();
+    }
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(vbctl::visible(f.widget()->control(QStringLiteral("Image1"), i)));
+    auto *sink = static_cast<RecordingSoundSink *>(&m_app->sink());
+    sink->played.clear();
+    risolvi(f);
+    QVERIFY(!f.isLoaded());
+    QVERIFY(!sink->played.contains(m_app->suoni().percorsoSuono(QStringLiteral("si.wav"))));
+    QVERIFY(FormManager::activeForm() != nullptr);
+    QVERIFY(FormManager::activeForm() != &f);
+}
+
+void TestFrmLab::stampaPassaUnImmagineBiancaEPoiRitornaAiColori()
+{
+    Lab3Stampa &f = m_app->window<Lab3Stampa>();
+    m_app->stato.Livello = 8;
+    m_app->stato.RigheGriglia = 3;
+    m_app->stato.ColonneGriglia = 4;
+    f.show();
+    f.cammina(latoIngresso(f.motore().partenzaArrivo, f.motore().labirinto));
+    f.mnuStampa_Click();
+    QCOMPARE(f.sfondoDurante, QColor(Qt::white));
+    QVERIFY(!f.stampata.isNull());
+    const Geometria &g = f.motore().percorso.geometria;
+    QCOMPARE(f.stampata.pixelColor(pixel(g.OrigineX + g.LatoCasella / 4,
+                                         g.OrigineY + 3 * g.LatoCasella - g.LatoCasella / 4)),
+             QColor(Qt::white));
+    auto *pic = qobject_cast<PictureBox *>(f.widget()->control(QStringLiteral("pictureLabirinto")));
+    const QColor sfondo = vb::toQColor(static_cast<long long>(m_app->stato.ColoreSfondo));
+    QCOMPARE(pic->backColor(), sfondo);
+    // The path is drawn again over the user's colours.
+    const Percorso &p = f.motore().percorso;
+    QCOMPARE(pic->image().pixelColor(pixel(p.punto(1).x, p.punto(1).y)),
+             vb::toQColor(static_cast<long long>(m_app->stato.ColoreSimbolo)));
+}
+
+void TestFrmLab::corsaAspettaTreSecondiPrimaDiPartire()
+{
+    auto &f = static_cast<frmLab1 &>(apri(6));
+    QCOMPARE(m_attese, QList<double>({3.0}));
+    auto *timer = qobject_cast<VbTimer *>(f.widget()->control(QStringLiteral("Timer1")));
+    QVERIFY(timer->enabled());
+    QCOMPARE(f.RitardoCorsa, 18);
+    QCOMPARE(f.Vite, 5);
+    QCOMPARE(f.DirezioneIniziale, 2);
+    // A hit costs a life and a sun, and the run starts again at the entrance.
+    f.cammina(0);
+    QCOMPARE(f.Vite, 4);
+    QVERIFY(!vbctl::visible(f.widget()->control(QStringLiteral("ImageSole"), 4)));
+    QVERIFY(f.motore().percorso.AllaPartenza);
+    for (int i = 0; i < 5; ++i)
+        f.cammina(0);
+    // The sixth hit: the same maze again from zero after three seconds.
+    QCOMPARE(f.Vite, 5);
+    QCOMPARE(f.Ripartenze, 1);
+    QCOMPARE(pannello(f, 5), QStringLiteral("Ripartito da zero 1 volte"));
+    QCOMPARE(pannello(f, 3), QStringLiteral("Boing 6"));
+    QCOMPARE(m_attese, QList<double>({3.0, 3.0}));
+}
+
+void TestFrmLab::finestraChiusaDuranteLAttesaNonAvviaIlTimer()
+{
+    frmLab1 &f = m_app->window<frmLab1>();
+    m_app->stato.Livello = 5;
+    QPointer<VbTimer> timer;
+    f.impostaAttesa([&](double, const QObject *guardia) {
+        timer = qobject_cast<VbTimer *>(f.widget()->control(QStringLiteral("Timer1")));
+        // The child leaves while the window waits.
+        QTimer::singleShot(0, &f, [&f] { f.unload(); });
+        return Pause(5, guardia);
+    });
+    QElapsedTimer tempo;
+    tempo.start();
+    f.show();
+    QVERIFY(!f.isLoaded());
+    QVERIFY(tempo.elapsed() < 4000);
+    QVERIFY(timer.isNull() || !timer->enabled());
+}
+
+int main(int argc, char *argv[])
+{
+    // Two screens, side by side, for the two screen sizes.
+    QTemporaryDir cartella;
+    const QString config = cartella.filePath(QStringLiteral("schermi.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens":[
+        {"name":"A","x":0,"y":0,"width":1024,"height":768,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1},
+        {"name":"B","x":1024,"y":0,"width":1920,"height":1080,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
+    QApplication app(argc, argv);
+    TestFrmLab test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_frmlab.moc"

@@ -1,0 +1,428 @@
+#include "frmlab.h"
+
+#include "formarchivio.h"
+#include "formmenu.h"
+#include "frmlabdesign.h"
+#include "generalabirinto.h"
+#include "superficiepicturebox.h"
+#include "trivantiapp.h"
+
+#include "finestre.h"
+#include "forms/commandbutton.h"
+#include "forms/controls.h"
+#include "forms/designtable.h"
+#include "forms/formwidget.h"
+#include "forms/imagebox.h"
+#include "forms/picturebox.h"
+#include "forms/statusbar.h"
+#include "languagesupport.h"
+#include "pause.h"
+#include "translateform.h"
+#include "twips.h"
+#include "vbcolor.h"
+#include "vbmath.h"
+#include "vbtimer.h"
+
+#include <QAction>
+
+#include <algorithm>
+
+using vbctl::Measure;
+
+frmLab::frmLab(TrivantiApp &app, FinestraLabirinto finestra)
+    : Form(frmlab::nome(finestra)), m_app(app), m_finestra(finestra),
+      m_motore(finestra, app.stato, app.suoni(), *this), m_attesa(&Pause)
+{
+}
+
+frmLab::~frmLab() = default;
+
+FormWidget *frmLab::createWidget()
+{
+    auto *w = new FormWidget(name());
+    w->setBorderless(true);
+    w->setOpenMaximized(true);
+    w->setKeyPreview(true);
+    w->resize(twips::toPixelsRounded(frmlab::larghezza(m_finestra)),
+              twips::toPixelsRounded(frmlab::altezza(m_finestra)));
+    vbctl::setBackColor(w, 0xFFFFFF);
+    design::buildControls(w, frmlab::controlli(m_finestra, [this](const QString &file) {
+                              return m_app.fileProgramma(file);
+                          }));
+    design::buildMenus(w, frmlab::menu(m_finestra));
+
+    const auto voce = [w](const QString &nome) {
+        return qobject_cast<QAction *>(w->control(nome));
+    };
+    const std::pair<const char *, void (frmLab::*)()> comandi[] = {
+        {"mnuNuovo", &frmLab::mnuNuovo_Click},   {"mnuRicomincia", &frmLab::mnuRicomincia_Click},
+        {"mnuColora", &frmLab::mnuColora_Click}, {"mnuLinee", &frmLab::mnuLinee_Click},
+        {"mnuStampa", &frmLab::mnuStampa_Click}, {"mnuEsci", &frmLab::mnuEsci_Click},
+    };
+    for (const auto &[nome, comando] : comandi) {
+        if (QAction *a = voce(QString::fromLatin1(nome)))
+            connect(a, &QAction::triggered, this, comando);
+    }
+    if (auto *avanti = qobject_cast<CommandButton *>(w->control(QStringLiteral("BottoneAvanti")))) {
+        connect(avanti, &QPushButton::clicked, this, &frmLab::BottoneAvanti_Click);
+        connect(avanti, &CommandButton::gotFocus, this, [this] {
+            if (VbTimer *t = Timer1()) {
+                TimerAttivo = t->enabled();
+                t->setEnabled(false);
+            }
+        });
+    }
+    creaControlli(w);
+    return w;
+}
+
+QObject *frmLab::controllo(const QString &nome, int indice) const
+{
+    return widget() ? widget()->control(nome, indice) : nullptr;
+}
+
+PictureBox *frmLab::pictureLabirinto() const
+{
+    return qobject_cast<PictureBox *>(controllo(QStringLiteral("pictureLabirinto")));
+}
+
+VbTimer *frmLab::Timer1() const
+{
+    return qobject_cast<VbTimer *>(controllo(QStringLiteral("Timer1")));
+}
+
+StatusBar *frmLab::StatusBar1() const
+{
+    return qobject_cast<StatusBar *>(controllo(QStringLiteral("StatusBar1")));
+}
+
+CommandButton *frmLab::BottoneAvanti() const
+{
+    return qobject_cast<CommandButton *>(controllo(QStringLiteral("BottoneAvanti")));
+}
+
+bool frmLab::attendi(double secondi)
+{
+    const QPointer<QObject> guardia = m_guardia.get();
+    const bool finita = m_attesa(secondi, guardia);
+    return finita && guardia;
+}
+
+void frmLab::onLoad()
+{
+    m_guardia = std::make_unique<QObject>();
+    m_superficie = std::make_unique<SuperficiePictureBox>(pictureLabirinto());
+    m_motore.percorso.superficie = m_superficie.get();
+    m_motore.percorso.twipsPerPixel = twips::perPixel();
+    finestre::impostaPuntatore(BottoneAvanti(), m_app, m_app.stato.PuntatoreSistema);
+    TranslateForm(widget());
+    m_app.stato.LabirintoPronto = false;
+}
+
+void frmLab::onUnload()
+{
+    // Nothing may tick, wait or draw for a window that is gone.
+    if (VbTimer *t = Timer1())
+        t->setEnabled(false);
+    m_guardia.reset();
+    m_motore.percorso.superficie = nullptr;
+    m_superficie.reset();
+}
+
+void frmLab::scriviLivello()
+{
+    if (StatusBar *barra = StatusBar1()) {
+        barra->setPanelText(1, m_app.stato.NomeGiocatore);
+        barra->setPanelText(2, GetLangString(QStringLiteral("0022")) +
+                                   QString::number(m_app.stato.Livello + 1));
+    }
+}
+
+void frmLab::onActivate()
+{
+    Trivanti &stato = m_app.stato;
+    if (m_finestra != FinestraLabirinto::Lab3)
+        scriviLivello();
+    if (stato.LabirintoPronto)
+        return;
+    if (m_finestra == FinestraLabirinto::Lab3)
+        scriviLivello();
+    if (m_finestra == FinestraLabirinto::Lab1)
+        Timer1()->setEnabled(false);
+    vbctl::setBackColor(widget(), vb::round(stato.ColoreSfondo));
+
+    const DimensioniGriglia dim =
+        dimensioniFinestra(m_finestra, stato.RigheGriglia, stato.ColonneGriglia);
+    m_motore.dimensiona(dim.righe, dim.colonne);
+    m_motore.Risolti = 0;
+
+    disponi(widget()->outerWidth(), widget()->outerHeight());
+    impostaIngressi();
+
+    PictureBox *pic = pictureLabirinto();
+    const Geometria g =
+        calcolaGeometria(vbctl::measure(pic, Measure::Width), vbctl::measure(pic, Measure::Height),
+                         m_motore.labirinto.Righe(), m_motore.labirinto.Colonne());
+    m_motore.percorso.geometria = g;
+    ImpostaSpessori();
+    vbctl::setMeasure(pic, Measure::Top, 0);
+    vbctl::setMeasure(pic, Measure::Left, 0);
+    pic->setBackColor(vb::toQColor(vb::round(stato.ColoreSfondo)));
+
+    mnuNuovo_Click();
+    if (isLoaded() && stato.ModalitaInput == 1)
+        RidisegnaRotazione();
+}
+
+void frmLab::impostaIngressi()
+{
+    if (m_finestra == FinestraLabirinto::Lab1)
+        return;
+    const int modo = m_app.stato.ModalitaInput;
+    VbTimer *t = Timer1();
+    QObject *manuale = controllo(QStringLiteral("PictureScansioneManuale"));
+    QObject *automatica = controllo(QStringLiteral("PictureScansioneAutomatica"));
+    vbctl::setVisible(manuale, modo == 1);
+    vbctl::setVisible(automatica, modo == 2);
+    if (modo == 0) {
+        t->setEnabled(false);
+        return;
+    }
+    DirezioneScansione = 0;
+    if (modo == 1)
+        t->setEnabled(true);
+    else
+        t->setInterval(m_app.stato.VelocitaScansione * 250);
+}
+
+void frmLab::ImpostaSpessori()
+{
+    Percorso &p = m_motore.percorso;
+    ::ImpostaSpessori(p.spessori, p.geometria.LatoCasella, m_app.stato.Spessore, p.twipsPerPixel,
+                      tessere());
+    p.geometria.SpessoreMuri = p.spessori.SpessoreMuri;
+}
+
+void frmLab::DisegnaConLinee()
+{
+    const Percorso &p = m_motore.percorso;
+    if (!m_superficie)
+        return;
+    ::DisegnaConLinee(*m_superficie, m_motore.labirinto, p.geometria, p.spessori.SpessoreMuri,
+                      m_app.stato.ColoreMuri, m_app.stato.ColoraCasella, p.twipsPerPixel);
+}
+
+void frmLab::DisegnaLabirinto()
+{
+    DisegnaConLinee();
+    m_app.stato.LabirintoPronto = true;
+}
+
+void frmLab::InserisciArrivo(int immagine)
+{
+    auto *arrivo = qobject_cast<ImageBox *>(controllo(QStringLiteral("Image2")));
+    if (!arrivo)
+        return;
+    const Geometria &g = m_motore.percorso.geometria;
+    const int lato = latoImmagineArrivo(g);
+    vbctl::setMeasure(arrivo, Measure::Width, lato);
+    vbctl::setMeasure(arrivo, Measure::Height, lato);
+    vbctl::setMeasure(arrivo, Measure::Top, m_motore.partenzaArrivo.PosizioneArrivo[0]);
+    vbctl::setMeasure(arrivo, Measure::Left, m_motore.partenzaArrivo.PosizioneArrivo[1]);
+    arrivo->setPicture(m_app.window<FormArchivio>().Image2(immagine));
+    if (m_finestra == FinestraLabirinto::Lab0)
+        vbctl::setVisible(arrivo, true);
+}
+
+void frmLab::generaLabirinto()
+{
+    Percorso &p = m_motore.percorso;
+    FormArchivio &archivio = m_app.window<FormArchivio>();
+    const auto nuovo = GeneraLabirinto(m_motore.labirinto, m_finestra, m_app.stato.Livello,
+                                       p.geometria, m_app.random(), archivio.numeroImmagini());
+    if (!nuovo)
+        return;
+    m_motore.partenzaArrivo = nuovo->partenzaArrivo;
+    // The path starts where the opening was made.
+    p.tornaAllaPartenza(m_motore.partenzaArrivo);
+    if (m_finestra == FinestraLabirinto::Lab3) {
+        DisegnaLabirinto();
+        p.AzzeraVariabili();
+        InserisciArrivo(nuovo->ImmagineArrivo);
+    } else {
+        p.AzzeraVariabili();
+        p.InserisciPartenza();
+        InserisciArrivo(nuovo->ImmagineArrivo);
+        DisegnaLabirinto();
+    }
+    dopoGenerazione();
+}
+
+void frmLab::mnuNuovo_Click()
+{
+    if (!isLoaded())
+        return;
+    const bool corsa = m_finestra == FinestraLabirinto::Lab1;
+    if (corsa)
+        Timer1()->setEnabled(false);
+    else
+        vbctl::setVisible(BottoneAvanti(), false);
+    m_motore.azzeraContatori();
+    StatusBar1()->setPanelText(4, GetLangString(QStringLiteral("0023")) + QStringLiteral("0"));
+    StatusBar1()->setPanelText(3, QStringLiteral("boing 0"));
+    if (corsa)
+        vbctl::setVisible(BottoneAvanti(), false);
+    pictureLabirinto()->cls();
+    primaDiGenerare();
+    generaLabirinto();
+    m_motore.percorso.InserisciPartenza();
+    if (m_finestra == FinestraLabirinto::Lab0) {
+        FormArchivio &archivio = m_app.window<FormArchivio>();
+        InserisciArrivo(scegliImmagineArrivo(m_app.random(), archivio.numeroImmagini()));
+    }
+    fineNuovo();
+}
+
+void frmLab::fineNuovo()
+{
+    const int modo = m_app.stato.ModalitaInput;
+    if (modo == 2 || (modo == 1 && m_finestra == FinestraLabirinto::Lab3))
+        Timer1()->setEnabled(true);
+    if (modo == 1)
+        RidisegnaRotazione();
+}
+
+void frmLab::mnuRicomincia_Click()
+{
+    if (!isLoaded())
+        return;
+    pictureLabirinto()->cls();
+    if (m_finestra == FinestraLabirinto::Lab0)
+        ImpostaSpessori();
+    DisegnaLabirinto();
+    Percorso &p = m_motore.percorso;
+    p.AzzeraVariabili();
+    p.tornaAllaPartenza(m_motore.partenzaArrivo);
+    p.InserisciPartenza();
+}
+
+void frmLab::mnuColora_Click()
+{
+    m_app.stato.ColoraCasella = !m_app.stato.ColoraCasella;
+    vbctl::setChecked(controllo(QStringLiteral("mnuColora")), m_app.stato.ColoraCasella);
+    mnuRicomincia_Click();
+}
+
+void frmLab::mnuLinee_Click()
+{
+    int &spessore = m_app.stato.Spessore;
+    spessore = spessore + 1 >= 7 ? 0 : spessore + 1;
+    if (m_finestra != FinestraLabirinto::Lab0)
+        ImpostaSpessori();
+    mnuRicomincia_Click();
+}
+
+void frmLab::sfondoLabirinto(long long colore)
+{
+    vbctl::setBackColor(pictureLabirinto(), colore);
+    vbctl::setBackColor(widget(), colore);
+}
+
+void frmLab::mnuStampa_Click()
+{
+    if (isLoaded())
+        stampa();
+}
+
+void frmLab::stampa()
+{
+    sfondoLabirinto(0xFFFFFF);
+    DisegnaLabirinto();
+    m_motore.percorso.DisegnaPercorsoPerStampa();
+    auto *copia = qobject_cast<PictureBox *>(controllo(QStringLiteral("pictureStampa")));
+    if (copia)
+        copia->setPicture(pictureLabirinto()->image());
+    stampaImmagine(copia);
+    if (!isLoaded())
+        return;
+    sfondoLabirinto(vb::round(m_app.stato.ColoreSfondo));
+    DisegnaLabirinto();
+    m_motore.percorso.DisegnaPercorsoPerStampa();
+}
+
+void frmLab::stampaImmagine(QObject *) {}
+
+void frmLab::mnuEsci_Click()
+{
+    if (VbTimer *t = Timer1()) {
+        TimerAttivo = t->enabled();
+        t->setEnabled(false);
+    }
+    m_app.window<FormMenu>().show();
+    unload();
+}
+
+void frmLab::BottoneAvanti_Click()
+{
+    if (VbTimer *t = Timer1())
+        t->setEnabled(TimerAttivo);
+    mnuNuovo_Click();
+}
+
+void frmLab::cammina(int lato)
+{
+    Percorso &p = m_motore.percorso;
+    if (!isLoaded() || p.Arrivato)
+        return;
+    p.ColoreTratto = m_app.stato.ColorePercorso;
+    if (p.AllaPartenza)
+        m_motore.PassoIngresso(lato);
+    else
+        m_motore.passo(lato);
+}
+
+void frmLab::RidisegnaRotazione()
+{
+    const Percorso &p = m_motore.percorso;
+    if (!m_superficie)
+        return;
+    // A stub from the current point towards the highlighted side, stopping at the wall line.
+    const long long w = vb::round((p.spessori.SpessoreMuri + 1) * p.twipsPerPixel);
+    const int d = static_cast<int>(p.geometria.LatoCasella / 2 - w / 2);
+    static constexpr int dx[4] = {-1, 0, 1, 0};
+    static constexpr int dy[4] = {0, -1, 0, 1};
+    const int k = std::clamp(DirezioneScansione, 0, 3);
+    m_superficie->setDrawWidth(p.spessori.SpessorePercorso - 1);
+    m_superficie->box(p.PuntoAttualeX, p.PuntoAttualeY, p.PuntoAttualeX + dx[k] * d,
+                      p.PuntoAttualeY + dy[k] * d, vb::round(m_app.stato.ColoreScansione));
+}
+
+void frmLab::passiCambiati(int passi)
+{
+    if (StatusBar *barra = StatusBar1())
+        barra->setPanelText(4, GetLangString(QStringLiteral("0023")) + QString::number(passi));
+}
+
+void frmLab::colpiCambiati(int colpi)
+{
+    if (StatusBar *barra = StatusBar1())
+        barra->setPanelText(3, QStringLiteral("Boing ") + QString::number(colpi));
+}
+
+void frmLab::premioMostrato(int premio)
+{
+    vbctl::setVisible(controllo(QStringLiteral("Image1"), premio), true);
+    if (CommandButton *avanti = BottoneAvanti()) {
+        vbctl::setVisible(avanti, true);
+        avanti->setFocus();
+    }
+    if (m_app.stato.ModalitaInput == 2)
+        Timer1()->setEnabled(false);
+}
+
+void frmLab::serieCompletata()
+{
+    // The level-completed window belongs here; until it exists the level menu takes over.
+    m_app.window<FormMenu>().show();
+    unload();
+}

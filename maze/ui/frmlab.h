@@ -1,0 +1,114 @@
+#pragma once
+
+#include "forms/form.h"
+#include "livelli.h"
+#include "mosse.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class CommandButton;
+class ImageBox;
+class PictureBox;
+class StatusBar;
+class SuperficiePictureBox;
+class TrivantiApp;
+class VbTimer;
+
+// A maze window: frmLab0, frmLab1 and frmLab3 are this one component with three parameter
+// sets. It lays itself out for the screen, builds and draws a maze when activated without a
+// ready one, and answers its menu and the next-maze button; the moves run in its engine.
+class frmLab : public Form, protected ReazioniMosse
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmLab)
+
+public:
+    frmLab(TrivantiApp &app, FinestraLabirinto finestra);
+    ~frmLab() override;
+
+    FinestraLabirinto finestra() const { return m_finestra; }
+    const MotoreLabirinto &motore() const { return m_motore; }
+
+    // What a key or a switch asks for: one step towards side `lato` (0 up, 1 right, 2 down,
+    // 3 left) in the forward colour, the first one through the entrance. Nothing once the
+    // maze is solved.
+    void cammina(int lato);
+
+    // The waits of the window (the running game's three seconds); tests shorten them. The
+    // wait returns false when the guard object died meanwhile.
+    using Attesa = std::function<bool(double secondi, const QObject *guardia)>;
+    void impostaAttesa(Attesa attesa) { m_attesa = std::move(attesa); }
+
+    // The menu commands and the next-maze button, as the window's handlers run them.
+    void mnuNuovo_Click();
+    void mnuRicomincia_Click();
+    void mnuColora_Click();
+    void mnuLinee_Click();
+    void mnuStampa_Click();
+    void mnuEsci_Click();
+    void BottoneAvanti_Click();
+
+    int DirezioneScansione = 0; // the highlighted scanning direction: 0 left, 1 up, 2 right, 3 down
+
+protected:
+    FormWidget *createWidget() override;
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload() override;
+
+    // Controls of the loaded window.
+    PictureBox *pictureLabirinto() const;
+    VbTimer *Timer1() const;
+    StatusBar *StatusBar1() const;
+    CommandButton *BottoneAvanti() const;
+    QObject *controllo(const QString &nome, int indice = -1) const;
+
+    TrivantiApp &app() const { return m_app; }
+    MotoreLabirinto &engine() { return m_motore; }
+    bool attendi(double secondi);
+
+    // Window-specific parts of the common handlers.
+    virtual void creaControlli(FormWidget *) {}
+    virtual void disponi(double larghezza, double altezza) = 0;
+    virtual void DisegnaLabirinto();
+    virtual bool tessere() const { return false; }
+    // Around the building of a new maze (frmLab0 picks its wall picture, frmLab1 its lives).
+    virtual void primaDiGenerare() {}
+    virtual void dopoGenerazione() {}
+    // The end of a new maze: timers and the scanning highlight.
+    virtual void fineNuovo();
+    // Draws the maze and the path on a white background and prints them.
+    virtual void stampa();
+    // Hands the picture to be printed to the print window. Wired by the print window.
+    virtual void stampaImmagine(QObject *sorgente);
+
+    // The line widths for this window's cell side and the user's thickness combination.
+    void ImpostaSpessori();
+    void InserisciArrivo(int immagine);
+    void sfondoLabirinto(long long colore);
+    void DisegnaConLinee();
+    void scriviLivello();
+    void RidisegnaRotazione() override;
+
+    void passiCambiati(int passi) override;
+    void colpiCambiati(int colpi) override;
+    void premioMostrato(int premio) override;
+    void serieCompletata() override;
+
+    bool TimerAttivo = false;
+
+private:
+    void generaLabirinto();
+    void impostaIngressi();
+
+    TrivantiApp &m_app;
+    FinestraLabirinto m_finestra;
+    MotoreLabirinto m_motore;
+    std::unique_ptr<SuperficiePictureBox> m_superficie;
+    // Lives while the window is loaded: waits end when it goes.
+    std::unique_ptr<QObject> m_guardia;
+    Attesa m_attesa;
+};

@@ -1,0 +1,29 @@
+#include "frmlab3.h"
+
+#include "forms/commandbutton.h"
+#include "forms/controls.h"
+#include "vbmath.h"
+
+using vbctl::Measure;
+
+frmLab3::frmLab3(TrivantiApp &app) : frmLab(app, FinestraLabirinto::Lab3) {}
+
+void frmLab3::disponi(double larghezza, double altezza)
+{
+    QObject *pic = controllo(QStringLiteral("pictureLabirinto"));
+    CommandButton *avanti = BottoneAvanti();
+    const double alto = vbctl::measure(avanti, Measure::Height);
+    vbctl::setMeasure(pic, Measure::Width, larghezza);
+    vbctl::setMeasure(pic, Measure::Height, std::max(0.0, altezza - 2 * alto));
+    vbctl::setMeasure(avanti, Measure::Top, vbctl::measure(pic, Measure::Height));
+    vbctl::setMeasure(avanti, Measure::Left,
+                      larghezza - 2 * vbctl::measure(avanti, Measure::Width));
+    const long long meta =
+        vb::round(vbctl::measure(controllo(QStringLiteral("Image1"), 0), Measure::Height)) / 2;
+    for (int i = 0; i < 4; ++i) {
+        QObject *premio = controllo(QStringLiteral("Image1"), i);
+        vbctl::setVisible(premio, false);
+        vbctl::setMeasure(premio, Measure::Top,
+                          vbctl::measure(avanti, Measure::Top) + static_cast<double>(meta));
+    }
+}
