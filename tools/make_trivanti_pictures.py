@@ -38,35 +38,37 @@ def s(*v):
 
 
 def badge(d, cx, cy, r, fill):
-    d.ellipse(s(cx - r, cy - r, cx + r, cy + r), fill=fill, outline=INK, width=3 * S)
+    d.ellipse(s(cx - r, cy - r, cx + r, cy + r), fill=fill, outline=INK, width=round(r / 10) * S)
 
 
 def play(name, size):
     img, d = canvas(size, size)
+    u = size / 64  # the drawing is made for 64 pixels
     c = size / 2
-    r = size / 2 - 3
+    r = size / 2 - 3 * u
     badge(d, c, c, r, GREEN)
     k = r * 0.5
     d.polygon(s(c - k * 0.7, c - k, c - k * 0.7, c + k, c + k * 1.05, c), fill=WHITE,
-              outline=INK, width=2 * S)
+              outline=INK, width=round(2 * u) * S)
     save(img, name)
 
 
 def esci(name, size):
     img, d = canvas(size, size)
+    u = size / 64
     c = size / 2
-    r = size / 2 - 3
+    r = size / 2 - 3 * u
     badge(d, c, c, r, RED)
     # An open door with an arrow going out of it.
     dw, dh = r * 0.62, r * 1.1
-    x0, y0 = c - r * 0.55, c - dh / 2
-    d.rectangle(s(x0, y0, x0 + dw, y0 + dh), fill=WOOD, outline=INK, width=2 * S)
-    d.ellipse(s(x0 + dw * 0.7, c - 2, x0 + dw * 0.7 + 4, c + 2), fill=YELLOW)
+    x0, y0 = c - r * 0.6, c - dh / 2
+    d.rectangle(s(x0, y0, x0 + dw, y0 + dh), fill=WOOD, outline=INK, width=round(2 * u) * S)
+    d.ellipse(s(x0 + dw * 0.68, c - 2 * u, x0 + dw * 0.68 + 4 * u, c + 2 * u), fill=YELLOW)
     ax = c + r * 0.05
-    d.rectangle(s(ax, c - r * 0.1, ax + r * 0.4, c + r * 0.1), fill=WHITE, outline=INK,
-                width=2 * S)
-    d.polygon(s(ax + r * 0.38, c - r * 0.3, ax + r * 0.38, c + r * 0.3, ax + r * 0.72, c),
-              fill=WHITE, outline=INK, width=2 * S)
+    d.rectangle(s(ax, c - r * 0.12, ax + r * 0.42, c + r * 0.12), fill=WHITE, outline=INK,
+                width=round(2 * u) * S)
+    d.polygon(s(ax + r * 0.38, c - r * 0.32, ax + r * 0.38, c + r * 0.32, ax + r * 0.76, c),
+              fill=WHITE, outline=INK, width=round(2 * u) * S)
     save(img, name)
 
 
@@ -142,9 +144,11 @@ def puntatore(name):
 
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
-    play("gioca.png", 64)
-    esci("esci.png", 64)
-    play("avvio.png", 56)
+    # Button pictures are drawn large: the windows show them at their design size and let
+    # them grow with the screen.
+    play("gioca.png", 160)
+    esci("esci.png", 160)
+    play("avvio.png", 160)
     maze_picture("splash.png", 320, 288)
     libro("info.png", 300, 117)
     puntatore("puntatore.png")

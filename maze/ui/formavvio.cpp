@@ -90,6 +90,8 @@ FormWidget *FormAvvio::createWidget()
 
     connect(w, &FormWidget::resized, this, &FormAvvio::Form_Resize);
     auto *avvio = qobject_cast<QPushButton *>(w->control(QStringLiteral("Command1")));
+    // The picture is drawn large; at design size it stands as tall as the caption.
+    avvio->setIconSize(QSize(44, 44));
     finestre::impostaPuntatore(avvio, m_app, false);
     connect(avvio, &QPushButton::clicked, this, &FormAvvio::apriMenu);
     for (int i = 0; i < 2; ++i) {

@@ -64,8 +64,8 @@ const QString kTesto1 = QStringLiteral(
     "Trivanti\r\nLabirinti da percorrere con le frecce della tastiera o con uno o due sensori "
     "(scansione), in sedici livelli.");
 const QString kTesto2 = QStringLiteral(
-    "Programma libero per la scuola primaria. Fai clic sull'immagine in alto per leggere la "
-    "guida per l'adulto.");
+    "Programma libero per la scuola primaria. Fai clic sul libro in alto per leggere la scheda "
+    "del programma.");
 
 } // namespace
 

@@ -170,6 +170,8 @@ FormWidget *FormMenu::createWidget()
     finestre::impostaPuntatore(qobject_cast<QWidget *>(w->control(kOpzioni, 0)), m_app, false);
     for (int i = 0; i < 2; ++i) {
         auto *b = qobject_cast<QPushButton *>(w->control(kPulsanti, i));
+        // The pictures are drawn large; at design size they take most of the button's height.
+        b->setIconSize(QSize(56, 56));
         finestre::impostaPuntatore(b, m_app, false);
         connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         connect(new MouseWatcher(b), &MouseWatcher::mouseMove, this,

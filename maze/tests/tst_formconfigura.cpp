@@ -1,0 +1,354 @@
+#include "ambientetrivanti.h"
+
+#include "campionispessore.h"
+#include "commdlgs.h"
+#include "formconfigura.h"
+#include "formmenu.h"
+#include "forms/controls.h"
+#include "forms/formwidget.h"
+#include "forms/line.h"
+#include "forms/shape.h"
+#include "paths.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cmath>
+
+// The settings window: every setting into the profile, the samples, the users' page.
+class TestFormConfigura : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void sampleWidths_data();
+    void sampleWidths();
+    void everySettingReachesTheProfile();
+    void cancelledColourKeepsTheColour();
+    void scanningControls_data();
+    void scanningControls();
+    void soundsAndReturnColour();
+    void pagesFollowTheTabs();
+    void existingUsers();
+    void newUser();
+    void unsafeNewUserIsRefused_data();
+    void unsafeNewUserIsRefused();
+    void defaultUserTakesTheSettingsOnScreen();
+
+private:
+    void apri();
+    QObject *ctl(const QString &nome, int index = -1);
+    template <class T> T *w(const QString &nome, int index = -1)
+    {
+        return qobject_cast<T *>(ctl(nome, index));
+    }
+    void esci();
+
+    std::unique_ptr<AmbienteTrivanti> m_amb;
+    QList<std::optional<QColor>> m_colori; // the colour dialog's answers, in turn
+};
+
+void TestFormConfigura::init()
+{
+    m_amb = std::make_unique<AmbienteTrivanti>();
+    m_colori.clear();
+    setColorDialogResponder([this]() -> std::optional<QColor> {
+        return m_colori.isEmpty() ? std::nullopt : m_colori.takeFirst();
+    });
+}
+
+void TestFormConfigura::cleanup()
+{
+    setColorDialogResponder(nullptr);
+    m_amb.reset();
+}
+
+void TestFormConfigura::apri()
+{
+    m_amb->app().window<FormConfigura>().show();
+}
+
+QObject *TestFormConfigura::ctl(const QString &nome, int index)
+{
+    FormWidget *f = m_amb->app().window<FormConfigura>().widget();
+    return f ? f->control(nome, index) : nullptr;
+}
+
+void TestFormConfigura::esci()
+{
+    w<QAction>(QStringLiteral("mnuEsci"))->trigger();
+    svuotaEventi();
+}
+
+void TestFormConfigura::sampleWidths_data()
+{
+    QTest::addColumn<int>("spessore");
+    QTest::addColumn<int>("percorso");
+    QTest::addColumn<int>("muri");
+    // The pairs at the design height of 80 pixels.
+    QTest::newRow("1: equal, thin") << 0 << 8 << 8;
+    QTest::newRow("2: equal") << 1 << 16 << 16;
+    QTest::newRow("3: equal, thick") << 2 << 26 << 26;
+    QTest::newRow("4: walls thinner") << 3 << 26 << 11;
+    QTest::newRow("5: walls thinner") << 4 << 16 << 8;
+    QTest::newRow("6: walls thicker") << 5 << 11 << 26;
+    QTest::newRow("7: walls thicker") << 6 << 8 << 16;
+}
+
+void TestFormConfigura::sampleWidths()
+{
+    QFETCH(int, spessore);
+    QFETCH(int, percorso);
+    QFETCH(int, muri);
+    QCOMPARE(spessoriCampione(80, spessore), (SpessoriCampione{percorso, muri}));
+
+    // On screen the reference line grows with the window, and the samples with it.
+    apri();
+    w<QRadioButton>(QStringLiteral("Option1"), spessore)->click();
+    QCOMPARE(m_amb->stato().Spessore, spessore);
+    auto *riferimento = w<Line>(QStringLiteral("Line4"));
+    const int n = static_cast<int>(
+        std::floor(std::round(riferimento->y2() - riferimento->y1()) / twips::perPixel()));
+    QVERIFY(n > 80);
+    const SpessoriCampione atteso = spessoriCampione(n, spessore);
+    QCOMPARE(w<Line>(QStringLiteral("LineaSelezione"))->borderWidth(), atteso.percorso);
+    QCOMPARE(w<Line>(QStringLiteral("LineaPareti1"))->borderWidth(), atteso.muri);
+    QCOMPARE(w<Line>(QStringLiteral("LineaPareti2"))->borderWidth(), atteso.muri);
+}
+
+void TestFormConfigura::everySettingReachesTheProfile()
+{
+    apri();
+    FormWidget *finestra = m_amb->app().window<FormConfigura>().widget();
+    QCOMPARE(finestra->geometry(), finestra->screen()->geometry());
+
+    // Colours in the order of the buttons below.
+    m_colori = {QColor(0x11, 0x22, 0x33), QColor(0x44, 0x55, 0x66), QColor(0x77, 0x88, 0x99),
+                QColor(0xAA, 0xBB, 0xCC), QColor(0xDD, 0xEE, 0xFF), QColor(0x01, 0x02, 0x03)};
+    for (const char *p : {"Command1", "CommandSceltaColoreLinea", "Command3",
+                          "CommandSceltaColoreLineaSelezione", "Command2"})
+        w<QPushButton>(QString::fromLatin1(p))->click();
+    w<QRadioButton>(QStringLiteral("Option4"), 2)->click();
+    w<QPushButton>(QStringLiteral("CommandScansione"))->click();
+    w<QScrollBar>(QStringLiteral("HScroll3"))->setValue(9);
+    w<QRadioButton>(QStringLiteral("Option1"), 5)->click();
+    for (const char *c :
+         {"CheckMuri", "CheckRetrocedi", "CheckSuoni2", "CheckMaiuscolo", "Check1", "CheckSuoni"})
+        w<QCheckBox>(QString::fromLatin1(c))->click();
+
+    // The samples show the new colours at once.
+    QCOMPARE(vbctl::backColor(ctl(QStringLiteral("FramePuzzle"))), 0x332211);
+    QCOMPARE(w<Line>(QStringLiteral("LineaPareti1"))->borderColor(), QColor(0x44, 0x55, 0x66));
+    QCOMPARE(w<Shape>(QStringLiteral("Shape1"))->backColor(), QColor(0x77, 0x88, 0x99));
+    QCOMPARE(w<Line>(QStringLiteral("LineaSelezione"))->borderColor(), QColor(0xAA, 0xBB, 0xCC));
+    QCOMPARE(vbctl::backColor(ctl(QStringLiteral("CommandScansione"))), 0x030201);
+
+    esci();
+    QVERIFY(!m_amb->app().window<FormConfigura>().isLoaded());
+    QVERIFY(m_amb->app().window<FormMenu>().isActive());
+    const QStringList atteso = {" 3 ",        "True",       "False",     "False",
+                                " 6706500 ",  " 13417386 ", " 3351057 ", " 10061943 ",
+                                " 16772829 ", " 197121 ",   " 5 ",       "False",
+                                "True",       "True",       " 2 ",       " 9 "};
+    QCOMPARE(m_amb->righeProfilo(QStringLiteral("_predefinito.INI")), atteso);
+}
+
+void TestFormConfigura::cancelledColourKeepsTheColour()
+{
+    apri();
+    const double prima = m_amb->stato().ColoreSfondo;
+    w<QPushButton>(QStringLiteral("Command1"))->click();
+    QCOMPARE(m_amb->stato().ColoreSfondo, prima);
+    QCOMPARE(vbctl::backColor(ctl(QStringLiteral("FramePuzzle"))), 0xC0FFFF);
+}
+
+void TestFormConfigura::scanningControls_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("pulsante");
+    QTest::addColumn<bool>("barra");
+    QTest::newRow("arrow keys") << 0 << false << false;
+    QTest::newRow("manual scanning") << 1 << true << false;
+    QTest::newRow("automatic scanning") << 2 << true << true;
+}
+
+void TestFormConfigura::scanningControls()
+{
+    QFETCH(int, modo);
+    QFETCH(bool, pulsante);
+    QFETCH(bool, barra);
+    m_amb->stato().ModalitaInput = modo;
+    apri();
+    QVERIFY(w<QRadioButton>(QStringLiteral("Option4"), modo)->isChecked());
+    QCOMPARE(vbctl::visible(ctl(QStringLiteral("CommandScansione"))), pulsante);
+    QCOMPARE(vbctl::visible(ctl(QStringLiteral("HScroll3"))), barra);
+    QCOMPARE(vbctl::visible(ctl(QStringLiteral("Label7"))), barra);
+    if (barra) {
+        QCOMPARE(w<QScrollBar>(QStringLiteral("HScroll3"))->value(), 4);
+        QCOMPARE(
+            vbctl::caption(ctl(QStringLiteral("Label7"))),
+            QStringLiteral("Velocità scansione: %1 secondi").arg(QLocale().toString(1.0, 'f', 2)));
+    }
+}
+
+void TestFormConfigura::soundsAndReturnColour()
+{
+    apri();
+    auto *suoni = w<QCheckBox>(QStringLiteral("CheckSuoni"));
+    auto *passo = w<QCheckBox>(QStringLiteral("CheckSuoni2"));
+    passo->click();
+    QVERIFY(m_amb->stato().SuonoPasso);
+    suoni->click();
+    QVERIFY(!m_amb->stato().SuoniAttivi);
+    QVERIFY(!passo->isEnabled());
+    QVERIFY(passo->isChecked());
+    QVERIFY(m_amb->stato().SuonoPasso);
+    suoni->click();
+    QVERIFY(passo->isEnabled());
+
+    w<QCheckBox>(QStringLiteral("CheckRetrocedi"))->click();
+    QVERIFY(!m_amb->stato().CambiaColoreRitorno);
+    QVERIFY(!vbctl::visible(ctl(QStringLiteral("Command2"))));
+    QVERIFY(!vbctl::visible(ctl(QStringLiteral("Line2"))));
+}
+
+void TestFormConfigura::pagesFollowTheTabs()
+{
+    apri();
+    const QStringList pagine = {"FrameUtente", "FramePuzzle", "FrameCaratteri", "FramePunt"};
+    const auto mostrate = [&] {
+        QStringList v;
+        for (const QString &p : pagine) {
+            if (qobject_cast<QWidget *>(ctl(p))->isVisible())
+                v << p;
+        }
+        return v;
+    };
+    QCOMPARE(mostrate(), QStringList{"FrameUtente"});
+    auto *schede = w<QTabWidget>(QStringLiteral("TabStrip1"));
+    for (int i : {3, 1, 2, 0}) {
+        schede->setCurrentIndex(i);
+        QCOMPARE(mostrate(), QStringList{pagine.at(i)});
+    }
+}
+
+void TestFormConfigura::existingUsers()
+{
+    Profilo mario;
+    mario.PuntatoreSistema = true;
+    mario.ModalitaInput = 2;
+    mario.Spessore = 6;
+    m_amb->scriviProfilo(QStringLiteral("_predefinito.INI"), Profilo{});
+    m_amb->scriviProfilo(QStringLiteral("mario.ini"), mario);
+    m_amb->scriviProfilo(QStringLiteral("Bice.ini"), Profilo{});
+    apri();
+    w<QRadioButton>(QStringLiteral("OptionUtente"), 1)->click();
+    auto *elenco = w<QListWidget>(QStringLiteral("ListModificaUtente"));
+    QVERIFY(elenco->isVisible());
+    QStringList nomi;
+    for (int i = 0; i < elenco->count(); ++i)
+        nomi << elenco->item(i)->text();
+    QCOMPARE(nomi, (QStringList{"BICE", "MARIO"}));
+
+    elenco->setCurrentRow(1);
+    QCOMPARE(m_amb->stato().NomeUtente, QStringLiteral("MARIO"));
+    QVERIFY(m_amb->stato().FileProfilo.endsWith(QStringLiteral("/MARIO.ini")));
+    QCOMPARE(vbctl::caption(ctl(QStringLiteral("Label4"))), QStringLiteral("MARIO"));
+    QCOMPARE(m_amb->stato().Spessore, 6);
+    QVERIFY(w<QRadioButton>(QStringLiteral("Option1"), 6)->isChecked());
+    // Every control shows MARIO's settings, his pointer and input mode too.
+    QVERIFY(w<QCheckBox>(QStringLiteral("Check1"))->isChecked());
+    QVERIFY(w<QRadioButton>(QStringLiteral("Option4"), 2)->isChecked());
+
+    esci();
+    // The same file, whatever the case of its name.
+    QCOMPARE(m_amb->righeProfilo(QStringLiteral("mario.ini")).value(10), " 6 ");
+    QCOMPARE(QDir(m_amb->cartellaProfili()).entryList(QDir::Files).size(), 3);
+}
+
+void TestFormConfigura::newUser()
+{
+    apri();
+    w<QRadioButton>(QStringLiteral("OptionUtente"), 2)->click();
+    auto *nuovo = w<QLineEdit>(QStringLiteral("TextNuovoUtente"));
+    QVERIFY(nuovo->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(nuovo->window()));
+    QVERIFY(nuovo->hasFocus());
+    QTest::keyClicks(nuovo, QStringLiteral("   "));
+    QCOMPARE(m_amb->stato().NomeUtente, QStringLiteral("_predefinito"));
+    nuovo->clear();
+    QTest::keyClicks(nuovo, QStringLiteral("Lu"));
+    QTest::keyClick(nuovo, Qt::Key_Backspace);
+    QTest::keyClick(nuovo, Qt::Key_Backspace);
+    // The last name that was not blank stays.
+    QCOMPARE(m_amb->stato().NomeUtente, QStringLiteral("L"));
+    QTest::keyClicks(nuovo, QStringLiteral("Luca"));
+    QCOMPARE(vbctl::caption(ctl(QStringLiteral("Label4"))), QStringLiteral("Luca"));
+    w<QRadioButton>(QStringLiteral("Option1"), 2)->click();
+    esci();
+    QCOMPARE(m_amb->righeProfilo(QStringLiteral("Luca.ini")).value(10), " 2 ");
+}
+
+void TestFormConfigura::unsafeNewUserIsRefused_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("parent folder") << "../fuori";
+    QTest::newRow("separator") << "a/b";
+    QTest::newRow("backslash") << "a\\b";
+    QTest::newRow("leading dot") << ".nascosto";
+}
+
+void TestFormConfigura::unsafeNewUserIsRefused()
+{
+    QFETCH(QString, nome);
+    apri();
+    w<QRadioButton>(QStringLiteral("OptionUtente"), 2)->click();
+    auto *nuovo = w<QLineEdit>(QStringLiteral("TextNuovoUtente"));
+    QTest::keyClicks(nuovo, nome);
+    QCOMPARE(nuovo->text(), nome);
+    QVERIFY(qobject_cast<QWidget *>(ctl(QStringLiteral("LabelNomeNonValido")))->isVisible());
+    // The last name that could be used stays the user's.
+    const QString utente = m_amb->stato().NomeUtente;
+    QVERIFY(paths::isSafeFileName(utente));
+    QCOMPARE(vbctl::caption(ctl(QStringLiteral("Label4"))), utente);
+    nuovo->clear();
+    QVERIFY(!qobject_cast<QWidget *>(ctl(QStringLiteral("LabelNomeNonValido")))->isVisible());
+    esci();
+    QVERIFY(QFileInfo::exists(paths::join(m_amb->cartellaProfili(), utente + ".ini")) ||
+            utente == QStringLiteral("_predefinito"));
+    QDir radice(m_amb->cartellaProfili() + QStringLiteral("/.."));
+    QCOMPARE(radice.entryList(QDir::Files), QStringList{"leggimi.txt"});
+    QCOMPARE(QDir(m_amb->cartellaProfili()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList{});
+}
+
+void TestFormConfigura::defaultUserTakesTheSettingsOnScreen()
+{
+    Profilo anna;
+    anna.Spessore = 4;
+    m_amb->scriviProfilo(QStringLiteral("Anna.ini"), anna);
+    apri();
+    w<QRadioButton>(QStringLiteral("OptionUtente"), 1)->click();
+    w<QListWidget>(QStringLiteral("ListModificaUtente"))->setCurrentRow(0);
+    QCOMPARE(m_amb->stato().Spessore, 4);
+    w<QRadioButton>(QStringLiteral("OptionUtente"), 0)->click();
+    QCOMPARE(m_amb->stato().NomeUtente, QStringLiteral("_predefinito"));
+    QVERIFY(!vbctl::visible(ctl(QStringLiteral("ListModificaUtente"))));
+    esci();
+    QCOMPARE(m_amb->righeProfilo(QStringLiteral("_predefinito.ini")).value(10), " 4 ");
+}
+
+QTEST_MAIN(TestFormConfigura)
+#include "tst_formconfigura.moc"

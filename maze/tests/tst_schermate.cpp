@@ -1,0 +1,194 @@
+#include "ambientetrivanti.h"
+
+#include "formavvio.h"
+#include "formconfigura.h"
+#include "forminfo.h"
+#include "formmenu.h"
+#include "forms/controls.h"
+#include "forms/formwidget.h"
+#include "frmlab0.h"
+#include "inifile.h"
+#include "languagesupport.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+// Every window of the menu's family, in both languages, at the screen size the platform
+// gives: no text cut, no control beyond the window or over another. With
+// TRIVANTI_SCHERMATE set to a folder, each window is also saved there as a PNG to look at.
+class TestSchermate : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void windows_data();
+    void windows();
+
+private:
+    Form *apri(const QString &finestra, int pagina);
+    std::unique_ptr<AmbienteTrivanti> m_amb;
+};
+
+namespace {
+
+// Text controls whose text does not fit inside them.
+QStringList tagliati(FormWidget *w)
+{
+    QStringList out;
+    for (QObject *c : w->controls()) {
+        auto *widget = qobject_cast<QWidget *>(c);
+        if (!widget || !widget->isVisibleTo(w) || widget->size().isEmpty())
+            continue;
+        bool taglia = false;
+        if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) {
+            taglia = widget->sizeHint().width() > widget->width();
+        } else if (auto *b = qobject_cast<QAbstractButton *>(widget); b && !b->text().isEmpty()) {
+            taglia = b->sizeHint().width() > b->width();
+        } else if (auto *l = qobject_cast<QLabel *>(widget); l && !l->text().isEmpty()) {
+            taglia = l->heightForWidth(l->width()) > l->height();
+        }
+        if (taglia)
+            out << c->objectName();
+    }
+    return out;
+}
+
+// Controls reaching beyond the window's inner area.
+QStringList fuori(FormWidget *w)
+{
+    QStringList out;
+    const QRect area = w->clientArea()->rect();
+    for (QObject *c : w->controls()) {
+        auto *widget = qobject_cast<QWidget *>(c);
+        if (!widget || !widget->isVisibleTo(w) || widget->parentWidget() != w->clientArea())
+            continue;
+        if (!area.contains(widget->geometry()))
+            out << c->objectName();
+    }
+    return out;
+}
+
+} // namespace
+
+void TestSchermate::init()
+{
+    m_amb = std::make_unique<AmbienteTrivanti>();
+}
+
+void TestSchermate::cleanup()
+{
+    m_amb.reset();
+}
+
+void TestSchermate::windows_data()
+{
+    QTest::addColumn<QString>("lingua");
+    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<int>("pagina");
+    for (const char *lingua : {"Italiano", "English"}) {
+        QTest::addRow("%s splash", lingua) << lingua << "FormAvvio" << 0;
+        QTest::addRow("%s menu", lingua) << lingua << "FormMenu" << 0;
+        for (int p = 0; p < 4; ++p)
+            QTest::addRow("%s settings page %d", lingua, p + 1) << lingua << "FormConfigura" << p;
+        QTest::addRow("%s about", lingua) << lingua << "FormInfo" << 0;
+        // A maze window, to look at with the others.
+        QTest::addRow("%s maze", lingua) << lingua << "frmLab0" << 0;
+    }
+}
+
+Form *TestSchermate::apri(const QString &finestra, int pagina)
+{
+    TrivantiApp &app = m_amb->app();
+    if (finestra == QLatin1String("FormAvvio")) {
+        app.window<FormAvvio>().show();
+        return &app.window<FormAvvio>();
+    }
+    if (finestra == QLatin1String("FormMenu")) {
+        m_amb->scriviProfilo(QStringLiteral("_predefinito.INI"), Profilo{});
+        m_amb->scriviProfilo(QStringLiteral("Giulia.ini"), Profilo{});
+        FormMenu &menu = app.window<FormMenu>();
+        menu.show();
+        QObject *timer = menu.widget()->control(QStringLiteral("Timer1"));
+        if (!QTest::qWaitFor([timer] { return !vbctl::enabled(timer); }, 3000))
+            return nullptr;
+        return &menu;
+    }
+    if (finestra == QLatin1String("FormConfigura")) {
+        // Every control of the input page shows with automatic scanning.
+        m_amb->stato().ModalitaInput = 2;
+        FormConfigura &c = app.window<FormConfigura>();
+        c.show();
+        qobject_cast<QTabWidget *>(c.widget()->control(QStringLiteral("TabStrip1")))
+            ->setCurrentIndex(pagina);
+        return &c;
+    }
+    if (finestra == QLatin1String("frmLab0")) {
+        frmLab0 &lab = app.window<frmLab0>();
+        lab.show();
+        // A dozen steps into the maze, through open sides, never straight back.
+        lab.cammina(0);
+        int indietro = 2;
+        for (int passo = 0; passo < 12; ++passo) {
+            const MotoreLabirinto &m = lab.motore();
+            for (int lato : {0, 1, 3, 2}) {
+                if (lato != indietro &&
+                    !m.labirinto.Muri(m.percorso.RigaAttuale, m.percorso.ColonnaAttuale, lato)) {
+                    lab.cammina(lato);
+                    indietro = (lato + 2) % 4;
+                    break;
+                }
+            }
+        }
+        return &lab;
+    }
+    app.window<FormInfo>().show();
+    return &app.window<FormInfo>();
+}
+
+void TestSchermate::windows()
+{
+    QFETCH(QString, lingua);
+    QFETCH(QString, finestra);
+    QFETCH(int, pagina);
+    // The menu takes the language from the stored choice.
+    QVERIFY(WriteIni(langSettingPath(), QStringLiteral("Language"),
+                     QStringLiteral("CurrentLanguage"), lingua));
+    setCurrentLanguage(lingua);
+    Form *f = apri(finestra, pagina);
+    QVERIFY(f);
+    FormWidget *w = f->widget();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    svuotaEventi();
+    QCOMPARE(w->frameGeometry(), w->screen()->geometry());
+    if (!finestra.startsWith(QLatin1String("frmLab"))) {
+        QCOMPARE(tagliati(w), QStringList());
+        QCOMPARE(fuori(w), QStringList());
+    }
+
+    const QString cartella = qEnvironmentVariable("TRIVANTI_SCHERMATE");
+    if (!cartella.isEmpty()) {
+        QDir().mkpath(cartella);
+        const QSize schermo = w->screen()->size();
+        const QString nome = QStringLiteral("%1/%2x%3-%4-%5%6.png")
+                                 .arg(cartella)
+                                 .arg(schermo.width())
+                                 .arg(schermo.height())
+                                 .arg(lingua, finestra)
+                                 .arg(finestra == QLatin1String("FormConfigura")
+                                          ? QStringLiteral("-%1").arg(pagina + 1)
+                                          : QString());
+        QVERIFY(w->grab().save(nome));
+    }
+}
+
+QTEST_MAIN(TestSchermate)
+#include "tst_schermate.moc"
