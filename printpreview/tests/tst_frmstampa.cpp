@@ -109,6 +109,11 @@ void TstFrmStampa::cleanup()
 
 void TstFrmStampa::apreConIValoriDelChiamante()
 {
+    QString tradotta;
+    m_stampa->setLingua({{}, [&tradotta](FormWidget *w) {
+                             tradotta = w->formName();
+                             vbctl::setCaption(w->control("cmdChiudi"), "&Esci");
+                         }});
     AllApertura apertura(*m_stampa, [this] {
         FormWidget *w = m_stampa->widget();
         QCOMPARE(casella("txtPrX")->text(), QString("10"));
@@ -122,6 +127,7 @@ void TstFrmStampa::apreConIValoriDelChiamante()
         QCOMPARE(m_stampa->impostazioni().orientamento, 2);
         QVERIFY(!qobject_cast<QWidget *>(w->control("imgPrinter"))->isVisible());
         QCOMPARE(w->focusWidget(), pulsante("cmdStampa"));
+        QCOMPARE(pulsante("cmdChiudi")->text(), QString("&Esci"));
         w->grab().save(QDir::temp().filePath("frmStampa.png"));
         QTest::mouseClick(pulsante("cmdChiudi"), Qt::LeftButton);
     });
@@ -129,6 +135,7 @@ void TstFrmStampa::apreConIValoriDelChiamante()
     QVERIFY(apertura.eseguite());
     QVERIFY(!m_stampa->isLoaded());
     QVERIFY(m_messaggi.isEmpty());
+    QCOMPARE(tradotta, QString("frmStampa"));
 }
 
 namespace {
@@ -176,6 +183,7 @@ void TstFrmStampa::riaperturaRicordaStampanteECopie()
         QTest::mouseClick(pulsante("cmdStampa"), Qt::LeftButton);
     });
     m_prova->mnuStampa(*m_stampa);
+    QVERIFY(prima.eseguite());
     QCOMPARE(m_stampanti.documenti.size(), 2);
     QCOMPARE(m_stampanti.documenti[1].stampante, QString("Aula"));
     QCOMPARE(m_stampa->nomeStampante(), QString("Aula"));
@@ -394,6 +402,7 @@ void TstFrmStampa::copieZeroNonStampanoNulla()
         QTest::mouseClick(pulsante("cmdStampa"), Qt::LeftButton);
     });
     m_prova->mnuStampa(*m_stampa);
+    QVERIFY(apertura.eseguite());
     QVERIFY(!m_stampa->isLoaded());
     QCOMPARE(m_stampanti.documenti.size(), 1);
 }
@@ -414,6 +423,7 @@ void TstFrmStampa::stampaFallitaSiPuoRiprovare()
         QTest::mouseClick(pulsante("cmdStampa"), Qt::LeftButton);
     });
     m_prova->mnuStampa(*m_stampa);
+    QVERIFY(apertura.eseguite());
     QVERIFY(!m_stampa->isLoaded());
     QCOMPARE(m_stampanti.documenti.size(), 1);
     QCOMPARE(m_stampanti.documenti[0].disegni.size(), 1);
@@ -426,12 +436,15 @@ void TstFrmStampa::secondoClicDuranteLaStampa()
         if (cliccato || !m_stampa->isLoaded())
             return;
         cliccato = true;
+        QVERIFY(controllo("lblStampaInCorso")->isVisible());
+        m_stampa->widget()->grab().save(QDir::temp().filePath("frmStampa-stampa.png"));
         QTest::mouseClick(pulsante("cmdStampa"), Qt::LeftButton);
         QTest::mouseClick(pulsante("cmdChiudi"), Qt::LeftButton);
     };
     AllApertura apertura(*m_stampa,
                          [this] { QTest::mouseClick(pulsante("cmdStampa"), Qt::LeftButton); });
     m_prova->mnuStampa(*m_stampa);
+    QVERIFY(apertura.eseguite());
     QVERIFY(cliccato);
     QCOMPARE(m_stampanti.documenti.size(), 1);
     QVERIFY(m_stampanti.documenti[0].completato);
@@ -451,6 +464,7 @@ void TstFrmStampa::anteprimaInGrigio()
         QTest::mouseClick(pulsante("cmdStampa"), Qt::LeftButton);
     });
     m_prova->mnuStampa(*m_stampa);
+    QVERIFY(apertura.eseguite());
     QCOMPARE(m_stampanti.documenti.size(), 1);
     QCOMPARE(m_stampanti.documenti[0].impostazioni.colore, 1);
 }
@@ -522,6 +536,7 @@ void TstFrmStampa::proprieta()
         QTest::mouseClick(pulsante("cmdStampa"), Qt::LeftButton);
     });
     m_prova->mnuStampa(*m_stampa);
+    QVERIFY(apertura.eseguite());
     QCOMPARE(m_stampanti.documenti.size(), conferma ? 3 : 1);
     QCOMPARE(m_stampanti.documenti[0].impostazioni.orientamento, conferma ? 1 : 2);
 }

@@ -99,6 +99,8 @@ FormWidget *frmStampa::createWidget()
         arrows->setRange(f.min, f.max);
         w->addControl(arrows);
     }
+    if (auto *inCorso = qobject_cast<QLabel *>(w->control("lblStampaInCorso")))
+        inCorso->setFrameStyle(QFrame::Box | QFrame::Plain);
     const QStringList ordine = frmstampa::ordineTab();
     for (qsizetype i = 1; i < ordine.size(); ++i) {
         QWidget::setTabOrder(qobject_cast<QWidget *>(w->control(ordine[i - 1])),

@@ -11,6 +11,13 @@ design::Font arial(double size, bool bold = false)
     return {QStringLiteral("Arial"), size, bold};
 }
 
+// The window's own font, for the controls the design gives none (those inside a frame would
+// otherwise take the frame's).
+design::Font predefinito()
+{
+    return {QStringLiteral("MS Sans Serif"), 8.25};
+}
+
 Control controllo(Kind kind, const QString &name, const QString &container, double left, double top,
                   double width, double height, const QString &caption = {}, design::Font font = {})
 {
@@ -45,7 +52,8 @@ std::vector<Control> controlli()
     t.push_back(
         controllo(Kind::Frame, "zFrame1", {}, 840, 240, 7215, 1095, "Stampante", arial(12)));
     t.push_back(etichetta("zLabel1", "zFrame1", 120, 480, 1095, 315, "Nome:", 11.25));
-    Control cbo = controllo(Kind::ComboBox, "cboPrinterNames", "zFrame1", 1200, 480, 3255, 315);
+    Control cbo = controllo(Kind::ComboBox, "cboPrinterNames", "zFrame1", 1200, 480, 3255, 315, {},
+                            predefinito());
     cbo.listOnly = true;
     t.push_back(cbo);
     t.push_back(controllo(Kind::CommandButton, "cmdProprieta", "zFrame1", 4680, 360, 1815, 555,
@@ -65,7 +73,7 @@ std::vector<Control> controlli()
     pagina.backColor = 0xFFFFFF;
     t.push_back(pagina);
     Control inCorso = controllo(Kind::Label, "lblStampaInCorso", "picPreview", 360, 600, 1095, 495,
-                                "Stampa in corso...");
+                                "Stampa in corso...", predefinito());
     inCorso.backColor = 0x00FFFF;
     inCorso.alignment = 2;
     inCorso.visible = false;
@@ -89,8 +97,10 @@ std::vector<Control> controlli()
         controllo(Kind::Frame, "zFrame2", {}, 120, 4320, 4215, 1695, "Margini Stampa", arial(12)));
     t.push_back(etichetta("zLabel7", "zFrame2", 120, 360, 795, 285, "S&inistro:", 9.75));
     t.push_back(etichetta("zLabel9", "zFrame2", 0, 840, 915, 285, "S&uperiore:", 9.75));
-    t.push_back(controllo(Kind::TextBox, "txtPrX", "zFrame2", 960, 360, 705, 285));
-    t.push_back(controllo(Kind::TextBox, "txtPrY", "zFrame2", 960, 840, 705, 285));
+    t.push_back(
+        controllo(Kind::TextBox, "txtPrX", "zFrame2", 960, 360, 705, 285, {}, predefinito()));
+    t.push_back(
+        controllo(Kind::TextBox, "txtPrY", "zFrame2", 960, 840, 705, 285, {}, predefinito()));
     Control origine = controllo(Kind::CommandButton, "cmdOrigine", "zFrame2", 2160, 360, 1695, 795,
                                 "Alto sinistra", arial(12));
     origine.toolTip = QStringLiteral("Imposta i margini a 0");
@@ -102,8 +112,10 @@ std::vector<Control> controlli()
                           arial(12)));
     t.push_back(etichetta("zLabel8", "zFrame3", 0, 360, 1155, 285, "Largh&ezza:", 9.75));
     t.push_back(etichetta("zLabel2", "zFrame3", 240, 840, 915, 285, "Alte&zza:", 9.75));
-    t.push_back(controllo(Kind::TextBox, "txtPrW", "zFrame3", 1200, 360, 705, 285));
-    t.push_back(controllo(Kind::TextBox, "txtPrH", "zFrame3", 1200, 840, 705, 285));
+    t.push_back(
+        controllo(Kind::TextBox, "txtPrW", "zFrame3", 1200, 360, 705, 285, {}, predefinito()));
+    t.push_back(
+        controllo(Kind::TextBox, "txtPrH", "zFrame3", 1200, 840, 705, 285, {}, predefinito()));
     Control massima = controllo(Kind::CommandButton, "cmdMax", "zFrame3", 2400, 360, 1455, 795,
                                 "Massima", arial(12));
     massima.toolTip = QStringLiteral("Usa tutto il foglio");
