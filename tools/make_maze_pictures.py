@@ -15,7 +15,7 @@ PICS = os.path.join(DATA, "immagini")
 S = 4            # drawing scale
 N = 128 * S      # canvas of a square picture
 INK = (40, 30, 50, 255)
-W = 10           # outline width at drawing scale
+W = 16           # outline width at drawing scale
 
 
 def canvas(w=N, h=N, bg=(0, 0, 0, 0)):
@@ -278,8 +278,6 @@ def legno():
         for x in range((r * 90) % 200 + 40, 512, 220):
             d.line([(x, r * plank + 2), (x, r * plank + plank - 3)], fill=(110, 60, 25, 255),
                    width=4)
-    for c in range(512 // plank):
-        pass
     return img
 
 

@@ -264,7 +264,7 @@ void TestFrmLab::apertura()
     QVERIFY(twips::toPixelsRounded(g.OrigineY + g.LatoCasella * lab.Righe()) <= pic->height());
 
     const QImage shot = pic->grab().toImage();
-    QVERIFY(shot.save(
+    QVERIFY(w->grab().save(
         QStringLiteral(QT_TESTCASE_BUILDDIR "/frmlab_%1_%2.png").arg(livello).arg(larghezza)));
     const QColor muro = vb::toQColor(0);
     const QColor sfondo = vb::toQColor(static_cast<long long>(m_app->stato.ColoreSfondo));

@@ -1,0 +1,91 @@
+// Drawing a maze window's picture: the largest maze at two screen sizes, and one step of
+// a path that already holds 5,000 points (every step draws the whole path again).
+#include "disegnolabirinto.h"
+#include "generalabirinto.h"
+#include "labirinto.h"
+#include "percorso.h"
+#include "superficiepicturebox.h"
+#include "trivanti.h"
+
+#include "forms/picturebox.h"
+#include "randomsource.h"
+#include "twips.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The picture of frmLab3 on a screen: the whole width, the height less two buttons.
+struct Scena
+{
+    Scena(int larghezza, int altezza) : labirinto(15, 20), percorso(stato)
+    {
+        box.resize(larghezza, altezza - 2 * 52);
+        const Geometria g = calcolaGeometria(twips::fromPixels(box.width()),
+                                             twips::fromPixels(box.height()), 15, 20);
+        percorso.geometria = g;
+        ImpostaSpessori(percorso.spessori, g.LatoCasella, stato.Spessore, twips::perPixel());
+        percorso.geometria.SpessoreMuri = percorso.spessori.SpessoreMuri;
+        percorso.twipsPerPixel = twips::perPixel();
+        percorso.superficie = &superficie;
+        ClockRandom random(7);
+        GeneraLabirinto(labirinto, FinestraLabirinto::Lab3, 15, percorso.geometria, random);
+    }
+
+    Trivanti stato;
+    PictureBox box;
+    SuperficiePictureBox superficie{&box};
+    Labirinto labirinto;
+    Percorso percorso;
+};
+
+void disegnaLabirinto(benchmark::State &state)
+{
+    Scena scena(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const Percorso &p = scena.percorso;
+    for (auto _ : state) {
+        scena.box.cls();
+        DisegnaConLinee(scena.superficie, scena.labirinto, p.geometria, p.spessori.SpessoreMuri,
+                        scena.stato.ColoreMuri, false, p.twipsPerPixel);
+    }
+}
+BENCHMARK(disegnaLabirinto)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+void passoConPercorsoLungo(benchmark::State &state)
+{
+    Scena scena(1920, 1080);
+    Percorso &p = scena.percorso;
+    const int L = p.geometria.LatoCasella;
+    p.PuntoAttualeX = p.geometria.OrigineX + L / 2;
+    p.PuntoAttualeY = p.geometria.OrigineY + L / 2;
+    p.InserisciPartenza();
+    // Back and forth along the first row until the path holds 5,000 points.
+    const auto passo = [&](int k) {
+        p.PuntoSuccessivoX = p.PuntoAttualeX + (k % 2 == 0 ? L : -L);
+        p.PuntoSuccessivoY = p.PuntoAttualeY;
+        p.ColoreTratto = k % 2 == 0 ? scena.stato.ColorePercorso : scena.stato.ColoreRitorno;
+        p.aggiungiTratto();
+    };
+    int k = 0;
+    while (p.NumeroPunti() < 5000)
+        passo(k++);
+    for (auto _ : state)
+        passo(k++);
+    state.counters["punti"] = p.NumeroPunti();
+}
+BENCHMARK(passoConPercorsoLungo)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
