@@ -17,10 +17,7 @@ public:
     explicit UpDown(QWidget *parent = nullptr);
 
     void setBuddy(QLineEdit *buddy);
-    QLineEdit *buddy() const { return m_buddy; }
     void setRange(int min, int max);
-    int minimum() const { return m_min; }
-    int maximum() const { return m_max; }
 
     void stepUp() { step(+1); }
     void stepDown() { step(-1); }
