@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <random>
+
 namespace {
 
 // The picture of frmLab3 on a screen: the whole width, the height less two buttons.
@@ -61,18 +63,29 @@ void passoConPercorsoLungo(benchmark::State &state)
     p.PuntoAttualeX = p.geometria.OrigineX + L / 2;
     p.PuntoAttualeY = p.geometria.OrigineY + L / 2;
     p.InserisciPartenza();
-    // Back and forth along the first row until the path holds 5,000 points.
-    const auto passo = [&](int k) {
-        p.PuntoSuccessivoX = p.PuntoAttualeX + (k % 2 == 0 ? L : -L);
-        p.PuntoSuccessivoY = p.PuntoAttualeY;
+    // A child wandering over the whole 15 x 20 grid, crossing passages again and again.
+    std::mt19937 caso(11);
+    int riga = 1;
+    int colonna = 1;
+    const auto passo = [&] {
+        static constexpr int dr[4] = {-1, 0, 1, 0};
+        static constexpr int dc[4] = {0, 1, 0, -1};
+        int k = 0;
+        do {
+            k = static_cast<int>(caso() % 4);
+        } while (riga + dr[k] < 1 || riga + dr[k] > 15 || colonna + dc[k] < 1 ||
+                 colonna + dc[k] > 20);
+        riga += dr[k];
+        colonna += dc[k];
+        p.PuntoSuccessivoX = p.PuntoAttualeX + dc[k] * L;
+        p.PuntoSuccessivoY = p.PuntoAttualeY + dr[k] * L;
         p.ColoreTratto = k % 2 == 0 ? scena.stato.ColorePercorso : scena.stato.ColoreRitorno;
         p.aggiungiTratto();
     };
-    int k = 0;
     while (p.NumeroPunti() < 5000)
-        passo(k++);
+        passo();
     for (auto _ : state)
-        passo(k++);
+        passo();
     state.counters["punti"] = p.NumeroPunti();
 }
 BENCHMARK(passoConPercorsoLungo)->Iterations(200)->Unit(benchmark::kMillisecond);

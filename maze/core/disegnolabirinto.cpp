@@ -67,11 +67,13 @@ void DisegnaConLinee(Superficie &superficie, const Labirinto &labirinto, const G
             const int x1 = g.OrigineX + c * L;
             const int y0 = g.OrigineY + (r - 1) * L;
             const int y1 = g.OrigineY + r * L;
-            if (labirinto.Muri(r, c, 0))
+            // An inner wall stands on both its cells; one drawing of it in the one wall
+            // colour gives the same pixels as two.
+            if (r == 1 && labirinto.Muri(r, c, 0))
                 orizzontale(x0, x1, y0);
             if (labirinto.Muri(r, c, 2))
                 orizzontale(x0, x1, y1);
-            if (labirinto.Muri(r, c, 3))
+            if (c == 1 && labirinto.Muri(r, c, 3))
                 verticale(x0, y0, y1);
             if (labirinto.Muri(r, c, 1))
                 verticale(x1, y0, y1);

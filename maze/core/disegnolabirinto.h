@@ -30,7 +30,8 @@ void ImpostaSpessori(Spessori &spessori, int latoCasella, int spessore, double t
 int mezzoMuro(double spessoreMuri, double twipsPerPixel);
 
 // Draws the standing walls as lines (bands lengthened by half a wall when the whole cell is
-// coloured), every inner wall once from each of its cells.
+// coloured), in the order of the cells; an inner wall is drawn once, from the cell above
+// or to the left of it.
 void DisegnaConLinee(Superficie &superficie, const Labirinto &labirinto, const Geometria &g,
                      double spessoreMuri, double coloreMuri, bool coloraCasella,
                      double twipsPerPixel);

@@ -5,6 +5,9 @@
 
 #include "vbmath.h"
 
+#include <algorithm>
+#include <utility>
+
 Percorso::Percorso(const Trivanti &stato) : m_stato(&stato)
 {
     AzzeraVariabili();
@@ -47,6 +50,8 @@ void Percorso::AzzeraVariabili()
     Arrivato = false;
     m_punti.assign(1, Punto{});
     m_colori.assign(1, 0);
+    m_coperto.assign(1, false);
+    m_ultimo.clear();
     m_passaggi.assign(m_passaggi.size(), false);
 }
 
@@ -80,6 +85,8 @@ void Percorso::aggiungiTratto()
     PuntoAttualeY = PuntoSuccessivoY;
     m_punti.push_back(Punto{PuntoAttualeX, PuntoAttualeY});
     m_colori.push_back(ColoreTratto);
+    m_coperto.push_back(false);
+    segnaUltimo(NumeroPunti());
     disegnaTratti();
     sup().setDrawWidth(2 * spessori.SpessorePercorso);
     sup().line(PuntoAttualeX, PuntoAttualeY, PuntoAttualeX, PuntoAttualeY,
@@ -95,10 +102,52 @@ void Percorso::DisegnaPercorsoPerStampa()
               vb::round(m_stato->ColoreSimbolo));
 }
 
+Percorso::Impronta Percorso::impronta(int k) const
+{
+    const Punto a = m_punti[static_cast<size_t>(k - 1)];
+    const Punto b = m_punti[static_cast<size_t>(k)];
+    if (!m_stato->ColoraCasella) {
+        // A line covers the same pixels whichever way it was walked.
+        const std::pair pa(a.x, a.y);
+        const std::pair pb(b.x, b.y);
+        const auto [p, q] = std::minmax(pa, pb);
+        return {0, p.first, p.second, q.first, q.second};
+    }
+    const Punto da = inizioBanda(a, b);
+    return {1, std::min(da.x, b.x), std::min(da.y, b.y), std::max(da.x, b.x), std::max(da.y, b.y)};
+}
+
+void Percorso::segnaUltimo(int k)
+{
+    if (m_modo[0] < 0)
+        return;
+    const auto [it, nuovo] = m_ultimo.try_emplace(impronta(k), k);
+    if (!nuovo) {
+        m_coperto[static_cast<size_t>(it->second)] = true;
+        it->second = k;
+    }
+}
+
+void Percorso::aggiornaCoperti()
+{
+    const std::array<int, 3> modo{m_stato->ColoraCasella ? 1 : 0, geometria.LatoCasella,
+                                  mezzoMuro(spessori.SpessoreMuri, twipsPerPixel)};
+    if (modo == m_modo)
+        return;
+    m_modo = modo;
+    m_ultimo.clear();
+    m_coperto.assign(m_punti.size(), false);
+    for (int k = 1; k <= NumeroPunti(); ++k)
+        segnaUltimo(k);
+}
+
 void Percorso::disegnaTratti()
 {
-    for (int k = 1; k <= NumeroPunti(); ++k)
-        disegnaTratto(k);
+    aggiornaCoperti();
+    for (int k = 1; k <= NumeroPunti(); ++k) {
+        if (!m_coperto[static_cast<size_t>(k)])
+            disegnaTratto(k);
+    }
 }
 
 void Percorso::disegnaTratto(int k)
@@ -110,6 +159,12 @@ void Percorso::disegnaTratto(int k)
         sup().line(a.x, a.y, b.x, b.y, colore);
         return;
     }
+    const Punto da = inizioBanda(a, b);
+    sup().box(da.x, da.y, b.x, b.y, colore);
+}
+
+Percorso::Punto Percorso::inizioBanda(Punto a, Punto b) const
+{
     // A band over the whole cell: it starts back by half a cell less half a wall.
     const int arretra = geometria.LatoCasella / 2 - mezzoMuro(spessori.SpessoreMuri, twipsPerPixel);
     Punto da = a;
@@ -121,5 +176,5 @@ void Percorso::disegnaTratto(int k)
         da.y -= arretra;
     else if (a.y > b.y)
         da.y += arretra;
-    sup().box(da.x, da.y, b.x, b.y, colore);
+    return da;
 }

@@ -2,6 +2,8 @@
 
 #include "disegnolabirinto.h"
 
+#include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -12,7 +14,9 @@ struct Trivanti;
 // their colours, and the passage flags the moves use to pick the return colour. It draws
 // on the window's surface with the program's colours and the window's widths.
 //
-// The history grows with the walk: a child who wanders is never refused a step.
+// The history grows with the walk: a child who wanders is never refused a step. Redrawing
+// the path skips a segment that a later one covers exactly (the same passage drawn again),
+// which leaves every pixel as the full redraw would and keeps a step quick on a long walk.
 class Percorso
 {
 public:
@@ -70,14 +74,24 @@ public:
 
 private:
     std::optional<size_t> indicePassaggio(int r, int c, int piano) const;
+    // The two corners of what segment k draws, in a form equal for equal pixels.
+    using Impronta = std::array<int, 5>;
+    Impronta impronta(int k) const;
+    void segnaUltimo(int k);
+    void aggiornaCoperti();
     int larghezzaTratto() const;
     void disegnaTratti();
     void disegnaTratto(int k);
+    Punto inizioBanda(Punto a, Punto b) const;
     Superficie &sup() const { return *superficie; }
 
     const Trivanti *m_stato;
     std::vector<Punto> m_punti;
     std::vector<double> m_colori;
+    // Segments drawn over later by an identical one, for the drawing mode in m_modo.
+    std::vector<bool> m_coperto;
+    std::map<Impronta, int> m_ultimo;
+    std::array<int, 3> m_modo{-1, 0, 0};
     int m_righe = 0;
     int m_colonne = 0;
     std::vector<bool> m_passaggi;

@@ -105,10 +105,9 @@ void TestDisegnoLabirinto::muriComeLinee()
                                "line 100,800 700,800 &HFF",
                                "line 100,200 100,800 &HFF",
                                "line 700,200 700,800 &HFF",
-                               // (1, 2): up, down, left (the inner wall again), right
+                               // (1, 2): up, down, right (its left wall is drawn)
                                "line 700,200 1300,200 &HFF",
                                "line 700,800 1300,800 &HFF",
-                               "line 700,200 700,800 &HFF",
                                "line 1300,200 1300,800 &HFF",
                            }));
 }

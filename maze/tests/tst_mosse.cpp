@@ -3,12 +3,16 @@
 #include "superficieregistrata.h"
 #include "trivanti.h"
 
+#include "forms/pixelpen.h"
 #include "sound.h"
+#include "vbcolor.h"
 
+#include <QImage>
 #include <QTest>
 
 #include <limits>
 #include <memory>
+#include <random>
 
 // Steps, wall hits, colours and solved mazes on small fixture grids.
 class TestMosse : public QObject
@@ -29,6 +33,8 @@ private Q_SLOTS:
     void casellaColorataDisegnaBande();
     void quintoLabirintoRisoltoApreIlFinale();
     void oltreMillePassi();
+    void ridisegnoUgualeAlDisegnoCompleto_data();
+    void ridisegnoUgualeAlDisegnoCompleto();
     void contatoriOltreSediciBit();
     void stampaDopoAzzeraDisegnaSoloIlSimbolo();
     void scansioneManualeRidisegnaLaRotazione();
@@ -329,9 +335,82 @@ void TestMosse::oltreMillePassi()
     QCOMPARE(p.colore(2001), m_stato->ColoreRitorno);
     m_sup.chiamate.clear();
     passo(1);
-    // The whole path is drawn again at every step: 2002 segments, then the symbol.
-    QCOMPARE(m_sup.chiamate.size(), 2 + 2002 + 2);
-    QCOMPARE(m_sup.chiamate[2 + 2001], QStringLiteral("line 300,300 900,300 &HC000"));
+    // The whole path is drawn again, less the crossings that the last one covers.
+    QCOMPARE(m_sup.chiamate, QStringList({
+                                 "width 14",
+                                 "line 300,300 300,300 &HC0FFFF",
+                                 "line 300,0 300,300 &HC000",
+                                 "line 300,300 900,300 &HC000",
+                                 "width 14",
+                                 "line 900,300 900,300 &HFF",
+                             }));
+}
+
+void TestMosse::ridisegnoUgualeAlDisegnoCompleto_data()
+{
+    QTest::addColumn<bool>("casella");
+    QTest::newRow("lines") << false;
+    QTest::newRow("whole cells") << true;
+}
+
+void TestMosse::ridisegnoUgualeAlDisegnoCompleto()
+{
+    QFETCH(bool, casella);
+    m_stato->ColoraCasella = casella;
+    // Draws on an image with the picture box's pixel rules, at 15 twips a pixel.
+    struct Immagine final : Superficie
+    {
+        QImage img{200, 100, QImage::Format_RGB32};
+        int larghezza = 1;
+        static QPoint px(int x, int y) { return {qRound(x / 15.0), qRound(y / 15.0)}; }
+        void setDrawWidth(int w) override { larghezza = w; }
+        void line(int x1, int y1, int x2, int y2, long long c) override
+        {
+            pixelpen::stroke(img, px(x1, y1), px(x2, y2), larghezza, vb::toQColor(c).rgb());
+        }
+        void box(int x1, int y1, int x2, int y2, long long c) override
+        {
+            pixelpen::rectangle(img, px(x1, y1), px(x2, y2), larghezza, vb::toQColor(c).rgb(),
+                                false);
+        }
+    } disegno, completo;
+    disegno.img.fill(Qt::white);
+    completo.img.fill(Qt::white);
+
+    // A wander over the fixture: every passage crossed many times, both ways.
+    ingresso(2);
+    std::mt19937 caso(5);
+    for (int i = 0; i < 600; ++i) {
+        const int lato = static_cast<int>(caso() % 4);
+        const Percorso &p = m_motore->percorso;
+        if (!m_motore->labirinto.Muri(p.RigaAttuale, p.ColonnaAttuale, lato) &&
+            !(p.RigaAttuale == 2 && p.ColonnaAttuale == 3 && lato == 2))
+            passo(lato);
+    }
+    Percorso &p = m_motore->percorso;
+    QVERIFY(p.NumeroPunti() > 200);
+    p.superficie = &disegno;
+    p.DisegnaPercorsoPerStampa();
+
+    // Every segment in order, then the symbol.
+    const int larghezza = casella ? p.spessori.SpessoreCasella : 2 * p.spessori.SpessorePercorso;
+    completo.setDrawWidth(larghezza);
+    const int arretra = 300 - mezzoMuro(p.spessori.SpessoreMuri, 15);
+    for (int k = 1; k <= p.NumeroPunti(); ++k) {
+        const Percorso::Punto a = p.punto(k - 1);
+        const Percorso::Punto b = p.punto(k);
+        const long long c = static_cast<long long>(p.colore(k));
+        if (!casella) {
+            completo.line(a.x, a.y, b.x, b.y, c);
+            continue;
+        }
+        const int dx = (b.x > a.x) - (b.x < a.x);
+        const int dy = (b.y > a.y) - (b.y < a.y);
+        completo.box(a.x - dx * arretra, a.y - dy * arretra, b.x, b.y, c);
+    }
+    completo.setDrawWidth(2 * p.spessori.SpessorePercorso);
+    completo.box(p.PuntoAttualeX, p.PuntoAttualeY, p.PuntoAttualeX, p.PuntoAttualeY, 0xFF);
+    QCOMPARE(disegno.img, completo.img);
 }
 
 void TestMosse::contatoriOltreSediciBit()
