@@ -131,17 +131,6 @@ def libro(name, w, h):
     save(img, name)
 
 
-def puntatore(name):
-    """The program's pointer: a pointing hand, tip of the finger at the top left third."""
-    img, d = canvas(32, 32)
-    skin = (255, 214, 170, 255)
-    d.rounded_rectangle(s(8, 2, 14, 20), radius=3 * S, fill=skin, outline=INK, width=2 * S)
-    d.rounded_rectangle(s(6, 14, 27, 30), radius=6 * S, fill=skin, outline=INK, width=2 * S)
-    for x0 in (14, 19):
-        d.line(s(x0, 15, x0, 21), fill=INK, width=1 * S)
-    save(img, name)
-
-
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     # Button pictures are drawn large: the windows show them at their design size and let
@@ -151,4 +140,3 @@ if __name__ == "__main__":
     play("avvio.png", 160)
     maze_picture("splash.png", 320, 288)
     libro("info.png", 300, 117)
-    puntatore("puntatore.png")

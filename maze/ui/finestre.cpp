@@ -26,7 +26,7 @@ void impostaPuntatore(QWidget *w, const TrivantiApp &app, bool sistema)
         w->setCursor(Qt::ArrowCursor);
         return;
     }
-    const QImage immagine(app.fileProgramma(QStringLiteral("immagini/puntatore.png")));
+    const QImage immagine(app.fileProgramma(QStringLiteral("puntatore.png")));
     if (immagine.isNull()) {
         w->setCursor(Qt::PointingHandCursor);
         return;
