@@ -1,5 +1,6 @@
 #include "trivantiapp.h"
 
+#include "frmstampa.h"
 #include "paths.h"
 
 TrivantiApp::TrivantiApp(Servizi servizi)
@@ -12,6 +13,14 @@ TrivantiApp::~TrivantiApp()
 {
     // Windows go first: their handlers may still reach the services while unloading.
     m_windows.clear();
+    m_stampa.reset();
+}
+
+frmStampa &TrivantiApp::stampa()
+{
+    if (!m_stampa)
+        m_stampa = std::make_unique<frmStampa>();
+    return *m_stampa;
 }
 
 QString TrivantiApp::fileProgramma(const QString &relativo) const

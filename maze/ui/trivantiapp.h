@@ -13,6 +13,8 @@
 #include <memory>
 #include <typeindex>
 
+class frmStampa;
+
 // The running program: its program-wide state, its services and one instance of each window
 // kind, created on first use and kept until the program ends. Windows reach each other
 // through it: app.window<FormMenu>().show().
@@ -41,9 +43,11 @@ public:
     // A file beside the program ("suoni/si.wav", "trivanti.pdf"), found without regard to case.
     QString fileProgramma(const QString &relativo) const;
 
+    // The print window, kept for the whole run so it remembers the printer and the copies.
+    frmStampa &stampa();
+
     // The one instance of window kind F (constructible from TrivantiApp&).
-    template <class F>
-    F &window()
+    template <class F> F &window()
     {
         auto &slot = m_windows[std::type_index(typeid(F))];
         if (!slot)
@@ -55,4 +59,5 @@ private:
     Servizi m_servizi;
     SuoniTrivanti m_suoni;
     std::map<std::type_index, std::unique_ptr<Form>> m_windows;
+    std::unique_ptr<frmStampa> m_stampa;
 };

@@ -1,3 +1,4 @@
+#include "cupsprova.h"
 #include "finestraprova.h"
 #include "forms/formwidget.h"
 #include "forms/picturebox.h"
@@ -16,10 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cups/cups.h>
-#include <pwd.h>
-#include <unistd.h>
-
 // Real prints through CUPS to its PDF printer, the default queue the test script sets up:
 // each job's PDF is turned into pixels and measured.
 class TstStampaCups : public QObject
@@ -36,13 +33,8 @@ private Q_SLOTS:
     void finestraInOrizzontale();
 
 private:
-    // Waits until `copie` jobs named `titolo` newer than `prima` are done; their numbers.
-    QList<int> attendiLavori(int prima, const QString &titolo, int copie);
-    // The PDF of job `id` as pixels, a landscape page read the right way up.
-    QImage paginaOrizzontale(int id);
     // Prints the sample through the print window with `copie` copies; returns the new jobs.
     QList<int> stampa(const QString &titolo, int copie);
-    QString pdfDelLavoro(int id) const;
 
     QString m_cartellaPdf;
     std::unique_ptr<frmStampa> m_stampa;
@@ -50,89 +42,7 @@ private:
     QList<vb::MsgBoxCall> m_messaggi;
 };
 
-namespace {
-
-constexpr int dpi = 150;
-
-double mm(int pixels)
-{
-    return pixels * 25.4 / dpi;
-}
-
-struct Lavoro
-{
-    int id;
-    QString titolo;
-    bool completato;
-};
-
-QList<Lavoro> lavori()
-{
-    cups_job_t *jobs = nullptr;
-    const int n = cupsGetJobs(&jobs, nullptr, 1, CUPS_WHICHJOBS_ALL);
-    QList<Lavoro> out;
-    for (int i = 0; i < n; ++i)
-        out.append(
-            {jobs[i].id, QString::fromUtf8(jobs[i].title), jobs[i].state == IPP_JSTATE_COMPLETED});
-    cupsFreeJobs(n, jobs);
-    return out;
-}
-
-int ultimoLavoro()
-{
-    int massimo = 0;
-    for (const Lavoro &l : lavori())
-        massimo = std::max(massimo, l.id);
-    return massimo;
-}
-
-// The folder cups-pdf writes into for the user running the tests.
-QString cartellaCupsPdf()
-{
-    QString out = QStringLiteral("${HOME}/PDF");
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (conf.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &riga : conf.readAll().split('\n')) {
-            const QString r = QString::fromUtf8(riga).trimmed();
-            if (r.startsWith(QLatin1String("Out ")))
-                out = r.mid(4).trimmed();
-        }
-    }
-    const passwd *pw = getpwuid(getuid());
-    out.replace(QLatin1String("${HOME}"), QString::fromLocal8Bit(pw ? pw->pw_dir : ""));
-    out.replace(QLatin1String("${USER}"), QString::fromLocal8Bit(pw ? pw->pw_name : ""));
-    return out;
-}
-
-// The bounding box of the pixels that pass `test`.
-QRect riquadro(const QImage &img, const std::function<bool(QRgb)> &test)
-{
-    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
-    for (int y = 0; y < img.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            if (test(row[x])) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
-        }
-    }
-    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
-}
-
-bool scuro(QRgb c)
-{
-    return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
-}
-
-bool rosso(QRgb c)
-{
-    return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
-}
-
-} // namespace
+using namespace cupsprova;
 
 void TstStampaCups::initTestCase()
 {
@@ -185,54 +95,12 @@ QList<int> TstStampaCups::stampa(const QString &titolo, int copie)
     return attendiLavori(prima, titolo, copie);
 }
 
-QList<int> TstStampaCups::attendiLavori(int prima, const QString &titolo, int copie)
-{
-    QList<int> nuovi;
-    const auto completati = [&] {
-        nuovi.clear();
-        bool tutti = true;
-        for (const Lavoro &l : lavori()) {
-            if (l.id > prima && l.titolo == titolo) {
-                nuovi.append(l.id);
-                tutti = tutti && l.completato;
-            }
-        }
-        return tutti && nuovi.size() >= copie;
-    };
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(completati(), 30000); }();
-    std::sort(nuovi.begin(), nuovi.end());
-    return nuovi;
-}
-
-QImage TstStampaCups::paginaOrizzontale(int id)
-{
-    QString pdf;
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(!(pdf = pdfDelLavoro(id)).isEmpty(), 10000); }();
-    QTemporaryDir tmp;
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"),
-            {"-r", QString::number(dpi), "-png", "-singlefile", pdf, tmp.filePath("pagina")});
-    p.waitForFinished(30000);
-    QImage pagina = QImage(tmp.filePath("pagina.png")).convertToFormat(QImage::Format_RGB32);
-    // Landscape: a page wider than tall, or a portrait sheet carrying the page turned a
-    // quarter to the left, as a printer feeds paper; read it turned back.
-    if (pagina.height() > pagina.width())
-        pagina = pagina.transformed(QTransform().rotate(90));
-    return pagina;
-}
-
-QString TstStampaCups::pdfDelLavoro(int id) const
-{
-    const QStringList pdf = QDir(m_cartellaPdf).entryList({QStringLiteral("*job_%1.pdf").arg(id)});
-    return pdf.isEmpty() ? QString() : QDir(m_cartellaPdf).filePath(pdf.first());
-}
-
 void TstStampaCups::stampaMisurata()
 {
     const QString titolo = QStringLiteral("ProvaStampa%1").arg(QCoreApplication::applicationPid());
     const QList<int> ids = stampa(titolo, 1);
     QCOMPARE(ids.size(), 1);
-    QImage pagina = paginaOrizzontale(ids[0]);
+    QImage pagina = paginaOrizzontale(m_cartellaPdf, ids[0]);
     QVERIFY(!pagina.isNull());
     QVERIFY(qAbs(mm(pagina.width()) - 297) < 2);
     QVERIFY(qAbs(mm(pagina.height()) - 210) < 2);
@@ -265,7 +133,7 @@ void TstStampaCups::treCopieTreLavori()
     QCOMPARE(ids.size(), 3);
     for (int id : ids) {
         QString pdf;
-        QTRY_VERIFY_WITH_TIMEOUT(!(pdf = pdfDelLavoro(id)).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(pdf = pdfDelLavoro(m_cartellaPdf, id)).isEmpty(), 10000);
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY(info.waitForFinished(30000));
@@ -310,7 +178,7 @@ void TstStampaCups::finestraInOrizzontale()
     QVERIFY(StampaFinestra(m_prova->widget(), titolo));
     const QList<int> ids = attendiLavori(prima, titolo, 1);
     QCOMPARE(ids.size(), 1);
-    const QImage pagina = paginaOrizzontale(ids[0]);
+    const QImage pagina = paginaOrizzontale(m_cartellaPdf, ids[0]);
     QVERIFY(!pagina.isNull());
     QVERIFY(pagina.width() > pagina.height());
     // The window's top-left corner at the sheet's, at its size on screen (400 pixels of
