@@ -1,6 +1,5 @@
 #include "avvio.h"
-#include "livelli.h"
-#include "mostralabirinto.h"
+#include "formavvio.h"
 #include "trivantiapp.h"
 
 #include "fonts.h"
@@ -11,8 +10,6 @@
 #include "sound.h"
 
 #include <QApplication>
-
-#include <algorithm>
 
 int main(int argc, char *argv[])
 {
@@ -35,16 +32,6 @@ int main(int argc, char *argv[])
     if (!Main(app.stato, ambiente))
         return 0;
 
-    // The level to try comes from the command line (3 when none is given).
-    const QStringList argomenti = QApplication::arguments();
-    bool ok = false;
-    int livello = argomenti.size() > 1 ? argomenti[1].toInt(&ok) : 3;
-    livello = ok || argomenti.size() <= 1 ? std::clamp(livello, 0, 15) : 3;
-    app.stato.Livello = livello;
-    if (const auto griglia = grigliaDelLivello(livello)) {
-        app.stato.RigheGriglia = griglia->righe;
-        app.stato.ColonneGriglia = griglia->colonne;
-    }
-    mostraLabirinto(app, livello);
+    app.window<FormAvvio>().show();
     return QApplication::exec();
 }
