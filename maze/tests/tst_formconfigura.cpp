@@ -163,6 +163,26 @@ void TestFormConfigura::everySettingReachesTheProfile()
                                 " 16772829 ", " 197121 ",   " 5 ",       "False",
                                 "True",       "True",       " 2 ",       " 9 "};
     QCOMPARE(m_amb->righeProfilo(QStringLiteral("_predefinito.INI")), atteso);
+
+    // Read back, the window shows every setting as it was left.
+    m_amb->stato().SetDefaults();
+    m_amb->stato().LoadProfile();
+    apri();
+    QVERIFY(w<QRadioButton>(QStringLiteral("Option1"), 5)->isChecked());
+    QVERIFY(w<QRadioButton>(QStringLiteral("Option4"), 2)->isChecked());
+    QCOMPARE(w<QScrollBar>(QStringLiteral("HScroll3"))->value(), 9);
+    QCOMPARE(
+        vbctl::caption(ctl(QStringLiteral("Label7"))),
+        QStringLiteral("Velocità scansione: %1 secondi").arg(QLocale().toString(2.25, 'f', 2)));
+    const QList<std::pair<const char *, bool>> spunte = {
+        {"CheckMuri", false},     {"CheckRetrocedi", false}, {"CheckSuoni2", true},
+        {"CheckMaiuscolo", true}, {"Check1", true},          {"CheckSuoni", false}};
+    for (const auto &[nome, valore] : spunte)
+        QVERIFY2(w<QCheckBox>(QString::fromLatin1(nome))->isChecked() == valore, nome);
+    QVERIFY(!w<QCheckBox>(QStringLiteral("CheckSuoni2"))->isEnabled());
+    QCOMPARE(vbctl::backColor(ctl(QStringLiteral("FramePuzzle"))), 0x332211);
+    QCOMPARE(w<Line>(QStringLiteral("Line2"))->borderColor(), QColor(0xDD, 0xEE, 0xFF));
+    QVERIFY(!vbctl::visible(ctl(QStringLiteral("Line2"))));
 }
 
 void TestFormConfigura::cancelledColourKeepsTheColour()
