@@ -78,6 +78,7 @@ FormWidget *FormInfo::createWidget()
     auto *w = new FormWidget(name());
     // A border to size it by, no buttons to close it: "Chiudi" does that.
     w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    w->setWindowTitle(QStringLiteral("Informazioni su Trivanti"));
     design::buildControls(w, controlli(m_app));
     vbctl::setBackColor(w, kSfondo);
     finestre::impostaAreaProgetto(w, 8745, 6510);
