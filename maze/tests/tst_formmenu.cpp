@@ -183,6 +183,7 @@ void TestFormMenu::choosingAUserShowsTheirSettings()
     anna.Livello = 9;
     anna.ModalitaInput = 2;
     anna.Maiuscolo = true;
+    anna.PuntatoreSistema = true;
     m_amb->scriviProfilo(QStringLiteral("Anna.ini"), anna);
     m_amb->stato().LoadProfile();
     QVERIFY(apriMenu());
@@ -206,6 +207,9 @@ void TestFormMenu::choosingAUserShowsTheirSettings()
         QVERIFY(!vbctl::enabled(opzione(k)));
     QCOMPARE(vbctl::caption(ctl(QStringLiteral("Frame1"))), QStringLiteral("IMPOSTA IL LIVELLO"));
     QCOMPARE(lista()->itemText(1), QStringLiteral("ANNA"));
+    QCOMPARE(opzione(12)->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(qobject_cast<QWidget *>(ctl(QStringLiteral("Command1"), 0))->cursor().shape(),
+             Qt::ArrowCursor);
 
     // Back to the default user: the running maze opens again, the texts as written.
     lista()->setCurrentIndex(0);
@@ -216,6 +220,7 @@ void TestFormMenu::choosingAUserShowsTheirSettings()
         QVERIFY(vbctl::enabled(opzione(k)));
     QCOMPARE(vbctl::caption(ctl(QStringLiteral("Frame1"))), QStringLiteral("Imposta il livello"));
     QCOMPARE(lista()->itemText(1), QStringLiteral("Anna"));
+    QCOMPARE(opzione(12)->cursor().shape(), Qt::BitmapCursor);
 }
 
 void TestFormMenu::exitSavesAndEnds()
