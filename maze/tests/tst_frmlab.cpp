@@ -1,4 +1,5 @@
 #include "formarchivio.h"
+#include "formfinale.h"
 #include "frmlab0.h"
 #include "frmlab1.h"
 #include "frmlab3.h"
@@ -435,6 +436,9 @@ void TestFrmLab::ritornoAllaFinestraTieneIlLabirinto()
 
 void TestFrmLab::quintoLabirintoChiudeLaFinestra()
 {
+    // The level-completed window's second passes at once.
+    m_app->window<FormFinale>().impostaAttesa(
+        [](double, const QObject *guardia) { return Pause(0.001, guardia); });
     frmLab &f = apri(8);
     for (int i = 0; i < 4; ++i) {
         risolvi(f);
@@ -448,8 +452,7 @@ void TestFrmLab::quintoLabirintoChiudeLaFinestra()
     risolvi(f);
     QVERIFY(!f.isLoaded());
     QVERIFY(!sink->played.contains(m_app->suoni().percorsoSuono(QStringLiteral("si.wav"))));
-    QVERIFY(FormManager::activeForm() != nullptr);
-    QVERIFY(FormManager::activeForm() != &f);
+    QCOMPARE(FormManager::activeForm(), &m_app->window<FormFinale>());
 }
 
 void TestFrmLab::stampaPassaUnImmagineBiancaEPoiRitornaAiColori()
@@ -482,19 +485,19 @@ void TestFrmLab::corsaAspettaTreSecondiPrimaDiPartire()
     QCOMPARE(m_attese, QList<double>({3.0}));
     auto *timer = qobject_cast<VbTimer *>(f.widget()->control(QStringLiteral("Timer1")));
     QVERIFY(timer->enabled());
-    QCOMPARE(f.RitardoCorsa, 18);
-    QCOMPARE(f.Vite, 5);
-    QCOMPARE(f.DirezioneIniziale, 2);
+    QCOMPARE(f.corsa().RitardoCorsa, 18);
+    QCOMPARE(f.corsa().Vite, 5);
+    QCOMPARE(f.corsa().DirezioneIniziale, 2);
     // A hit costs a life and a sun, and the run starts again at the entrance.
     f.cammina(0);
-    QCOMPARE(f.Vite, 4);
+    QCOMPARE(f.corsa().Vite, 4);
     QVERIFY(!vbctl::visible(f.widget()->control(QStringLiteral("ImageSole"), 4)));
     QVERIFY(f.motore().percorso.AllaPartenza);
     for (int i = 0; i < 5; ++i)
         f.cammina(0);
     // The sixth hit: the same maze again from zero after three seconds.
-    QCOMPARE(f.Vite, 5);
-    QCOMPARE(f.Ripartenze, 1);
+    QCOMPARE(f.corsa().Vite, 5);
+    QCOMPARE(f.corsa().Ripartenze, 1);
     QCOMPARE(pannello(f, 5), QStringLiteral("Ripartito da zero 1 volte"));
     QCOMPARE(pannello(f, 3), QStringLiteral("Boing 6"));
     QCOMPARE(m_attese, QList<double>({3.0, 3.0}));

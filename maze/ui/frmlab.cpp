@@ -1,6 +1,7 @@
 #include "frmlab.h"
 
 #include "formarchivio.h"
+#include "formfinale.h"
 #include "formmenu.h"
 #include "frmlabdesign.h"
 #include "generalabirinto.h"
@@ -25,13 +26,14 @@
 
 #include <QAction>
 
-#include <algorithm>
+#include <utility>
 
 using vbctl::Measure;
 
 frmLab::frmLab(TrivantiApp &app, FinestraLabirinto finestra)
     : Form(frmlab::nome(finestra)), m_app(app), m_finestra(finestra),
-      m_motore(finestra, app.stato, app.suoni(), *this), m_attesa(&Pause)
+      m_motore(finestra, app.stato, app.suoni(), *this), m_ingresso(m_motore, app.stato, *this),
+      m_attesa(&Pause)
 {
 }
 
@@ -72,6 +74,19 @@ FormWidget *frmLab::createWidget()
             }
         });
     }
+    connect(w, &FormWidget::keyUp, this, [this](int tasto, int) { Form_KeyUp(tasto); });
+    if (auto *manuale =
+            qobject_cast<PictureBox *>(w->control(QStringLiteral("PictureScansioneManuale")))) {
+        connect(manuale, &PictureBox::keyUp, this,
+                [this](int tasto, int) { m_ingresso.PictureScansioneManuale_KeyUp(tasto); });
+    }
+    if (auto *automatica =
+            qobject_cast<PictureBox *>(w->control(QStringLiteral("PictureScansioneAutomatica")))) {
+        connect(automatica, &PictureBox::keyUp, this,
+                [this](int tasto, int) { m_ingresso.PictureScansioneAutomatica_KeyUp(tasto); });
+    }
+    if (auto *timer = qobject_cast<VbTimer *>(w->control(QStringLiteral("Timer1"))))
+        connect(timer, &VbTimer::timeout, this, &frmLab::Timer1_Timer);
     creaControlli(w);
     return w;
 }
@@ -188,11 +203,13 @@ void frmLab::impostaIngressi()
         t->setEnabled(false);
         return;
     }
-    DirezioneScansione = 0;
+    m_ingresso.DirezioneScansione = 0;
     if (modo == 1)
         t->setEnabled(true);
     else
-        t->setInterval(m_app.stato.VelocitaScansione * 250);
+        t->setInterval(IngressoLabirinto::intervalloScansione(m_app.stato.VelocitaScansione));
+    // The switch keys reach the scanning control from the start, before the first tick.
+    fuocoScansione(modo);
 }
 
 void frmLab::ImpostaSpessori()
@@ -342,9 +359,14 @@ void frmLab::stampa()
     auto *copia = qobject_cast<PictureBox *>(controllo(QStringLiteral("pictureStampa")));
     if (copia)
         copia->setPicture(pictureLabirinto()->image());
+    // The print window is modal: the run and the scanning wait until it closes.
+    const bool acceso = Timer1()->enabled();
+    Timer1()->setEnabled(false);
     stampaImmagine(copia);
     if (!isLoaded())
         return;
+    if (acceso)
+        Timer1()->setEnabled(true);
     sfondoLabirinto(vb::round(m_app.stato.ColoreSfondo));
     DisegnaLabirinto();
     m_motore.percorso.DisegnaPercorsoPerStampa();
@@ -383,18 +405,36 @@ void frmLab::cammina(int lato)
 
 void frmLab::RidisegnaRotazione()
 {
-    const Percorso &p = m_motore.percorso;
-    if (!m_superficie)
-        return;
-    // A stub from the current point towards the highlighted side, stopping at the wall line.
-    const long long w = vb::round((p.spessori.SpessoreMuri + 1) * p.twipsPerPixel);
-    const int d = static_cast<int>(p.geometria.LatoCasella / 2 - w / 2);
-    static constexpr int dx[4] = {-1, 0, 1, 0};
-    static constexpr int dy[4] = {0, -1, 0, 1};
-    const int k = std::clamp(DirezioneScansione, 0, 3);
-    m_superficie->setDrawWidth(p.spessori.SpessorePercorso - 1);
-    m_superficie->box(p.PuntoAttualeX, p.PuntoAttualeY, p.PuntoAttualeX + dx[k] * d,
-                      p.PuntoAttualeY + dy[k] * d, vb::round(m_app.stato.ColoreScansione));
+    m_ingresso.RidisegnaRotazione();
+}
+
+void frmLab::Form_KeyUp(int keyCode)
+{
+    m_ingresso.Form_KeyUp(keyCode);
+}
+
+void frmLab::Timer1_Timer()
+{
+    m_ingresso.Timer1_Timer();
+}
+
+bool frmLab::bottoneAvantiVisibile() const
+{
+    return BottoneAvanti() && vbctl::visible(BottoneAvanti());
+}
+
+void frmLab::fuocoAvanti()
+{
+    if (CommandButton *avanti = BottoneAvanti())
+        avanti->setFocus();
+}
+
+void frmLab::fuocoScansione(int modalita)
+{
+    const QString nome = modalita == 1 ? QStringLiteral("PictureScansioneManuale")
+                                       : QStringLiteral("PictureScansioneAutomatica");
+    if (auto *scansione = qobject_cast<QWidget *>(controllo(nome)))
+        scansione->setFocus();
 }
 
 void frmLab::passiCambiati(int passi)
@@ -422,7 +462,6 @@ void frmLab::premioMostrato(int premio)
 
 void frmLab::serieCompletata()
 {
-    // The level-completed window belongs here; until it exists the level menu takes over.
-    m_app.window<FormMenu>().show();
+    m_app.window<FormFinale>().show();
     unload();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/form.h"
+#include "ingresso.h"
 #include "livelli.h"
 #include "mosse.h"
 
@@ -19,8 +20,9 @@ class VbTimer;
 
 // A maze window: frmLab0, frmLab1 and frmLab3 are this one component with three parameter
 // sets. It lays itself out for the screen, builds and draws a maze when activated without a
-// ready one, and answers its menu and the next-maze button; the moves run in its engine.
-class frmLab : public Form, protected ReazioniMosse
+// ready one, and answers its menu, the next-maze button, the keys and the scanning; the moves
+// run in its engine.
+class frmLab : public Form, protected ReazioniMosse, protected FinestraIngresso
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmLab)
@@ -31,6 +33,8 @@ public:
 
     FinestraLabirinto finestra() const { return m_finestra; }
     const MotoreLabirinto &motore() const { return m_motore; }
+    // The keys and the scanning of frmLab0 and frmLab3 (the highlighted direction).
+    const IngressoLabirinto &ingresso() const { return m_ingresso; }
 
     // What a key or a switch asks for: one step towards side `lato` (0 up, 1 right, 2 down,
     // 3 left) in the forward colour, the first one through the entrance. Nothing once the
@@ -49,9 +53,7 @@ public:
     void mnuLinee_Click();
     void mnuStampa_Click();
     void mnuEsci_Click();
-    void BottoneAvanti_Click();
-
-    int DirezioneScansione = 0; // the highlighted scanning direction: 0 left, 1 up, 2 right, 3 down
+    void BottoneAvanti_Click() override;
 
 protected:
     FormWidget *createWidget() override;
@@ -69,6 +71,10 @@ protected:
     TrivantiApp &app() const { return m_app; }
     MotoreLabirinto &engine() { return m_motore; }
     bool attendi(double secondi);
+
+    // The window sees every key first; then the scanning control with the focus sees it.
+    virtual void Form_KeyUp(int keyCode);
+    virtual void Timer1_Timer();
 
     // Window-specific parts of the common handlers.
     virtual void creaControlli(FormWidget *) {}
@@ -98,6 +104,10 @@ protected:
     void premioMostrato(int premio) override;
     void serieCompletata() override;
 
+    bool bottoneAvantiVisibile() const override;
+    void fuocoAvanti() override;
+    void fuocoScansione(int modalita) override;
+
     bool TimerAttivo = false;
 
 private:
@@ -107,6 +117,7 @@ private:
     TrivantiApp &m_app;
     FinestraLabirinto m_finestra;
     MotoreLabirinto m_motore;
+    IngressoLabirinto m_ingresso;
     std::unique_ptr<SuperficiePictureBox> m_superficie;
     // Lives while the window is loaded: waits end when it goes.
     std::unique_ptr<QObject> m_guardia;

@@ -10,23 +10,86 @@
 #include "vbmath.h"
 #include "vbtimer.h"
 
+#include <QAction>
 #include <QScrollBar>
+
+#include <algorithm>
 
 using vbctl::Measure;
 
-frmLab1::frmLab1(TrivantiApp &app) : frmLab(app, FinestraLabirinto::Lab1) {}
+// What the run asks of the window.
+class frmLab1::Finestra final : public FinestraCorsa
+{
+public:
+    explicit Finestra(frmLab1 &f) : m_f(f) {}
+
+    bool caricata() const override { return m_f.isLoaded(); }
+    bool timerAttivo() const override { return m_f.Timer1() && m_f.Timer1()->enabled(); }
+    void attivaTimer(bool acceso) override
+    {
+        if (VbTimer *t = m_f.Timer1())
+            t->setEnabled(acceso);
+    }
+    void intervalloTimer(int millisecondi) override
+    {
+        if (VbTimer *t = m_f.Timer1())
+            t->setInterval(millisecondi);
+    }
+    bool bottoneAvantiVisibile() const override { return m_f.bottoneAvantiVisibile(); }
+    void fuocoAvanti() override { m_f.fuocoAvanti(); }
+    void didascaliaPausa(const QString &testo) override
+    {
+        vbctl::setCaption(m_f.controllo(QStringLiteral("mnuPausa")), testo);
+    }
+    void mnuRicomincia_Click() override { m_f.mnuRicomincia_Click(); }
+    void mostraSole(int indice, bool visibile) override
+    {
+        vbctl::setVisible(m_f.controllo(QStringLiteral("ImageSole"), indice), visibile);
+    }
+    void scriviRipartenze(const QString &testo) override
+    {
+        if (StatusBar *barra = m_f.StatusBar1())
+            barra->setPanelText(5, testo);
+    }
+    void cancellaLabirinto() override
+    {
+        if (PictureBox *pic = m_f.pictureLabirinto())
+            pic->cls();
+    }
+    void DisegnaLabirinto() override { m_f.DisegnaLabirinto(); }
+    bool attendi(double secondi) override { return m_f.attendi(secondi); }
+
+private:
+    frmLab1 &m_f;
+};
+
+frmLab1::frmLab1(TrivantiApp &app)
+    : frmLab(app, FinestraLabirinto::Lab1), m_finestraCorsa(std::make_unique<Finestra>(*this)),
+      m_corsa(engine(), app.stato, *m_finestraCorsa)
+{
+}
+
+frmLab1::~frmLab1() = default;
 
 void frmLab1::creaControlli(FormWidget *w)
 {
     if (auto *velocita = qobject_cast<QScrollBar *>(w->control(QStringLiteral("HScroll1")))) {
         connect(velocita, &QScrollBar::valueChanged, this,
-                [this](int valore) { RitardoCorsa = 30 - valore; });
+                [this](int valore) { m_corsa.HScroll1_Change(valore); });
     }
+    if (auto *pausa = qobject_cast<QAction *>(w->control(QStringLiteral("mnuPausa"))))
+        connect(pausa, &QAction::triggered, this, &frmLab1::mnuPausa_Click);
+}
+
+void frmLab1::mnuPausa_Click()
+{
+    if (isLoaded())
+        m_corsa.mnuPausa_Click();
 }
 
 void frmLab1::disponi(double larghezza, double altezza)
 {
-    Ripartenze = 0;
+    m_corsa.impostaFinestra();
     QObject *pic = controllo(QStringLiteral("pictureLabirinto"));
     QObject *sotto = controllo(QStringLiteral("FrameSotto"));
     CommandButton *avanti = BottoneAvanti();
@@ -39,7 +102,6 @@ void frmLab1::disponi(double larghezza, double altezza)
                       larghezza - 2 * vbctl::measure(avanti, Measure::Width));
     for (int i = 0; i < 4; ++i)
         vbctl::setVisible(controllo(QStringLiteral("Image1"), i), false);
-    RitardoCorsa = 7;
     if (auto *velocita = qobject_cast<QScrollBar *>(controllo(QStringLiteral("HScroll1"))))
         velocita->setValue(12);
     vbctl::setMeasure(sotto, Measure::Top, vbctl::measure(pic, Measure::Height));
@@ -47,56 +109,27 @@ void frmLab1::disponi(double larghezza, double altezza)
     vbctl::setBackColor(sotto, vb::round(app().stato.ColoreSfondo));
 }
 
-void frmLab1::mostraSoli()
-{
-    for (int i = 0; i < 5; ++i)
-        vbctl::setVisible(controllo(QStringLiteral("ImageSole"), i), true);
-}
-
 void frmLab1::dopoGenerazione()
 {
-    DirezioneCorsa = motore().partenzaArrivo.DirezioneCorsa;
-    Vite = 5;
-    mostraSoli();
+    m_corsa.labirintoGenerato();
 }
 
 void frmLab1::fineNuovo()
 {
-    // The window may be closed during the wait: then nothing starts running.
-    if (!attendi(3))
-        return;
-    DirezioneIniziale = DirezioneCorsa;
-    Timer1()->setEnabled(true);
+    m_corsa.avviaCorsa();
 }
 
 void frmLab1::vitaPersa()
 {
-    Vite = Vite - 1;
-    mnuRicomincia_Click();
-    DirezioneCorsa = DirezioneIniziale;
-    if (Vite >= 0)
-        vbctl::setVisible(controllo(QStringLiteral("ImageSole"), Vite), false);
-    else
-        Sbagliato();
+    m_corsa.vitaPersa();
 }
 
-void frmLab1::Sbagliato()
+void frmLab1::Form_KeyUp(int keyCode)
 {
-    if (!isLoaded())
-        return;
-    Timer1()->setEnabled(false);
-    pictureLabirinto()->cls();
-    Percorso &p = engine().percorso;
-    p.AzzeraVariabili();
-    p.tornaAllaPartenza(motore().partenzaArrivo);
-    p.InserisciPartenza();
-    Vite = 5;
-    ++Ripartenze;
-    StatusBar1()->setPanelText(5, QStringLiteral("Ripartito da zero ") +
-                                      QString::number(Ripartenze) + QStringLiteral(" volte"));
-    mostraSoli();
-    DisegnaLabirinto();
-    if (!attendi(3))
-        return;
-    Timer1()->setEnabled(true);
+    m_corsa.Form_KeyUp(keyCode);
+}
+
+void frmLab1::Timer1_Timer()
+{
+    m_corsa.Timer1_Timer();
 }

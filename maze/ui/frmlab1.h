@@ -1,6 +1,9 @@
 #pragma once
 
+#include "corsa.h"
 #include "frmlab.h"
+
+#include <memory>
 
 // The running-game maze window (levels 5-7, 8 x 11 cells): the path runs by itself, a wall
 // hit costs one of five lives and sends the run back to the entrance.
@@ -11,12 +14,12 @@ class frmLab1 : public frmLab
 
 public:
     explicit frmLab1(TrivantiApp &app);
+    ~frmLab1() override;
 
-    int DirezioneCorsa = 2; // 0 up, 1 right, 2 down, 3 left
-    int DirezioneIniziale = 2;
-    int RitardoCorsa = 7; // tenths of a second between two steps
-    int Vite = 5;
-    int Ripartenze = 0; // restarts from zero since the window was loaded
+    // The run: its direction, pace, lives and restarts.
+    const CorsaLabirinto &corsa() const { return m_corsa; }
+
+    void mnuPausa_Click();
 
 protected:
     void creaControlli(FormWidget *w) override;
@@ -24,9 +27,11 @@ protected:
     void dopoGenerazione() override;
     void fineNuovo() override;
     void vitaPersa() override;
+    void Form_KeyUp(int keyCode) override;
+    void Timer1_Timer() override;
 
 private:
-    // The last life is lost: the same maze again from the entrance, after three seconds.
-    void Sbagliato();
-    void mostraSoli();
+    class Finestra;
+    std::unique_ptr<Finestra> m_finestraCorsa;
+    CorsaLabirinto m_corsa;
 };
