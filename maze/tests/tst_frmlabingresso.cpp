@@ -332,8 +332,8 @@ void TestFrmLabIngresso::scansioneManualeFinoAllArrivo()
     QVERIFY(avanti->isVisible());
     QCOMPARE(QApplication::focusWidget(), avanti);
     QVERIFY(!timer(f)->enabled());
-    // A switch press starts the next maze with the timer back on.
-    premi(Qt::Key_Space);
+    // Either switch starts the next maze with the timer back on.
+    premi(Qt::Key_Return);
     QVERIFY(!avanti->isVisible());
     QCOMPARE(f.motore().Passi, 0);
     QVERIFY(p.AllaPartenza);

@@ -66,6 +66,8 @@ FormWidget *frmLab::createWidget()
             connect(a, &QAction::triggered, this, comando);
     }
     if (auto *avanti = qobject_cast<CommandButton *>(w->control(QStringLiteral("BottoneAvanti")))) {
+        // With the focus it answers Enter as well as Space: either switch goes on.
+        avanti->setAutoDefault(true);
         connect(avanti, &QPushButton::clicked, this, &frmLab::BottoneAvanti_Click);
         connect(avanti, &CommandButton::gotFocus, this, [this] {
             if (VbTimer *t = Timer1()) {
