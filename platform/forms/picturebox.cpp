@@ -21,6 +21,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override
     {
+        m_owner->m_unpainted = QRect();
         QPainter p(this);
         p.drawImage(event->rect().topLeft(), m_owner->canvas(), event->rect());
     }
@@ -101,7 +102,16 @@ void PictureBox::cls()
 {
     QImage &img = canvas();
     eraseRect(img, img.rect());
-    m_client->update();
+    repaintArea(img.rect());
+}
+
+void PictureBox::repaintArea(const QRect &r)
+{
+    // One growing rectangle rather than a region of every line since the last paint.
+    if (r.isEmpty() || m_unpainted.contains(r))
+        return;
+    m_unpainted |= r;
+    m_client->update(m_unpainted);
 }
 
 QPoint PictureBox::toPixel(double x, double y)
@@ -111,21 +121,19 @@ QPoint PictureBox::toPixel(double x, double y)
 
 void PictureBox::line(double x1, double y1, double x2, double y2, const QColor &c)
 {
-    pixelpen::stroke(canvas(), toPixel(x1, y1), toPixel(x2, y2), m_drawWidth, c.rgb());
-    m_client->update();
+    repaintArea(pixelpen::stroke(canvas(), toPixel(x1, y1), toPixel(x2, y2), m_drawWidth, c.rgb()));
 }
 
 void PictureBox::box(double x1, double y1, double x2, double y2, const QColor &c, bool filled)
 {
-    pixelpen::rectangle(canvas(), toPixel(x1, y1), toPixel(x2, y2), m_drawWidth, c.rgb(), filled);
-    m_client->update();
+    repaintArea(pixelpen::rectangle(canvas(), toPixel(x1, y1), toPixel(x2, y2), m_drawWidth,
+                                    c.rgb(), filled));
 }
 
 void PictureBox::pset(double x, double y, const QColor &c)
 {
     const QPoint p = toPixel(x, y);
-    pixelpen::stroke(canvas(), p, p, m_drawWidth, c.rgb());
-    m_client->update();
+    repaintArea(pixelpen::stroke(canvas(), p, p, m_drawWidth, c.rgb()));
 }
 
 void PictureBox::paintPicture(const QImage &picture, double x, double y, double width,
@@ -138,10 +146,11 @@ void PictureBox::paintPicture(const QImage &picture, double x, double y, double 
     const int h = height > 0 ? twips::toPixelsRounded(height) : picture.height();
     if (canvas().isNull())
         return;
+    const QRect target(at, QSize(w, h));
     QPainter p(&canvas());
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRect(at, QSize(w, h)), picture);
-    m_client->update();
+    p.drawImage(target, picture);
+    repaintArea(target);
 }
 
 void PictureBox::setPicture(const QImage &picture)

@@ -77,10 +77,14 @@ private:
     // Grows the persistent image to the client size; never shrinks it.
     QImage &canvas() const;
     void eraseRect(QImage &target, const QRect &r) const;
+    // Asks for a repaint of the client area covering r (canvas pixels).
+    void repaintArea(const QRect &r);
     static QPoint toPixel(double x, double y);
 
     QWidget *m_client = nullptr;
     mutable QImage m_canvas;
+    // What has changed since the client area was last painted.
+    QRect m_unpainted;
     QImage m_picture;
     QColor m_backColor = Qt::white;
     QColor m_foreColor = Qt::black;

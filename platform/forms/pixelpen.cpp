@@ -2,19 +2,96 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+// Horizontal and vertical shapes are worked out a row at a time in whole numbers: coordinates
+// are doubled so that pixel centres (2x + 1) and pen centres (2x + 1 for odd widths, 2x for
+// even ones) are integers, and a pen of width w reaches the doubled distance w. Slanted lines
+// test each pixel's distance to the line.
 namespace pixelpen {
 namespace {
 
-// Where a pen of this width has its centre inside the pixel.
+using Span = std::pair<long long, long long>;
+
 double centreOffset(int width)
 {
     return width % 2 == 1 ? 0.5 : 0.0;
 }
 
-void setPixel(QImage &image, int x, int y, QRgb colour)
+long long floorHalf(long long n)
 {
-    reinterpret_cast<QRgb *>(image.scanLine(y))[x] = colour;
+    return (n - (n & 1)) / 2;
+}
+
+long long ceilHalf(long long n)
+{
+    return -floorHalf(-n);
+}
+
+// The pixels whose doubled centre lies within `reach` of the doubled interval lo..hi.
+Span pixelsNear(long long lo, long long hi, long long reach)
+{
+    return {ceilHalf(lo - reach - 1), floorHalf(hi + reach - 1)};
+}
+
+Span clip(Span s, int size)
+{
+    return {std::max(s.first, 0LL), std::min(s.second, static_cast<long long>(size) - 1)};
+}
+
+// The largest d with d * d < m, for m > 0.
+long long reachBelow(long long m)
+{
+    auto d = static_cast<long long>(std::sqrt(static_cast<double>(m - 1)));
+    while (d > 0 && d * d >= m)
+        --d;
+    while ((d + 1) * (d + 1) < m)
+        ++d;
+    return d;
+}
+
+// The rectangle of the given pixels that lies on the image.
+QRect onImage(Span columns, Span rows, const QImage &image)
+{
+    columns = clip(columns, image.width());
+    rows = clip(rows, image.height());
+    if (columns.first > columns.second || rows.first > rows.second)
+        return {};
+    return QRect(QPoint(static_cast<int>(columns.first), static_cast<int>(rows.first)),
+                 QPoint(static_cast<int>(columns.second), static_cast<int>(rows.second)));
+}
+
+QRgb *row(QImage &image, long long y)
+{
+    return reinterpret_cast<QRgb *>(image.scanLine(static_cast<int>(y)));
+}
+
+void fillSpan(QRgb *line, Span s, int width, QRgb colour)
+{
+    s = clip(s, width);
+    if (s.first <= s.second)
+        std::fill(line + s.first, line + s.second + 1, colour);
+}
+
+// A stroke whose two ends share a row or a column (a dot when they share both): every row
+// of it is one run of pixels.
+QRect straightStroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour)
+{
+    const long long w = width;
+    const long long c = width % 2;
+    const long long left = 2LL * std::min(a.x(), b.x()) + c;
+    const long long right = 2LL * std::max(a.x(), b.x()) + c;
+    const long long top = 2LL * std::min(a.y(), b.y()) + c;
+    const long long bottom = 2LL * std::max(a.y(), b.y()) + c;
+    const Span rows = pixelsNear(top, bottom, w - 1);
+    const Span clipped = clip(rows, image.height());
+    for (long long y = clipped.first; y <= clipped.second; ++y) {
+        const long long cy = 2 * y + 1;
+        const long long beyond = cy < top ? top - cy : cy > bottom ? cy - bottom : 0;
+        const long long reach = reachBelow(w * w - beyond * beyond);
+        fillSpan(row(image, y), pixelsNear(left, right, reach), image.width(), colour);
+    }
+    return onImage(pixelsNear(left, right, w - 1), rows, image);
 }
 
 // Squared distance of point p from the segment a-b.
@@ -28,13 +105,8 @@ double distance2(double px, double py, double ax, double ay, double bx, double b
     return ex * ex + ey * ey;
 }
 
-} // namespace
-
-void stroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour)
+QRect slantedStroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour)
 {
-    if (image.depth() != 32)
-        return;
-    width = std::max(1, width);
     const double o = centreOffset(width);
     const double r = width / 2.0;
     const double ax = a.x() + o, ay = a.y() + o, bx = b.x() + o, by = b.y() + o;
@@ -44,41 +116,54 @@ void stroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour)
     const int y1 = std::min(image.height() - 1, static_cast<int>(std::ceil(std::max(ay, by) + r)));
     const double r2 = r * r;
     for (int y = y0; y <= y1; ++y) {
+        QRgb *line = row(image, y);
         for (int x = x0; x <= x1; ++x) {
             if (distance2(x + 0.5, y + 0.5, ax, ay, bx, by) < r2)
-                setPixel(image, x, y, colour);
+                line[x] = colour;
         }
     }
+    return onImage({x0, x1}, {y0, y1}, image);
 }
 
-void rectangle(QImage &image, QPoint a, QPoint b, int width, QRgb colour, bool filled)
+} // namespace
+
+QRect stroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour)
 {
     if (image.depth() != 32)
-        return;
+        return {};
     width = std::max(1, width);
-    const double o = centreOffset(width);
-    const double r = width / 2.0;
-    const double left = std::min(a.x(), b.x()) + o, right = std::max(a.x(), b.x()) + o;
-    const double top = std::min(a.y(), b.y()) + o, bottom = std::max(a.y(), b.y()) + o;
+    if (a.x() == b.x() || a.y() == b.y())
+        return straightStroke(image, a, b, width, colour);
+    return slantedStroke(image, a, b, width, colour);
+}
+
+QRect rectangle(QImage &image, QPoint a, QPoint b, int width, QRgb colour, bool filled)
+{
+    if (image.depth() != 32)
+        return {};
+    const long long w = std::max(1, width);
+    const long long c = w % 2;
+    const long long left = 2LL * std::min(a.x(), b.x()) + c;
+    const long long right = 2LL * std::max(a.x(), b.x()) + c;
+    const long long top = 2LL * std::min(a.y(), b.y()) + c;
+    const long long bottom = 2LL * std::max(a.y(), b.y()) + c;
     // Pen centres sit on whole or half pixels, so no pixel centre falls on a band edge.
-    const int x0 = std::max(0, static_cast<int>(std::floor(left - r)));
-    const int x1 = std::min(image.width() - 1, static_cast<int>(std::ceil(right + r)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(top - r)));
-    const int y1 = std::min(image.height() - 1, static_cast<int>(std::ceil(bottom + r)));
-    for (int y = y0; y <= y1; ++y) {
-        const double cy = y + 0.5;
-        if (cy < top - r || cy > bottom + r)
-            continue;
-        const bool insideRows = cy > top + r && cy < bottom - r;
-        for (int x = x0; x <= x1; ++x) {
-            const double cx = x + 0.5;
-            if (cx < left - r || cx > right + r)
-                continue;
-            const bool inside = insideRows && cx > left + r && cx < right - r;
-            if (filled || !inside)
-                setPixel(image, x, y, colour);
+    const Span outerRows = pixelsNear(top, bottom, w - 1);
+    const Span clipped = clip(outerRows, image.height());
+    const Span outerColumns = pixelsNear(left, right, w - 1);
+    const Span innerRows = pixelsNear(top + w + 1, bottom - w - 1, 0);
+    const Span innerColumns = pixelsNear(left + w + 1, right - w - 1, 0);
+    const bool hollow = !filled && innerColumns.first <= innerColumns.second;
+    for (long long y = clipped.first; y <= clipped.second; ++y) {
+        QRgb *line = row(image, y);
+        if (hollow && y >= innerRows.first && y <= innerRows.second) {
+            fillSpan(line, {outerColumns.first, innerColumns.first - 1}, image.width(), colour);
+            fillSpan(line, {innerColumns.second + 1, outerColumns.second}, image.width(), colour);
+        } else {
+            fillSpan(line, outerColumns, image.width(), colour);
         }
     }
+    return onImage(outerColumns, outerRows, image);
 }
 
 } // namespace pixelpen

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 // Exact pixel rendering of the picture-box primitives, independent of any paint engine so
 // that walls land on known pixels.
@@ -20,10 +21,12 @@
 //   a band with square ends reaching w/2 beyond each end.
 // - filled rectangle: the outline and everything inside it.
 //
-// Pixels outside the image are skipped. The image must have 32 bits a pixel (RGB32, ARGB32).
+// Pixels outside the image are skipped. The image must have 32 bits a pixel (RGB32, ARGB32);
+// other images are left alone. Both return a rectangle of the image holding every pixel they
+// drew (empty when none), for repainting only that part.
 namespace pixelpen {
 
-void stroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour);
-void rectangle(QImage &image, QPoint a, QPoint b, int width, QRgb colour, bool filled);
+QRect stroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour);
+QRect rectangle(QImage &image, QPoint a, QPoint b, int width, QRgb colour, bool filled);
 
 } // namespace pixelpen

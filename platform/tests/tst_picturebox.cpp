@@ -2,6 +2,7 @@
 #include "forms/picturebox.h"
 #include "twips.h"
 
+#include <QPaintEvent>
 #include <QTest>
 
 namespace {
@@ -33,6 +34,21 @@ int count(const QImage &image, QColor ink)
             n += image.pixelColor(x, y) == ink;
     return n;
 }
+
+// The rectangles the client area is asked to paint.
+class PaintLog : public QObject
+{
+public:
+    QList<QRect> rects;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            rects << static_cast<QPaintEvent *>(event)->rect();
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -211,6 +227,28 @@ private Q_SLOTS:
         QCOMPARE(shown.pixelColor(50, 42), QColor(Qt::red));
         // The image control is not part of the persistent drawing.
         QCOMPARE(m_box->image().pixelColor(50, 37), QColor(Qt::red));
+    }
+
+    // A drawing repaints the part it changed, and each later one after a paint does too.
+    void drawingRepaintsWhatChanged()
+    {
+        m_box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        PaintLog log;
+        m_box->clientArea()->installEventFilter(&log);
+        m_box->setDrawWidth(3);
+        m_box->pset(tw(10), tw(10), Qt::red);
+        QTRY_COMPARE(log.rects.size(), 1);
+        QVERIFY(log.rects[0].contains(QRect(9, 9, 3, 3)));
+        QVERIFY(!log.rects[0].contains(QPoint(50, 50)));
+        m_box->line(tw(60), tw(50), tw(90), tw(50), Qt::red);
+        m_box->box(tw(70), tw(60), tw(80), tw(70), Qt::red);
+        QTRY_COMPARE(log.rects.size(), 2);
+        QVERIFY(log.rects[1].contains(QRect(59, 49, 33, 23)));
+        QVERIFY(!log.rects[1].contains(QPoint(10, 10)));
+        m_box->cls();
+        QTRY_COMPARE(log.rects.size(), 3);
+        QCOMPARE(log.rects[2], m_box->clientArea()->rect());
     }
 
 private:
