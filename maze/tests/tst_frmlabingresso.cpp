@@ -2,6 +2,7 @@
 #include "frmlab0.h"
 #include "frmlab1.h"
 #include "frmlab3.h"
+#include "frmstampa.h"
 #include "livelli.h"
 #include "trivantiapp.h"
 
@@ -11,6 +12,7 @@
 #include "forms/picturebox.h"
 #include "forms/statusbar.h"
 #include "languagesupport.h"
+#include "messagebox.h"
 #include "pause.h"
 #include "randomsource.h"
 #include "sound.h"
@@ -25,11 +27,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 // The maze windows played for real under the offscreen platform: keys go to the widget with
 // the focus, as a keyboard or a switch would send them; the scanning and running timers tick
@@ -50,6 +54,8 @@ private Q_SLOTS:
     void velocitaZeroNonBloccaLaScansione();
     void corsaFinoAllaRipartenzaEPoiAllArrivo();
     void pausaFermaLaCorsa();
+    void nessunTickDietroLaFinestraDiStampa_data();
+    void nessunTickDietroLaFinestraDiStampa();
 
 private:
     frmLab &apri(int livello, int modalita, int velocita = 2);
@@ -489,6 +495,52 @@ void TestFrmLabIngresso::pausaFermaLaCorsa()
     pausa->trigger();
     QVERIFY(t->isRunning());
     QCOMPARE(vbctl::caption(pausa), QStringLiteral("&Pausa"));
+}
+
+void TestFrmLabIngresso::nessunTickDietroLaFinestraDiStampa_data()
+{
+    QTest::addColumn<int>("livello");
+    QTest::addColumn<bool>("inPausa");
+    QTest::newRow("the running game") << 6 << false;
+    QTest::newRow("the running game paused") << 6 << true;
+    QTest::newRow("automatic scanning") << 12 << false;
+}
+
+void TestFrmLabIngresso::nessunTickDietroLaFinestraDiStampa()
+{
+    QFETCH(int, livello);
+    QFETCH(bool, inPausa);
+    frmLab &f = apri(livello, 2);
+    VbTimer *t = timer(f);
+    if (inPausa)
+        qobject_cast<QAction *>(f.widget()->control(QStringLiteral("mnuPausa")))->trigger();
+    QCOMPARE(t->enabled(), !inPausa);
+    // Whatever the print window shows (the printers, or a message that there is none), the
+    // timer rests until it closes.
+    std::optional<bool> accesoDurante;
+    vb::setMsgBoxResponder([&](const vb::MsgBoxCall &) {
+        if (!accesoDurante)
+            accesoDurante = t->enabled();
+        return int(vb::vbOK);
+    });
+    QTimer sonda;
+    sonda.setInterval(20);
+    connect(&sonda, &QTimer::timeout, this, [&] {
+        frmStampa &stampa = m_app->stampa();
+        if (!stampa.isLoaded() || !stampa.isActive())
+            return;
+        sonda.stop();
+        if (!accesoDurante)
+            accesoDurante = t->enabled();
+        stampa.unload();
+    });
+    sonda.start();
+    qobject_cast<QAction *>(f.widget()->control(QStringLiteral("mnuStampa")))->trigger();
+    vb::setMsgBoxResponder(nullptr);
+    QVERIFY(accesoDurante.has_value());
+    QVERIFY(!*accesoDurante);
+    QVERIFY(f.isActive());
+    QCOMPARE(t->enabled(), !inPausa);
 }
 
 QTEST_MAIN(TestFrmLabIngresso)

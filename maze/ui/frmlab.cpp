@@ -4,6 +4,7 @@
 #include "formfinale.h"
 #include "formmenu.h"
 #include "frmlabdesign.h"
+#include "frmstampa.h"
 #include "generalabirinto.h"
 #include "superficiepicturebox.h"
 #include "trivantiapp.h"
@@ -18,6 +19,7 @@
 #include "forms/statusbar.h"
 #include "languagesupport.h"
 #include "pause.h"
+#include "stampafinestra.h"
 #include "translateform.h"
 #include "twips.h"
 #include "vbcolor.h"
@@ -374,7 +376,15 @@ void frmLab::stampa()
     m_motore.percorso.DisegnaPercorsoPerStampa();
 }
 
-void frmLab::stampaImmagine(QObject *) {}
+void frmLab::stampaImmagine(QObject *sorgente)
+{
+    if (m_finestra == FinestraLabirinto::Lab0) {
+        // The fixed grid prints the window itself, in landscape, on the default printer.
+        StampaFinestra(widget(), QStringLiteral("Trivanti"));
+        return;
+    }
+    m_app.stampa().StampaFPB(sorgente, 10, 10, 100, 100, 2, QStringLiteral("Trivanti"), 10);
+}
 
 void frmLab::mnuEsci_Click()
 {

@@ -88,7 +88,7 @@ protected:
     virtual void fineNuovo();
     // Draws the maze and the path on a white background and prints them.
     virtual void stampa();
-    // Hands the picture to be printed to the print window. Wired by the print window.
+    // The print window for a picture box; frmLab0 prints the window itself instead.
     virtual void stampaImmagine(QObject *sorgente);
 
     // The line widths for this window's cell side and the user's thickness combination.
