@@ -26,38 +26,21 @@ constexpr long long kBlu = 0x800000;
 std::vector<Control> controlli(const TrivantiApp &app)
 {
     std::vector<Control> t;
-    Control avvio;
-    avvio.kind = Kind::CommandButton;
-    avvio.name = QStringLiteral("Command1");
-    avvio.left = 2280;
-    avvio.top = 4200;
-    avvio.width = 3015;
-    avvio.height = 1215;
-    avvio.caption = QStringLiteral("&Avvio");
-    avvio.font = {QStringLiteral("Comic Sans MS"), 24, true};
+    Control avvio = design::control(Kind::CommandButton, QStringLiteral("Command1"), -1, {}, 2280,
+                                    4200, 3015, 1215, QStringLiteral("&Avvio"),
+                                    {QStringLiteral("Comic Sans MS"), 24, true});
     avvio.picture = app.fileProgramma(QStringLiteral("immagini/avvio.png"));
     t.push_back(avvio);
 
-    Control figura;
-    figura.kind = Kind::Image;
-    figura.name = QStringLiteral("Image1");
-    figura.left = 480;
-    figura.top = 4320;
-    figura.width = 1215;
-    figura.height = 1095;
+    Control figura =
+        design::control(Kind::Image, QStringLiteral("Image1"), -1, {}, 480, 4320, 1215, 1095);
     figura.stretch = true;
     figura.picture = app.fileProgramma(QStringLiteral("immagini/splash.png"));
     t.push_back(figura);
 
-    Control titolo;
-    titolo.kind = Kind::Label;
-    titolo.name = QStringLiteral("Label2");
-    titolo.index = 0;
-    titolo.top = 960;
-    titolo.width = 8175;
-    titolo.height = 2535;
-    titolo.caption = QStringLiteral("Trivanti");
-    titolo.font = {QStringLiteral("Comic Sans MS"), 72, true};
+    Control titolo =
+        design::control(Kind::Label, QStringLiteral("Label2"), 0, {}, 0, 960, 8175, 2535,
+                        QStringLiteral("Trivanti"), {QStringLiteral("Comic Sans MS"), 72, true});
     titolo.foreColor = kBlu;
     titolo.alignment = 2;
     titolo.backStyle = 0;

@@ -11,22 +11,12 @@ design::Font arial(double size, bool bold = false)
     return {QStringLiteral("Arial"), size, bold};
 }
 
+// Most of this window's controls use its large Arial.
 Control controllo(Kind kind, const QString &name, int index, const QString &container, double left,
                   double top, double width, double height, const QString &caption = {},
-                  design::Font font = arial(14.25))
+                  const design::Font &font = arial(14.25))
 {
-    Control c;
-    c.kind = kind;
-    c.name = name;
-    c.index = index;
-    c.container = container;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.caption = caption;
-    c.font = font;
-    return c;
+    return design::control(kind, name, index, container, left, top, width, height, caption, font);
 }
 
 Control linea(const QString &name, const QString &container, double x1, double y1, double x2,

@@ -24,18 +24,9 @@ using design::Control;
 using design::Kind;
 
 Control controllo(Kind kind, const QString &name, double left, double top, double width,
-                  double height, design::Font font, const QString &caption = {})
+                  double height, const design::Font &font, const QString &caption = {})
 {
-    Control c;
-    c.kind = kind;
-    c.name = name;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.font = std::move(font);
-    c.caption = caption;
-    return c;
+    return design::control(kind, name, -1, {}, left, top, width, height, caption, font);
 }
 
 std::vector<Control> controlli(const TrivantiApp &app)

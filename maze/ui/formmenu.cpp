@@ -40,22 +40,6 @@ constexpr int kLivelli = 16;
 const QString kOpzioni = QStringLiteral("Option1");
 const QString kPulsanti = QStringLiteral("Command1");
 
-Control controllo(Kind kind, const QString &name, int index, const QString &container, double left,
-                  double top, double width, double height, const QString &caption = {})
-{
-    Control c;
-    c.kind = kind;
-    c.name = name;
-    c.index = index;
-    c.container = container;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.caption = caption;
-    return c;
-}
-
 // Row, left and top of a level option inside Frame1, and its text colour: the fixed grid,
 // the running maze, the growing grid.
 Control opzione(int k)
@@ -73,8 +57,8 @@ Control opzione(int k)
         colore = 0x000040;
     }
     Control c =
-        controllo(Kind::OptionButton, kOpzioni, k, QStringLiteral("Frame1"), 240 + 1200 * colonna,
-                  720 + 1080 * riga, 1000, 375, QString::number(k + 1));
+        design::control(Kind::OptionButton, kOpzioni, k, QStringLiteral("Frame1"),
+                        240 + 1200 * colonna, 720 + 1080 * riga, 1000, 375, QString::number(k + 1));
     c.font = {QStringLiteral("Arial"), 14.25};
     c.backColor = kBianco;
     c.foreColor = colore;
@@ -84,15 +68,15 @@ Control opzione(int k)
 std::vector<Control> controlli(const TrivantiApp &app)
 {
     std::vector<Control> t;
-    Control frame = controllo(Kind::Frame, QStringLiteral("Frame1"), -1, {}, 120, 120, 9855, 3855,
-                              QStringLiteral("Imposta il livello"));
+    Control frame = design::control(Kind::Frame, QStringLiteral("Frame1"), -1, {}, 120, 120, 9855,
+                                    3855, QStringLiteral("Imposta il livello"));
     frame.font = {QStringLiteral("Arial"), 14.25};
     frame.backColor = kBianco;
     t.push_back(frame);
     const long long cornici[3] = {0x00C000, kCornice2, 0xFF0000};
     for (int i = 0; i < 3; ++i) {
-        Control s = controllo(Kind::Shape, QStringLiteral("Shape%1").arg(i + 1), -1,
-                              QStringLiteral("Frame1"), 120, 480 + 1080 * i, 9615, 855);
+        Control s = design::control(Kind::Shape, QStringLiteral("Shape%1").arg(i + 1), -1,
+                                    QStringLiteral("Frame1"), 120, 480 + 1080 * i, 9615, 855);
         s.borderWidth = 5;
         s.borderColor = cornici[i];
         t.push_back(s);
@@ -100,19 +84,19 @@ std::vector<Control> controlli(const TrivantiApp &app)
     for (int k = 0; k < kLivelli; ++k)
         t.push_back(opzione(k));
     Control lista =
-        controllo(Kind::ComboBox, QStringLiteral("Combo1"), -1, {}, 240, 5280, 3495, 330);
+        design::control(Kind::ComboBox, QStringLiteral("Combo1"), -1, {}, 240, 5280, 3495, 330);
     lista.font = {QStringLiteral("Arial"), 8.25};
     lista.listOnly = true;
     t.push_back(lista);
     const QString figure[2] = {QStringLiteral("immagini/gioca.png"),
                                QStringLiteral("immagini/esci.png")};
     for (int i = 0; i < 2; ++i) {
-        Control b =
-            controllo(Kind::CommandButton, kPulsanti, i, {}, 6360, 4080 + 1200 * i, 3315, 1095);
+        Control b = design::control(Kind::CommandButton, kPulsanti, i, {}, 6360, 4080 + 1200 * i,
+                                    3315, 1095);
         b.picture = app.fileProgramma(figure[i]);
         t.push_back(b);
     }
-    Control timer = controllo(Kind::Timer, QStringLiteral("Timer1"), -1, {}, 0, 0, 0, 0);
+    Control timer = design::control(Kind::Timer, QStringLiteral("Timer1"), -1, {}, 0, 0, 0, 0);
     timer.enabled = false;
     timer.interval = 300;
     t.push_back(timer);

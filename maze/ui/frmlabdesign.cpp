@@ -6,33 +6,9 @@ namespace {
 using design::Control;
 using design::Kind;
 
-Control controllo(Kind kind, const QString &name, int index, const QString &container, double left,
-                  double top, double width, double height)
-{
-    Control c;
-    c.kind = kind;
-    c.name = name;
-    c.index = index;
-    c.container = container;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    return c;
-}
-
-design::Menu voce(const QString &name, const QString &caption, const QString &shortcut = {})
-{
-    design::Menu m;
-    m.name = name;
-    m.caption = caption;
-    m.shortcut = shortcut;
-    return m;
-}
-
 design::Menu separatore(const QString &name)
 {
-    design::Menu m = voce(name, QString(22, u'-'));
+    design::Menu m = design::menuItem(name, QString(22, u'-'));
     m.enabled = false;
     return m;
 }
@@ -85,21 +61,22 @@ std::vector<Control> controlli(FinestraLabirinto finestra, const FileProgramma &
 
     const double bordo = corsa ? 0 : 120;
     Control labirinto =
-        controllo(Kind::PictureBox, "pictureLabirinto", -1, {}, bordo, bordo, 5325, 4725);
+        design::control(Kind::PictureBox, "pictureLabirinto", -1, {}, bordo, bordo, 5325, 4725);
     labirinto.backColor = 0xFFFFFF;
     t.push_back(labirinto);
-    Control arrivo = controllo(Kind::Image, "Image2", -1, "pictureLabirinto", 0, 0, 855, 735);
+    Control arrivo = design::control(Kind::Image, "Image2", -1, "pictureLabirinto", 0, 0, 855, 735);
     arrivo.stretch = true;
     arrivo.visible = finestra != FinestraLabirinto::Lab0;
     t.push_back(arrivo);
     if (finestra == FinestraLabirinto::Lab0) {
         Control muro =
-            controllo(Kind::PictureBox, "PictureMuri", 0, "pictureLabirinto", 0, 0, 900, 900);
+            design::control(Kind::PictureBox, "PictureMuri", 0, "pictureLabirinto", 0, 0, 900, 900);
         muro.picture = file(QStringLiteral("immagini/muro0.png"));
         muro.visible = false;
         t.push_back(muro);
     } else {
-        Control stampa = controllo(Kind::PictureBox, "pictureStampa", -1, {}, 600, 480, 3495, 2295);
+        Control stampa =
+            design::control(Kind::PictureBox, "pictureStampa", -1, {}, 600, 480, 3495, 2295);
         stampa.visible = false;
         t.push_back(stampa);
     }
@@ -107,12 +84,12 @@ std::vector<Control> controlli(FinestraLabirinto finestra, const FileProgramma &
     // The running game keeps its button, rewards and lives in a frame under the maze.
     QString sotto;
     if (corsa) {
-        t.push_back(controllo(Kind::Frame, "FrameSotto", -1, {}, 120, 4800, 9255, 1455));
+        t.push_back(design::control(Kind::Frame, "FrameSotto", -1, {}, 120, 4800, 9255, 1455));
         sotto = QStringLiteral("FrameSotto");
     }
     Control avanti =
-        controllo(Kind::CommandButton, "BottoneAvanti", -1, sotto, corsa ? 7320 : 7080,
-                  corsa ? 240 : 4920, 1725, finestra == FinestraLabirinto::Lab0 ? 660 : 780);
+        design::control(Kind::CommandButton, "BottoneAvanti", -1, sotto, corsa ? 7320 : 7080,
+                        corsa ? 240 : 4920, 1725, finestra == FinestraLabirinto::Lab0 ? 660 : 780);
     avanti.picture = file(QStringLiteral("immagini/avanti.png"));
     avanti.font = {QStringLiteral("Arial"), 14.25, true};
     avanti.visible = false;
@@ -120,8 +97,8 @@ std::vector<Control> controlli(FinestraLabirinto finestra, const FileProgramma &
 
     const double premio = corsa ? 495 : 615;
     for (int i = 0; i < 4; ++i) {
-        Control img = controllo(Kind::Image, "Image1", i, sotto, 240 + i * (premio + 120),
-                                corsa ? 120 : 4920, premio, premio);
+        Control img = design::control(Kind::Image, "Image1", i, sotto, 240 + i * (premio + 120),
+                                      corsa ? 120 : 4920, premio, premio);
         img.picture = file(QStringLiteral("immagini/premio%1.png").arg(i));
         img.stretch = true;
         img.visible = false;
@@ -130,33 +107,34 @@ std::vector<Control> controlli(FinestraLabirinto finestra, const FileProgramma &
     if (corsa) {
         for (int i = 0; i < 5; ++i) {
             Control sole =
-                controllo(Kind::Image, "ImageSole", i, sotto, 2880 + i * 600, 120, 495, 495);
+                design::control(Kind::Image, "ImageSole", i, sotto, 2880 + i * 600, 120, 495, 495);
             sole.picture = file(QStringLiteral("immagini/sole.png"));
             sole.stretch = true;
             t.push_back(sole);
         }
-        Control velocita = controllo(Kind::HScrollBar, "HScroll1", -1, sotto, 2880, 780, 2895, 255);
+        Control velocita =
+            design::control(Kind::HScrollBar, "HScroll1", -1, sotto, 2880, 780, 2895, 255);
         velocita.min = 1;
         velocita.max = 25;
         velocita.value = 1;
         t.push_back(velocita);
-        Control lento = controllo(Kind::Label, "Label1", -1, sotto, 2880, 1080, 1095, 255);
+        Control lento = design::control(Kind::Label, "Label1", -1, sotto, 2880, 1080, 1095, 255);
         lento.caption = QStringLiteral("lento");
         lento.backStyle = 0;
         t.push_back(lento);
-        Control veloce = controllo(Kind::Label, "Label2", -1, sotto, 4680, 1080, 1095, 255);
+        Control veloce = design::control(Kind::Label, "Label2", -1, sotto, 4680, 1080, 1095, 255);
         veloce.caption = QStringLiteral("veloce");
         veloce.alignment = 1;
         veloce.backStyle = 0;
         t.push_back(veloce);
     }
 
-    Control timer = controllo(Kind::Timer, "Timer1", -1, {}, 0, 0, 0, 0);
+    Control timer = design::control(Kind::Timer, "Timer1", -1, {}, 0, 0, 0, 0);
     timer.enabled = false;
     timer.interval = 100;
     t.push_back(timer);
 
-    Control barra = controllo(Kind::StatusBar, "StatusBar1", -1, {}, 0, 0, 0, 375);
+    Control barra = design::control(Kind::StatusBar, "StatusBar1", -1, {}, 0, 0, 0, 375);
     barra.items = {QString(), QStringLiteral("Livello"), QStringLiteral("Boing"),
                    QStringLiteral("Passi")};
     if (corsa)
@@ -165,11 +143,11 @@ std::vector<Control> controlli(FinestraLabirinto finestra, const FileProgramma &
 
     if (!corsa) {
         Control manuale =
-            controllo(Kind::PictureBox, "PictureScansioneManuale", -1, {}, 0, 0, 615, 495);
+            design::control(Kind::PictureBox, "PictureScansioneManuale", -1, {}, 0, 0, 615, 495);
         manuale.visible = false;
         t.push_back(manuale);
-        Control automatica =
-            controllo(Kind::PictureBox, "PictureScansioneAutomatica", -1, {}, 720, 0, 495, 495);
+        Control automatica = design::control(Kind::PictureBox, "PictureScansioneAutomatica", -1, {},
+                                             720, 0, 495, 495);
         automatica.visible = false;
         t.push_back(automatica);
     }
@@ -178,30 +156,31 @@ std::vector<Control> controlli(FinestraLabirinto finestra, const FileProgramma &
 
 std::vector<design::Menu> menu(FinestraLabirinto finestra)
 {
-    design::Menu trivanti = voce(QStringLiteral("mnuTrivanti"), QStringLiteral("Trivanti"));
-    trivanti.items.push_back(
-        voce(QStringLiteral("mnuNuovo"), QStringLiteral("Nuovo"), QStringLiteral("Ctrl+N")));
-    trivanti.items.push_back(voce(QStringLiteral("mnuRicomincia"), QStringLiteral("Ricomincia"),
-                                  QStringLiteral("Ctrl+R")));
-    trivanti.items.push_back(voce(QStringLiteral("mnuColora"),
-                                  QStringLiteral("Colora l'intera casella"),
-                                  QStringLiteral("Ctrl+C")));
+    design::Menu trivanti =
+        design::menuItem(QStringLiteral("mnuTrivanti"), QStringLiteral("Trivanti"));
+    trivanti.items.push_back(design::menuItem(QStringLiteral("mnuNuovo"), QStringLiteral("Nuovo"),
+                                              QStringLiteral("Ctrl+N")));
+    trivanti.items.push_back(design::menuItem(
+        QStringLiteral("mnuRicomincia"), QStringLiteral("Ricomincia"), QStringLiteral("Ctrl+R")));
+    trivanti.items.push_back(design::menuItem(QStringLiteral("mnuColora"),
+                                              QStringLiteral("Colora l'intera casella"),
+                                              QStringLiteral("Ctrl+C")));
     trivanti.items.push_back(separatore(QStringLiteral("mnuLinea1")));
     if (finestra == FinestraLabirinto::Lab0) {
-        trivanti.items.push_back(voce(QStringLiteral("mnuLineeMuri"), QStringLiteral("Usa linee"),
-                                      QStringLiteral("Ctrl+M")));
+        trivanti.items.push_back(design::menuItem(
+            QStringLiteral("mnuLineeMuri"), QStringLiteral("Usa linee"), QStringLiteral("Ctrl+M")));
     }
-    trivanti.items.push_back(voce(QStringLiteral("mnuLinee"),
-                                  QStringLiteral("Modifica spessore linee"),
-                                  QStringLiteral("Ctrl+L")));
+    trivanti.items.push_back(design::menuItem(QStringLiteral("mnuLinee"),
+                                              QStringLiteral("Modifica spessore linee"),
+                                              QStringLiteral("Ctrl+L")));
     trivanti.items.push_back(separatore(QStringLiteral("mnulinea2")));
-    trivanti.items.push_back(
-        voce(QStringLiteral("mnuStampa"), QStringLiteral("Stampa"), QStringLiteral("Ctrl+S")));
+    trivanti.items.push_back(design::menuItem(QStringLiteral("mnuStampa"), QStringLiteral("Stampa"),
+                                              QStringLiteral("Ctrl+S")));
 
     std::vector<design::Menu> menus{trivanti};
     if (finestra == FinestraLabirinto::Lab1)
-        menus.push_back(voce(QStringLiteral("mnuPausa"), QStringLiteral("&Pausa")));
-    menus.push_back(voce(QStringLiteral("mnuEsci"), QStringLiteral("Torna al menù")));
+        menus.push_back(design::menuItem(QStringLiteral("mnuPausa"), QStringLiteral("&Pausa")));
+    menus.push_back(design::menuItem(QStringLiteral("mnuEsci"), QStringLiteral("Torna al menù")));
     return menus;
 }
 

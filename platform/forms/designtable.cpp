@@ -194,6 +194,32 @@ void buildMenu(FormWidget *form, QWidget *holder, const Menu &m)
 
 } // namespace
 
+Control control(Kind kind, const QString &name, int index, const QString &container, double left,
+                double top, double width, double height, const QString &caption, const Font &font)
+{
+    Control c;
+    c.kind = kind;
+    c.name = name;
+    c.index = index;
+    c.container = container;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.caption = caption;
+    c.font = font;
+    return c;
+}
+
+Menu menuItem(const QString &name, const QString &caption, const QString &shortcut)
+{
+    Menu m;
+    m.name = name;
+    m.caption = caption;
+    m.shortcut = shortcut;
+    return m;
+}
+
 void buildControls(FormWidget *form, const std::vector<Control> &table)
 {
     for (const Control &c : table) {

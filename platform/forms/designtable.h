@@ -90,6 +90,14 @@ struct Menu
     std::vector<Menu> items = {}; // a menu with items opens them; one without is a command
 };
 
+// A row of the given kind, name, array index (-1: none), container and place; the rest as
+// the struct's defaults.
+Control control(Kind kind, const QString &name, int index, const QString &container, double left,
+                double top, double width, double height, const QString &caption = {},
+                const Font &font = {});
+// A menu item without an index.
+Menu menuItem(const QString &name, const QString &caption, const QString &shortcut = {});
+
 // Builds `table` into `form`. Rows whose container is missing are skipped.
 void buildControls(FormWidget *form, const std::vector<Control> &table);
 // Top-level menus go into the window's menu bar.
