@@ -1,5 +1,6 @@
 #include "finestre.h"
 
+#include "clsresize.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "trivantiapp.h"
@@ -16,6 +17,14 @@ void impostaAreaProgetto(FormWidget *form, double larghezza, double altezza)
 {
     const int menu = form->height() - twips::toPixelsRounded(form->scaleHeight());
     form->resize(twips::toPixelsRounded(larghezza), twips::toPixelsRounded(altezza) + menu);
+}
+
+std::unique_ptr<clsResize> dimensionaAlloSchermo(FormWidget *form, int percento)
+{
+    auto resizer = std::make_unique<clsResize>();
+    resizer->setSourceForm(form);
+    resizer->SizeFormToScreen(static_cast<quint8>(percento));
+    return resizer;
 }
 
 void impostaPuntatore(QWidget *w, const TrivantiApp &app, bool sistema)

@@ -162,11 +162,8 @@ void FormConfigura::collega(FormWidget *w)
 void FormConfigura::onLoad()
 {
     TranslateForm(widget());
-    if (!isLoaded())
-        return;
-    m_resizer = std::make_unique<clsResize>();
-    m_resizer->setSourceForm(widget());
-    m_resizer->SizeFormToScreen(75);
+    if (isLoaded())
+        m_resizer = finestre::dimensionaAlloSchermo(widget(), 75);
 }
 
 void FormConfigura::Form_Resize()

@@ -26,16 +26,8 @@ constexpr long long kSfondo = 0xC0FFFF;
 Control controllo(Kind kind, const QString &name, double left, double top, double width,
                   double height, const QString &caption = {})
 {
-    Control c;
-    c.kind = kind;
-    c.name = name;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.caption = caption;
-    c.font = {QStringLiteral("Arial"), 14.25};
-    return c;
+    return design::control(kind, name, -1, {}, left, top, width, height, caption,
+                           {QStringLiteral("Arial"), 14.25});
 }
 
 std::vector<Control> controlli(const TrivantiApp &app)
@@ -95,11 +87,8 @@ FormWidget *FormInfo::createWidget()
 void FormInfo::onLoad()
 {
     TranslateForm(widget());
-    if (!isLoaded())
-        return;
-    m_resizer = std::make_unique<clsResize>();
-    m_resizer->setSourceForm(widget());
-    m_resizer->SizeFormToScreen(75);
+    if (isLoaded())
+        m_resizer = finestre::dimensionaAlloSchermo(widget(), 75);
 }
 
 void FormInfo::Form_Resize()
