@@ -1,7 +1,7 @@
 #include "corsa.h"
+#include "labirintoprova.h"
 #include "mosse.h"
 #include "suonitrivanti.h"
-#include "superficieregistrata.h"
 #include "trivanti.h"
 
 #include "sound.h"
@@ -118,15 +118,6 @@ private:
 
 namespace {
 
-// Start on top of (1, 1), goal below (2, 3): down, right, down, right, down.
-const QStringList kFixture = {
-    "+ +-+-+", //
-    "|   | |", //
-    "+-+ + +", //
-    "|     |", //
-    "+-+-+ +", //
-};
-
 constexpr int kSinistra = 37, kSu = 38, kDestra = 39, kGiu = 40, kTastierino6 = 102;
 
 } // namespace
@@ -138,19 +129,10 @@ void TestCorsa::init()
     m_finestra = Finestra{};
     m_motore =
         std::make_unique<MotoreLabirinto>(FinestraLabirinto::Lab1, *m_stato, *m_suoni, m_finestra);
-    m_motore->dimensiona(2, 3);
-    m_motore->labirinto = labirintoDaDisegno(kFixture);
+    preparaLabirintoProva(*m_motore, m_sup);
     PartenzaArrivo &pa = m_motore->partenzaArrivo;
-    pa.Partenza = {1, 1};
-    pa.Arrivo = {2, 3};
-    pa.PuntoInizialeX = 300;
-    pa.RigaIniziale = 0;
-    pa.ColonnaIniziale = 1;
     pa.DirezioneCorsa = 2;
     Percorso &p = m_motore->percorso;
-    p.superficie = &m_sup;
-    p.geometria = Geometria{600, 0, 0, 7};
-    p.spessori = Spessori{7, 7, 28};
     m_corsa = std::make_unique<CorsaLabirinto>(*m_motore, *m_stato, m_finestra);
     m_finestra.corsa = m_corsa.get();
     m_finestra.motore = m_motore.get();

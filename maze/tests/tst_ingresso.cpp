@@ -1,7 +1,7 @@
 #include "ingresso.h"
+#include "labirintoprova.h"
 #include "mosse.h"
 #include "suonitrivanti.h"
-#include "superficieregistrata.h"
 #include "trivanti.h"
 
 #include "sound.h"
@@ -75,15 +75,6 @@ private:
 
 namespace {
 
-// Start on top of (1, 1), goal below (2, 3): down, right, down, right, down.
-const QStringList kFixture = {
-    "+ +-+-+", //
-    "|   | |", //
-    "+-+ + +", //
-    "|     |", //
-    "+-+-+ +", //
-};
-
 constexpr long long kScansione = 0xFF00FF;
 constexpr long long kSfondo = 0xC0FFFF;
 
@@ -103,21 +94,10 @@ void TestIngresso::init()
     m_sup.chiamate.clear();
     m_motore =
         std::make_unique<MotoreLabirinto>(FinestraLabirinto::Lab0, *m_stato, *m_suoni, m_finestra);
-    m_motore->dimensiona(2, 3);
-    m_motore->labirinto = labirintoDaDisegno(kFixture);
-    PartenzaArrivo &pa = m_motore->partenzaArrivo;
-    pa.Partenza = {1, 1};
-    pa.Arrivo = {2, 3};
-    pa.PuntoInizialeX = 300;
-    pa.RigaIniziale = 0;
-    pa.ColonnaIniziale = 1;
+    preparaLabirintoProva(*m_motore, m_sup);
     Percorso &p = m_motore->percorso;
-    p.superficie = &m_sup;
-    p.geometria = Geometria{600, 0, 0, 7};
-    p.spessori = Spessori{7, 7, 28};
-    p.twipsPerPixel = 15;
     p.AzzeraVariabili();
-    p.tornaAllaPartenza(pa);
+    p.tornaAllaPartenza(m_motore->partenzaArrivo);
     p.InserisciPartenza();
     m_ingresso = std::make_unique<IngressoLabirinto>(*m_motore, *m_stato, m_finestra);
     m_finestra.ingresso = m_ingresso.get();

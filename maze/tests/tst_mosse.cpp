@@ -1,6 +1,6 @@
+#include "labirintoprova.h"
 #include "mosse.h"
 #include "suonitrivanti.h"
-#include "superficieregistrata.h"
 #include "trivanti.h"
 
 #include "forms/pixelpen.h"
@@ -75,19 +75,6 @@ private:
     std::unique_ptr<MotoreLabirinto> m_motore;
 };
 
-namespace {
-
-// Start on top of (1, 1), goal below (2, 3); (1, 3) is a dead end above (2, 3).
-const QStringList kFixture = {
-    "+ +-+-+", //
-    "|   | |", //
-    "+-+ + +", //
-    "|     |", //
-    "+-+-+ +", //
-};
-
-} // namespace
-
 void TestMosse::init()
 {
     m_stato = std::make_unique<Trivanti>();
@@ -98,20 +85,7 @@ void TestMosse::init()
     m_sup.chiamate.clear();
     m_motore =
         std::make_unique<MotoreLabirinto>(FinestraLabirinto::Lab0, *m_stato, *m_suoni, m_reazioni);
-    m_motore->dimensiona(2, 3);
-    m_motore->labirinto = labirintoDaDisegno(kFixture);
-    PartenzaArrivo &pa = m_motore->partenzaArrivo;
-    pa.Partenza = {1, 1};
-    pa.Arrivo = {2, 3};
-    pa.PuntoInizialeX = 300;
-    pa.PuntoInizialeY = 0;
-    pa.RigaIniziale = 0;
-    pa.ColonnaIniziale = 1;
-    Percorso &p = m_motore->percorso;
-    p.superficie = &m_sup;
-    p.geometria = Geometria{600, 0, 0, 7};
-    p.spessori = Spessori{7, 7, 28};
-    p.twipsPerPixel = 15;
+    preparaLabirintoProva(*m_motore, m_sup);
     nuovoCammino();
 }
 
