@@ -260,11 +260,5 @@ void FormWidget::handleKey(QObject *receiver, QEvent *event)
         return;
     if (!m_keyPreview && w != this && w != m_client)
         return;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const int code = vbkeys::keyCode(key);
-    const int shift = vbkeys::shiftState(key->modifiers());
-    if (event->type() == QEvent::KeyPress)
-        Q_EMIT keyDown(code, shift);
-    else if (!key->isAutoRepeat())
-        Q_EMIT keyUp(code, shift);
+    vbkeys::emitKey(this, static_cast<QKeyEvent *>(event));
 }

@@ -114,14 +114,7 @@ KeyWatcher::KeyWatcher(QObject *widget) : QObject(widget)
 
 bool KeyWatcher::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const int code = vbkeys::keyCode(key);
-        const int shift = vbkeys::shiftState(key->modifiers());
-        if (event->type() == QEvent::KeyPress)
-            Q_EMIT keyDown(code, shift);
-        else if (!key->isAutoRepeat())
-            Q_EMIT keyUp(code, shift);
-    }
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        vbkeys::emitKey(this, static_cast<QKeyEvent *>(event));
     return QObject::eventFilter(watched, event);
 }

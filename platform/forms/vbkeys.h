@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QObject>
-
-class QKeyEvent;
 
 // Keys as the original programs see them: Windows virtual-key codes (37 left, 38 up, 39 right,
 // 40 down, 13 Enter, 32 Space, 65..90 letters, 96..105 keypad digits ...) and a shift state
@@ -12,6 +11,18 @@ namespace vbkeys {
 // 0 for a key without a virtual-key code.
 int keyCode(const QKeyEvent *event);
 int shiftState(Qt::KeyboardModifiers modifiers);
+
+// Emits `target`'s keyDown(keyCode, shift) for every press, repeats included, and its
+// keyUp only for the real release.
+template <class Target> void emitKey(Target *target, const QKeyEvent *event)
+{
+    const int code = keyCode(event);
+    const int shift = shiftState(event->modifiers());
+    if (event->type() == QEvent::KeyPress)
+        Q_EMIT target->keyDown(code, shift);
+    else if (!event->isAutoRepeat())
+        Q_EMIT target->keyUp(code, shift);
+}
 
 } // namespace vbkeys
 
