@@ -3,13 +3,9 @@
 namespace formconfigura {
 namespace {
 
+using design::arial;
 using design::Control;
 using design::Kind;
-
-design::Font arial(double size, bool bold = false)
-{
-    return {QStringLiteral("Arial"), size, bold};
-}
 
 // Most of this window's controls use its large Arial.
 Control controllo(Kind kind, const QString &name, int index, const QString &container, double left,

@@ -27,7 +27,7 @@ Control controllo(Kind kind, const QString &name, double left, double top, doubl
                   double height, const QString &caption = {})
 {
     return design::control(kind, name, -1, {}, left, top, width, height, caption,
-                           {QStringLiteral("Arial"), 14.25});
+                           design::arial(14.25));
 }
 
 std::vector<Control> controlli(const TrivantiApp &app)

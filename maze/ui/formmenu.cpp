@@ -59,7 +59,7 @@ Control opzione(int k)
     Control c =
         design::control(Kind::OptionButton, kOpzioni, k, QStringLiteral("Frame1"),
                         240 + 1200 * colonna, 720 + 1080 * riga, 1000, 375, QString::number(k + 1));
-    c.font = {QStringLiteral("Arial"), 14.25};
+    c.font = design::arial(14.25);
     c.backColor = kBianco;
     c.foreColor = colore;
     return c;
@@ -70,7 +70,7 @@ std::vector<Control> controlli(const TrivantiApp &app)
     std::vector<Control> t;
     Control frame = design::control(Kind::Frame, QStringLiteral("Frame1"), -1, {}, 120, 120, 9855,
                                     3855, QStringLiteral("Imposta il livello"));
-    frame.font = {QStringLiteral("Arial"), 14.25};
+    frame.font = design::arial(14.25);
     frame.backColor = kBianco;
     t.push_back(frame);
     const long long cornici[3] = {0x00C000, kCornice2, 0xFF0000};
@@ -85,7 +85,7 @@ std::vector<Control> controlli(const TrivantiApp &app)
         t.push_back(opzione(k));
     Control lista =
         design::control(Kind::ComboBox, QStringLiteral("Combo1"), -1, {}, 240, 5280, 3495, 330);
-    lista.font = {QStringLiteral("Arial"), 8.25};
+    lista.font = design::arial(8.25);
     lista.listOnly = true;
     t.push_back(lista);
     const QString figure[2] = {QStringLiteral("immagini/gioca.png"),

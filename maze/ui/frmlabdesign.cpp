@@ -91,7 +91,7 @@ std::vector<Control> controlli(FinestraLabirinto finestra, const FileProgramma &
         design::control(Kind::CommandButton, "BottoneAvanti", -1, sotto, corsa ? 7320 : 7080,
                         corsa ? 240 : 4920, 1725, finestra == FinestraLabirinto::Lab0 ? 660 : 780);
     avanti.picture = file(QStringLiteral("immagini/avanti.png"));
-    avanti.font = {QStringLiteral("Arial"), 14.25, true};
+    avanti.font = design::arial(14.25, true);
     avanti.visible = false;
     t.push_back(avanti);
 

@@ -194,6 +194,11 @@ void buildMenu(FormWidget *form, QWidget *holder, const Menu &m)
 
 } // namespace
 
+Font arial(double size, bool bold)
+{
+    return {QStringLiteral("Arial"), size, bold};
+}
+
 Control control(Kind kind, const QString &name, int index, const QString &container, double left,
                 double top, double width, double height, const QString &caption, const Font &font)
 {

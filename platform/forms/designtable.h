@@ -40,6 +40,9 @@ struct Font
     bool underline = false;
 };
 
+// The face most designs use.
+Font arial(double size, bool bold = false);
+
 struct Control
 {
     Kind kind = Kind::Label;

@@ -3,13 +3,9 @@
 namespace frmstampa {
 namespace {
 
+using design::arial;
 using design::Control;
 using design::Kind;
-
-design::Font arial(double size, bool bold = false)
-{
-    return {QStringLiteral("Arial"), size, bold};
-}
 
 // The window's own font, for the controls the design gives none (those inside a frame would
 // otherwise take the frame's).
