@@ -4,7 +4,8 @@
 #include <QPushButton>
 
 // A command button with a caption or a picture (the graphical style: the picture centred,
-// unscaled). Tells when it gains or loses the keyboard focus.
+// unscaled). A caption too wide for the button wraps onto more lines. Tells when it gains or loses
+// the keyboard focus.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ Q_SIGNALS:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QImage m_picture;

@@ -1,3 +1,4 @@
+#include "forms/commandbutton.h"
 #include "forms/controls.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
@@ -90,6 +91,7 @@ private:
     }
 
 private Q_SLOTS:
+    void longButtonCaptionWraps();
     void tableBuildsNamedControlsInOrder()
     {
         std::unique_ptr<FormWidget> w(makeWindow());
@@ -489,6 +491,34 @@ private Q_SLOTS:
         QCOMPARE(w.outerHeight(), 8640.0);
     }
 };
+
+void TestControls::longButtonCaptionWraps()
+{
+    // The rows of the button that hold dark (text) pixels, between its borders.
+    const auto textRows = [](CommandButton &b) {
+        const QImage img = b.grab().toImage();
+        int first = -1, last = -1;
+        for (int y = 4; y < img.height() - 4; ++y) {
+            for (int x = 4; x < img.width() - 4; ++x) {
+                if (qGray(img.pixel(x, y)) < 80) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                    break;
+                }
+            }
+        }
+        return first < 0 ? 0 : last - first + 1;
+    };
+    CommandButton button;
+    button.setText(QStringLiteral("Vai al prossimo livello"));
+    const int lineHeight = button.fontMetrics().height();
+    button.resize(button.fontMetrics().horizontalAdvance(button.text()) + 40, 3 * lineHeight + 12);
+    QVERIFY(textRows(button) > 0);
+    QVERIFY(textRows(button) < lineHeight + 2);
+    button.resize(button.fontMetrics().horizontalAdvance(QStringLiteral("prossimo livello")),
+                  3 * lineHeight + 12);
+    QVERIFY2(textRows(button) > lineHeight + 2, "a caption wider than its button wraps");
+}
 
 QTEST_MAIN(TestControls)
 #include "tst_controls.moc"
