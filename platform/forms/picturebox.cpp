@@ -126,8 +126,14 @@ void PictureBox::line(double x1, double y1, double x2, double y2, const QColor &
 
 void PictureBox::box(double x1, double y1, double x2, double y2, const QColor &c, bool filled)
 {
-    repaintArea(pixelpen::rectangle(canvas(), toPixel(x1, y1), toPixel(x2, y2), m_drawWidth,
-                                    c.rgb(), filled));
+    const QPoint from = toPixel(x1, y1), to = toPixel(x2, y2);
+    // A box of no size is the same round dot a line of no length makes, so a dot drawn one way
+    // and erased the other leaves no corners behind.
+    if (from == to) {
+        repaintArea(pixelpen::stroke(canvas(), from, to, m_drawWidth, c.rgb()));
+        return;
+    }
+    repaintArea(pixelpen::rectangle(canvas(), from, to, m_drawWidth, c.rgb(), filled));
 }
 
 void PictureBox::pset(double x, double y, const QColor &c)

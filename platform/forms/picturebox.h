@@ -45,6 +45,8 @@ public:
     void cls();
     void line(double x1, double y1, double x2, double y2, const QColor &c);
     void line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, m_foreColor); }
+    // The outline (or the whole, `filled`) of the rectangle with the two corners; a box of no
+    // size is a round dot.
     void box(double x1, double y1, double x2, double y2, const QColor &c, bool filled = false);
     void pset(double x, double y, const QColor &c);
     // Draws `picture` scaled into the rectangle; a width or height of 0 or less takes the

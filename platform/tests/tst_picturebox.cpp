@@ -143,6 +143,14 @@ private Q_SLOTS:
                                 ".#...#.....#####.\n"
                                 ".#####.....#####.\n"
                                 "................."));
+        // A box of no size is a round dot, like a line of no length: erasing one with the
+        // other leaves nothing behind.
+        m_box->cls();
+        m_box->setDrawWidth(5);
+        m_box->box(tw(40), tw(40), tw(40), tw(40), Qt::red);
+        QVERIFY(count(m_box->image(), Qt::red) > 0);
+        m_box->line(tw(40), tw(40), tw(40), tw(40), Qt::white);
+        QCOMPARE(count(m_box->image(), Qt::red), 0);
         // A flat box with a wide pen is a band with square ends.
         m_box->cls();
         m_box->setDrawWidth(3);
