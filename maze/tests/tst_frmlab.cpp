@@ -4,6 +4,7 @@
 #include "frmlab1.h"
 #include "frmlab3.h"
 #include "livelli.h"
+#include "mostralabirinto.h"
 #include "trivantiapp.h"
 
 #include "forms/commandbutton.h"
@@ -156,18 +157,7 @@ frmLab &TestFrmLab::apri(int livello, QScreen *su)
         stato.RigheGriglia = g->righe;
         stato.ColonneGriglia = g->colonne;
     }
-    frmLab *f = nullptr;
-    switch (finestraPerLivello(livello)) {
-    case FinestraLabirinto::Lab0:
-        f = &m_app->window<frmLab0>();
-        break;
-    case FinestraLabirinto::Lab1:
-        f = &m_app->window<frmLab1>();
-        break;
-    case FinestraLabirinto::Lab3:
-        f = &m_app->window<frmLab3>();
-        break;
-    }
+    frmLab *f = &finestraLabirinto(*m_app, livello);
     // The running game's three seconds pass at once; each wait is noted.
     f->impostaAttesa([this](double secondi, const QObject *guardia) {
         m_attese.append(secondi);

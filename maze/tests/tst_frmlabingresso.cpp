@@ -4,6 +4,7 @@
 #include "frmlab3.h"
 #include "frmstampa.h"
 #include "livelli.h"
+#include "mostralabirinto.h"
 #include "trivantiapp.h"
 
 #include "forms/commandbutton.h"
@@ -132,18 +133,7 @@ frmLab &TestFrmLabIngresso::apri(int livello, int modalita, int velocita)
         stato.RigheGriglia = g->righe;
         stato.ColonneGriglia = g->colonne;
     }
-    frmLab *f = nullptr;
-    switch (finestraPerLivello(livello)) {
-    case FinestraLabirinto::Lab0:
-        f = &m_app->window<frmLab0>();
-        break;
-    case FinestraLabirinto::Lab1:
-        f = &m_app->window<frmLab1>();
-        break;
-    case FinestraLabirinto::Lab3:
-        f = &m_app->window<frmLab3>();
-        break;
-    }
+    frmLab *f = &finestraLabirinto(*m_app, livello);
     // The three-second waits pass at once; each is noted.
     f->impostaAttesa([this](double secondi, const QObject *guardia) {
         m_attese.append(secondi);

@@ -6,17 +6,20 @@
 #include "livelli.h"
 #include "trivantiapp.h"
 
-void mostraLabirinto(TrivantiApp &app, int livello)
+frmLab &finestraLabirinto(TrivantiApp &app, int livello)
 {
     switch (finestraPerLivello(livello)) {
     case FinestraLabirinto::Lab0:
-        app.window<frmLab0>().show();
-        break;
+        return app.window<frmLab0>();
     case FinestraLabirinto::Lab1:
-        app.window<frmLab1>().show();
-        break;
+        return app.window<frmLab1>();
     case FinestraLabirinto::Lab3:
-        app.window<frmLab3>().show();
         break;
     }
+    return app.window<frmLab3>();
+}
+
+void mostraLabirinto(TrivantiApp &app, int livello)
+{
+    finestraLabirinto(app, livello).show();
 }

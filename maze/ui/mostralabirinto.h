@@ -1,7 +1,10 @@
 #pragma once
 
 class TrivantiApp;
+class frmLab;
 
-// Shows the maze window that plays `livello`: below 5 frmLab0, 5 to 7 frmLab1, 8 and above
-// frmLab3.
+// The maze window that plays `livello`: below 5 frmLab0, 5 to 7 frmLab1, 8 and above frmLab3.
+frmLab &finestraLabirinto(TrivantiApp &app, int livello);
+
+// Shows that window.
 void mostraLabirinto(TrivantiApp &app, int livello);
