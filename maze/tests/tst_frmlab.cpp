@@ -5,6 +5,7 @@
 #include "frmlab3.h"
 #include "livelli.h"
 #include "mostralabirinto.h"
+#include "stradaprova.h"
 #include "trivantiapp.h"
 
 #include "forms/commandbutton.h"
@@ -183,31 +184,8 @@ void TestFrmLab::risolvi(frmLab &f)
     f.cammina(latoIngresso(pa, lab));
     QVERIFY(!m.percorso.AllaPartenza);
     // The way from the first cell to the goal over open sides.
-    std::map<std::pair<int, int>, int> arrivataDa;
-    std::deque<Cella> coda{pa.Partenza};
-    arrivataDa[{pa.Partenza.riga, pa.Partenza.colonna}] = -1;
-    static constexpr int dr[4] = {-1, 0, 1, 0};
-    static constexpr int dc[4] = {0, 1, 0, -1};
-    while (!coda.empty()) {
-        const Cella c = coda.front();
-        coda.pop_front();
-        for (int k = 0; k < 4; ++k) {
-            const Cella n{c.riga + dr[k], c.colonna + dc[k]};
-            if (lab.Muri(c.riga, c.colonna, k) || n.riga < 1 || n.colonna < 1 ||
-                n.riga > lab.Righe() || n.colonna > lab.Colonne() ||
-                arrivataDa.count({n.riga, n.colonna}))
-                continue;
-            arrivataDa[{n.riga, n.colonna}] = k;
-            coda.push_back(n);
-        }
-    }
-    QVERIFY(arrivataDa.count({pa.Arrivo.riga, pa.Arrivo.colonna}));
-    std::vector<int> lati;
-    for (Cella c = pa.Arrivo; !(c == pa.Partenza);) {
-        const int k = arrivataDa[{c.riga, c.colonna}];
-        lati.insert(lati.begin(), k);
-        c = {c.riga - dr[k], c.colonna - dc[k]};
-    }
+    const std::vector<int> lati = stradaVersoArrivo(lab, pa);
+    QVERIFY(!lati.empty());
     for (int k : lati)
         f.cammina(k);
     f.cammina(pa.latoArrivo);

@@ -5,6 +5,7 @@
 #include "frmstampa.h"
 #include "livelli.h"
 #include "mostralabirinto.h"
+#include "stradaprova.h"
 #include "trivantiapp.h"
 
 #include "forms/commandbutton.h"
@@ -79,9 +80,6 @@ private:
 };
 
 namespace {
-
-constexpr int dr[4] = {-1, 0, 1, 0};
-constexpr int dc[4] = {0, 1, 0, -1};
 
 // The arrow key for a side: 0 up, 1 right, 2 down, 3 left.
 Qt::Key freccia(int lato)
@@ -165,29 +163,8 @@ int TestFrmLabIngresso::latoIngresso(const frmLab &f)
 
 std::vector<int> TestFrmLabIngresso::strada(const frmLab &f) const
 {
-    const Labirinto &lab = f.motore().labirinto;
-    const PartenzaArrivo &pa = f.motore().partenzaArrivo;
-    std::map<std::pair<int, int>, int> arrivataDa{{{pa.Partenza.riga, pa.Partenza.colonna}, -1}};
-    std::deque<Cella> coda{pa.Partenza};
-    while (!coda.empty()) {
-        const Cella c = coda.front();
-        coda.pop_front();
-        for (int k = 0; k < 4; ++k) {
-            const Cella n{c.riga + dr[k], c.colonna + dc[k]};
-            if (lab.Muri(c.riga, c.colonna, k) || n.riga < 1 || n.colonna < 1 ||
-                n.riga > lab.Righe() || n.colonna > lab.Colonne() ||
-                arrivataDa.count({n.riga, n.colonna}))
-                continue;
-            arrivataDa[{n.riga, n.colonna}] = k;
-            coda.push_back(n);
-        }
-    }
-    std::vector<int> lati{pa.latoArrivo};
-    for (Cella c = pa.Arrivo; !(c == pa.Partenza);) {
-        const int k = arrivataDa.at({c.riga, c.colonna});
-        lati.insert(lati.begin(), k);
-        c = {c.riga - dr[k], c.colonna - dc[k]};
-    }
+    std::vector<int> lati = stradaVersoArrivo(f.motore().labirinto, f.motore().partenzaArrivo);
+    lati.push_back(f.motore().partenzaArrivo.latoArrivo);
     return lati;
 }
 

@@ -7,11 +7,11 @@
 #include "forms/formwidget.h"
 #include "forms/statusbar.h"
 #include "frmlab0.h"
+#include "stradaprova.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
-#include <QQueue>
 #include <QRadioButton>
 #include <QTest>
 
@@ -39,44 +39,13 @@ private:
 
 namespace {
 
-constexpr int dRiga[4] = {-1, 0, 1, 0};
-constexpr int dColonna[4] = {0, 1, 0, -1};
 constexpr Qt::Key frecce[4] = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};
 
-// The sides to step through from the entrance cell to the goal cell, by a search over the
-// open sides.
+// The sides to step through from the entrance cell to the goal cell.
 QList<int> strada(const MotoreLabirinto &m)
 {
-    const Labirinto &l = m.labirinto;
-    const Cella da = m.partenzaArrivo.Partenza;
-    const Cella a = m.partenzaArrivo.Arrivo;
-    QHash<int, int> venendo; // cell -> side taken to reach it
-    const auto chiave = [](int r, int c) { return r * 100 + c; };
-    QQueue<Cella> coda;
-    coda.enqueue(da);
-    venendo.insert(chiave(da.riga, da.colonna), -1);
-    while (!coda.isEmpty()) {
-        const Cella c = coda.dequeue();
-        if (c == a)
-            break;
-        for (int k = 0; k < 4; ++k) {
-            const Cella n{c.riga + dRiga[k], c.colonna + dColonna[k]};
-            if (n.riga < 1 || n.riga > l.Righe() || n.colonna < 1 || n.colonna > l.Colonne() ||
-                l.Muri(c.riga, c.colonna, k) || venendo.contains(chiave(n.riga, n.colonna)))
-                continue;
-            venendo.insert(chiave(n.riga, n.colonna), k);
-            coda.enqueue(n);
-        }
-    }
-    QList<int> lati;
-    for (Cella c = a; !(c == da);) {
-        const int k = venendo.value(chiave(c.riga, c.colonna), -2);
-        if (k < 0)
-            return {};
-        lati.prepend(k);
-        c = {c.riga - dRiga[k], c.colonna - dColonna[k]};
-    }
-    return lati;
+    const std::vector<int> lati = stradaVersoArrivo(m.labirinto, m.partenzaArrivo);
+    return QList<int>(lati.begin(), lati.end());
 }
 
 } // namespace
