@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 #include <fluidsynth.h>
 
 namespace {
@@ -190,17 +192,16 @@ void FluidMusicDevice::post(Command command)
 
 void FluidMusicDevice::run()
 {
+    // The synthesiser, its soundfont and the audio output are made at the first piece opened:
+    // most runs never play music, and start-up need not wait for them.
+    std::optional<Engine> engine;
     std::unique_lock lock(m_mutex);
-    m_busy = true;
-    lock.unlock();
-    Engine engine; // the slow part: soundfont and audio output
-    lock.lock();
     for (;;) {
         m_busy = false;
         m_idle.notify_all();
         // Wake now and then to notice the end of a piece.
         m_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return !m_queue.empty(); });
-        m_playing = engine.playing();
+        m_playing = engine && engine->playing();
         if (m_queue.empty())
             continue;
         Command command = std::move(m_queue.front());
@@ -209,18 +210,22 @@ void FluidMusicDevice::run()
         lock.unlock();
         switch (command.kind) {
         case Command::Open:
-            engine.open(command.path);
+            if (!engine)
+                engine.emplace();
+            engine->open(command.path);
             break;
         case Command::Play:
-            engine.play();
+            if (engine)
+                engine->play();
             break;
         case Command::Close:
-            engine.stop();
+            if (engine)
+                engine->stop();
             break;
         case Command::Quit:
             return;
         }
-        m_playing = engine.playing();
+        m_playing = engine && engine->playing();
         lock.lock();
     }
 }
