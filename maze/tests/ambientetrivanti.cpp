@@ -1,4 +1,5 @@
 #include "ambientetrivanti.h"
+#include "appprova.h"
 
 #include "avvio.h"
 #include "cartelle.h"
@@ -43,16 +44,9 @@ AmbienteTrivanti::AmbienteTrivanti()
     setDocumentOpenerHook([this](const QString &file) { documenti.append(file); });
     FormManager::setQuitHandler([this] { ++richiesteFine; });
 
-    auto suoniRegistrati = std::make_unique<RecordingSoundSink>();
-    auto musicaRegistrata = std::make_unique<RecordingMusicDevice>();
-    suoni = suoniRegistrati.get();
-    musica = musicaRegistrata.get();
-    TrivantiApp::Servizi servizi;
-    servizi.random = std::make_unique<ClockRandom>(7u);
-    servizi.suoni = std::move(suoniRegistrati);
-    servizi.musica = std::move(musicaRegistrata);
-    servizi.cartellaProgramma = cartellaProgramma();
-    m_app = std::make_unique<TrivantiApp>(std::move(servizi));
+    m_app = appDiProva(std::make_unique<ClockRandom>(7u), cartellaProgramma());
+    suoni = &static_cast<RecordingSoundSink &>(m_app->sink());
+    musica = &static_cast<RecordingMusicDevice &>(m_app->musica());
     Main(m_app->stato, AmbienteAvvio{false, GetLangString});
 }
 

@@ -1,3 +1,4 @@
+#include "appprova.h"
 #include "formfinale.h"
 #include "frmlab0.h"
 #include "frmlab1.h"
@@ -101,14 +102,9 @@ void TestFormFinale::cleanup()
 
 FormFinale &TestFormFinale::apri(int livello, QList<float> estrazioni)
 {
-    TrivantiApp::Servizi servizi;
-    servizi.random = std::make_unique<EstrazioniPoiCaso>(std::move(estrazioni));
-    servizi.suoni = std::make_unique<RecordingSoundSink>();
-    auto musica = std::make_unique<RecordingMusicDevice>();
-    m_musica = musica.get();
-    servizi.musica = std::move(musica);
-    servizi.cartellaProgramma = QStringLiteral(TRIVANTI_DATA);
-    m_app = std::make_unique<TrivantiApp>(std::move(servizi));
+    m_app = appDiProva(std::make_unique<EstrazioniPoiCaso>(std::move(estrazioni)),
+                       QStringLiteral(TRIVANTI_DATA));
+    m_musica = &static_cast<RecordingMusicDevice &>(m_app->musica());
     m_app->stato.Livello = livello;
     m_app->stato.NomeGiocatore = QStringLiteral("Lucia");
     m_attese = 0;

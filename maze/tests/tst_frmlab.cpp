@@ -1,3 +1,4 @@
+#include "appprova.h"
 #include "formarchivio.h"
 #include "formfinale.h"
 #include "frmlab0.h"
@@ -132,12 +133,7 @@ void TestFrmLab::initTestCase()
 
 void TestFrmLab::init()
 {
-    TrivantiApp::Servizi servizi;
-    servizi.random = std::make_unique<ClockRandom>(20240611u);
-    servizi.suoni = std::make_unique<RecordingSoundSink>();
-    servizi.musica = std::make_unique<RecordingMusicDevice>();
-    servizi.cartellaProgramma = QStringLiteral(TRIVANTI_DATA);
-    m_app = std::make_unique<TrivantiApp>(std::move(servizi));
+    m_app = appDiProva(std::make_unique<ClockRandom>(20240611u), QStringLiteral(TRIVANTI_DATA));
     m_app->stato.NomeGiocatore = QStringLiteral("Lucia");
     m_attese.clear();
 }

@@ -1,3 +1,4 @@
+#include "appprova.h"
 #include "formfinale.h"
 #include "frmlab0.h"
 #include "frmlab1.h"
@@ -100,12 +101,7 @@ void TestFrmLabIngresso::initTestCase()
 
 void TestFrmLabIngresso::init()
 {
-    TrivantiApp::Servizi servizi;
-    servizi.random = std::make_unique<ClockRandom>(5u);
-    servizi.suoni = std::make_unique<RecordingSoundSink>();
-    servizi.musica = std::make_unique<RecordingMusicDevice>();
-    servizi.cartellaProgramma = QStringLiteral(TRIVANTI_DATA);
-    m_app = std::make_unique<TrivantiApp>(std::move(servizi));
+    m_app = appDiProva(std::make_unique<ClockRandom>(5u), QStringLiteral(TRIVANTI_DATA));
     m_app->stato.NomeGiocatore = QStringLiteral("Lucia");
     m_app->window<FormFinale>().impostaAttesa(
         [](double, const QObject *guardia) { return Pause(0.001, guardia); });

@@ -1,3 +1,4 @@
+#include "appprova.h"
 #include "cupsprova.h"
 #include "frmlab3.h"
 #include "frmstampa.h"
@@ -43,12 +44,9 @@ void TestStampaLabirinto::initTestCase()
 
 void TestStampaLabirinto::labirintoStampatoSulFoglio()
 {
-    TrivantiApp::Servizi servizi;
-    servizi.random = std::make_unique<ClockRandom>(7u);
-    servizi.suoni = std::make_unique<RecordingSoundSink>();
-    servizi.musica = std::make_unique<RecordingMusicDevice>();
-    servizi.cartellaProgramma = QStringLiteral(TRIVANTI_DATA);
-    TrivantiApp app(std::move(servizi));
+    const auto programma =
+        appDiProva(std::make_unique<ClockRandom>(7u), QStringLiteral(TRIVANTI_DATA));
+    TrivantiApp &app = *programma;
     app.stato.Livello = 10;
     app.stato.RigheGriglia = 5;
     app.stato.ColonneGriglia = 7;
