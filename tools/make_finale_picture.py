@@ -8,8 +8,8 @@ import math
 import os
 import random
 
-from make_maze_pictures import INK, S, W, box, canvas, ellipse, eyes, poly, save, smile, \
-    star_points
+from make_maze_pictures import save
+from picture_kit import INK, S, W, box, canvas, ellipse, eyes, poly, smile, star_points
 
 # The window shows it 4515 x 5475 twips: 301 x 365 pixels at 96 dpi.
 WIDTH, HEIGHT = 301, 365

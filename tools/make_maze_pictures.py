@@ -6,21 +6,15 @@ times larger and scaled down for smooth edges. Needs python3-pil (Debian)."""
 import math
 import os
 
-from PIL import Image, ImageDraw
+from PIL import Image
+
+from picture_kit import INK, S, W, box, canvas, ellipse, eyes, poly, smile, star_points
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "maze", "data")
 PICS = os.path.join(DATA, "immagini")
 
-S = 4            # drawing scale
 N = 128 * S      # canvas of a square picture
-INK = (40, 30, 50, 255)
-W = 16           # outline width at drawing scale
-
-
-def canvas(w=N, h=N, bg=(0, 0, 0, 0)):
-    img = Image.new("RGBA", (w, h), bg)
-    return img, ImageDraw.Draw(img)
 
 
 def save(img, name, size=None):
@@ -29,37 +23,6 @@ def save(img, name, size=None):
     path = os.path.join(PICS if name != "puntatore.png" else DATA, name)
     img.save(path)
     print(path)
-
-
-def box(cx, cy, rx, ry):
-    return [cx - rx, cy - ry, cx + rx, cy + ry]
-
-
-def ellipse(d, cx, cy, rx, ry, fill, width=W):
-    d.ellipse(box(cx, cy, rx, ry), fill=fill, outline=INK, width=width)
-
-
-def poly(d, pts, fill, width=W):
-    d.polygon(pts, fill=fill)
-    d.line(pts + [pts[0]], fill=INK, width=width, joint="curve")
-
-
-def star_points(cx, cy, r_out, r_in, n=5, turn=-90):
-    pts = []
-    for i in range(2 * n):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(turn + i * 180 / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
-
-
-def smile(d, cx, cy, r, width=W):
-    d.arc(box(cx, cy, r, r * 0.8), 20, 160, fill=INK, width=width)
-
-
-def eyes(d, cx, cy, gap, r):
-    for sx in (-1, 1):
-        d.ellipse(box(cx + sx * gap, cy, r, r * 1.3), fill=INK)
 
 
 # --- goal pictures -----------------------------------------------------------
@@ -350,7 +313,7 @@ def puntatore():
 
 
 def picture(draw):
-    img, d = canvas()
+    img, d = canvas(N, N)
     draw(d)
     return img
 
