@@ -37,21 +37,33 @@ endfunction()
 function(tralvi_add_program target folder)
   cmake_parse_arguments(P "" "DATA" "SOURCES;LIBS" ${ARGN})
   qt_add_executable(${target} ${P_SOURCES})
-  set(out ${CMAKE_BINARY_DIR}/programs/${folder})
-  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+                        ${CMAKE_BINARY_DIR}/programs/${folder})
   target_link_libraries(${target} PRIVATE tralvi_options ${P_LIBS})
   if(P_DATA)
-    file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE ${P_DATA} ${P_DATA}/*)
-    set(copied)
-    foreach(f ${data_files})
-      add_custom_command(OUTPUT ${out}/${f}
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${P_DATA}/${f} ${out}/${f}
-        DEPENDS ${P_DATA}/${f})
-      list(APPEND copied ${out}/${f})
-    endforeach()
-    add_custom_target(${target}_data ALL DEPENDS ${copied})
-    add_dependencies(${target} ${target}_data)
+    tralvi_add_program_files(${target} ${P_DATA} .)
   endif()
+endfunction()
+
+# tralvi_add_program_files(<target> <dir> <subfolder>)
+# Copies every file under <dir> into <subfolder> of the program's folder at build time, so a
+# program can carry run-time files that git keeps once elsewhere (the praise and error sounds).
+function(tralvi_add_program_files target dir subfolder)
+  get_target_property(out ${target} RUNTIME_OUTPUT_DIRECTORY)
+  cmake_path(APPEND out ${subfolder} OUTPUT_VARIABLE out)
+  cmake_path(NORMAL_PATH out)
+  string(REGEX REPLACE "/+$" "" out "${out}")
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*)
+  set(copied)
+  foreach(f ${files})
+    add_custom_command(OUTPUT ${out}/${f}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${dir}/${f} ${out}/${f}
+      DEPENDS ${dir}/${f})
+    list(APPEND copied ${out}/${f})
+  endforeach()
+  string(MAKE_C_IDENTIFIER "${target}_data_${subfolder}" data_target)
+  add_custom_target(${data_target} ALL DEPENDS ${copied})
+  add_dependencies(${target} ${data_target})
 endfunction()
 
 # tralvi_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
