@@ -9,9 +9,9 @@ import math
 import os
 from dataclasses import dataclass
 
-from PIL import Image
+from PIL import Image, ImageOps
 
-from picture_kit import INK, S, box, canvas, ellipse, poly, star_points
+from picture_kit import INK, S, box, canvas, ellipse, eyes, poly, star_points
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "numbers", "data")
@@ -370,6 +370,66 @@ def save_gif(img, name):
     print(path, "%dx%d" % clear.size)
 
 
+# --- feedback faces, "avanti", loudspeaker, arc arrows -------------------------------
+
+RED = (235, 60, 50)
+BLUE = (50, 120, 230)
+
+
+def faccia(fill, happy):
+    """A round face: yellow and smiling for a right answer, red and sad for a wrong one."""
+    n = 128 * S
+    img, d = canvas(n, n)
+    c, r = n / 2, n / 2 - 4 * S
+    ellipse(d, c, c, r, r, fill, 5 * S)
+    eyes(d, c, c - 0.18 * n, 0.16 * n, 0.06 * n)
+    if happy:
+        for sx in (-1, 1):
+            d.ellipse(box(c + sx * 0.3 * n, c + 0.1 * n, 0.07 * n, 0.045 * n), fill=(250, 150, 60))
+        d.chord(box(c, c + 0.06 * n, 0.26 * n, 0.24 * n), 10, 170, fill=(200, 50, 70), outline=INK,
+                width=4 * S)
+    else:
+        d.arc(box(c, c + 0.32 * n, 0.22 * n, 0.16 * n), 205, 335, fill=INK, width=5 * S)
+        for sx in (-1, 1):
+            d.line([(c + sx * 0.1 * n, c - 0.37 * n), (c + sx * 0.24 * n, c - 0.31 * n)], fill=INK,
+                   width=4 * S)
+    return img
+
+
+def avanti():
+    """A fat blue arrow pointing right."""
+    w, h = 88, 48
+    img, d = canvas(w * S, h * S)
+    shape(d, [(4, 15), (50, 15), (50, 4), (84, 24), (50, 44), (50, 33), (4, 33)], BLUE, 3)
+    return img, (w, h)
+
+
+def altoparlante():
+    """A loudspeaker with two waves of sound."""
+    n = 72
+    img, d = canvas(n * S, n * S)
+    shape(d, [(4, 24), (18, 24), (38, 6), (38, 66), (18, 48), (4, 48)], (255, 170, 40), 3)
+    d.line(pts((18, 25), (18, 47)), fill=INK, width=3 * S)
+    for r in (13, 25):
+        for w, col in ((10, INK), (5, BLUE)):
+            d.arc(box(40 * S, 36 * S, r * S, r * S), -50, 50, fill=col, width=w * S)
+    return img, (n, n)
+
+
+def freccia():
+    """An arc jumping from one number to the next, its head pointing down at the right end."""
+    w, h = 238, 121
+    img, d = canvas(w * S, h * S)
+    cx, cy, rx, ry, band = 119, 90, 90, 76, 16
+    outer = [(cx + (rx + band / 2) * math.cos(math.radians(a)),
+              cy + (ry + band / 2) * math.sin(math.radians(a))) for a in range(180, 361, 5)]
+    inner = [(cx + (rx - band / 2) * math.cos(math.radians(a)),
+              cy + (ry - band / 2) * math.sin(math.radians(a))) for a in range(360, 179, -5)]
+    tip = cx + rx
+    shape(d, outer + [(tip + 24, cy - 2), (tip, h - 5), (tip - 24, cy - 2)] + inner, RED, 3)
+    return img, (w, h)
+
+
 if __name__ == "__main__":
     save(avvio(), "immagini/avvio.png", (80, 80))
     pointer, size = puntatore()
@@ -377,3 +437,12 @@ if __name__ == "__main__":
     for n, c in enumerate(CHILDREN, 1):
         save_gif(child(c, True), "%d.gif" % n)
         save_gif(child(c, False), "%dp.gif" % n)
+    save(faccia(YELLOW, True), "immagini/giusto.png", (128, 128))
+    save(faccia(RED, False), "immagini/sbagliato.png", (128, 128))
+    arrow, size = avanti()
+    save(arrow, "immagini/avanti.png", size)
+    speaker, size = altoparlante()
+    save(speaker, "immagini/altoparlante.png", size)
+    arc, size = freccia()
+    save(arc, "immagini/freccia.png", size)
+    save(ImageOps.mirror(arc), "immagini/frecciaindietro.png", size)
