@@ -28,9 +28,9 @@ for n in 1 2 3 4 5 6 7 8 9; do
   esac
   # Silence below -50 dBFS goes at both ends (a soft first consonant lies well above it), each
   # end fades over 10 ms while the sound is turned round, then 40 ms of silence comes back on
-  # either side; -D keeps that silence exact.
+  # either side; the level is set last, on the final samples, and -D keeps the silence exact.
   sox -D "$raw/$n.wav" -b 16 -e signed-integer -c 1 -r 22050 "$out/$n.wav" \
     silence 1 0.005 -50d reverse silence 1 0.005 -50d fade t 0.01 reverse fade t 0.01 \
-    pad 0.04 0.04 norm -3
+    pad 0.04 0.04 rate 22050 norm -3
   printf '%s %s %s s\n' "$out/$n.wav" "$word" "$(soxi -D "$out/$n.wav")"
 done
