@@ -34,8 +34,8 @@ def normalise(samples, peak_db):
     return [s * gain for s in samples]
 
 
-def write(name, samples):
-    path = os.path.join(OUT, name)
+def write(name, samples, folder=OUT):
+    path = os.path.join(folder, name)
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
