@@ -160,19 +160,19 @@ FORMS = [
 ]
 
 
-def lines(lang):
+def lines(lang, forms=FORMS, strings=STRINGS):
     out = []
-    for section, keys in FORMS:
+    for section, keys in forms:
         out.append(f"[{section}]")
         out += [f'{key}="{texts[lang]}"' for key, *texts in keys]
         out.append("")
     out.append("[Strings]")
-    out += [f'{k}="{v[lang]}"' for k, v in STRINGS.items() if v[lang] is not None]
+    out += [f'{k}="{v[lang]}"' for k, v in strings.items() if v[lang] is not None]
     return out
 
 
-def write(name, lines):
-    path = os.path.join(OUT, name)
+def write(name, lines, folder=OUT):
+    path = os.path.join(folder, name)
     with open(path, "wb") as f:
         f.write("".join(line + "\r\n" for line in lines).encode("cp1252"))
     print(path)
