@@ -1,48 +1,23 @@
 #include "profilo.h"
 
+#include "sequentialtext.h"
 #include "vbmath.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr int kRighe = 16;
 constexpr double kBianco = 0xFFFFFF;
 
-// A number as the profile writer puts it: a blank where a minus would stand, the digits and
-// one blank after them (" 3 ", "-1 ").
-QString numero(long long n)
-{
-    return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n) + u' ';
-}
-
 QString colore(double c)
 {
-    return numero(vb::round(c));
+    return seqtext::printNumber(vb::round(c));
 }
 
 QString booleano(bool b)
 {
     return b ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-std::optional<double> leggiNumero(const QString &riga)
-{
-    bool ok = false;
-    const double v = riga.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-// A 16-bit whole number, as the settings are held; a value beyond it cannot be read.
-std::optional<int> leggiIntero(const QString &riga)
-{
-    const std::optional<double> v = leggiNumero(riga);
-    if (!v || *v < -32768.5 || *v >= 32767.5)
-        return std::nullopt;
-    return static_cast<int>(vb::round(*v));
 }
 
 bool leggiBooleano(const QString &riga)
@@ -59,7 +34,7 @@ double nelleTinte(double c)
 
 QStringList righeProfilo(const Profilo &p)
 {
-    return {numero(p.Livello),
+    return {seqtext::printNumber(p.Livello),
             booleano(p.Maiuscolo),
             booleano(p.CambiaColoreRitorno),
             booleano(p.LineeNeiPrimiLivelli),
@@ -69,25 +44,26 @@ QStringList righeProfilo(const Profilo &p)
             colore(p.ColoreSimbolo),
             colore(p.ColoreRitorno),
             colore(p.ColoreScansione),
-            numero(p.Spessore),
+            seqtext::printNumber(p.Spessore),
             booleano(p.SuoniAttivi),
             booleano(p.SuonoPasso),
             booleano(p.PuntatoreSistema),
-            numero(p.ModalitaInput),
-            numero(p.VelocitaScansione)};
+            seqtext::printNumber(p.ModalitaInput),
+            seqtext::printNumber(p.VelocitaScansione)};
 }
 
 std::optional<Profilo> profiloDaRighe(const QStringList &righe)
 {
     if (righe.size() < kRighe)
         return std::nullopt;
-    const std::optional<int> livello = leggiIntero(righe[0]);
-    const std::optional<double> colori[6] = {leggiNumero(righe[4]), leggiNumero(righe[5]),
-                                             leggiNumero(righe[6]), leggiNumero(righe[7]),
-                                             leggiNumero(righe[8]), leggiNumero(righe[9])};
-    const std::optional<int> spessore = leggiIntero(righe[10]);
-    const std::optional<int> modalita = leggiIntero(righe[14]);
-    const std::optional<int> velocita = leggiIntero(righe[15]);
+    const std::optional<int> livello = seqtext::readInteger16(righe[0]);
+    const std::optional<double> colori[6] = {
+        seqtext::readNumber(righe[4]), seqtext::readNumber(righe[5]),
+        seqtext::readNumber(righe[6]), seqtext::readNumber(righe[7]),
+        seqtext::readNumber(righe[8]), seqtext::readNumber(righe[9])};
+    const std::optional<int> spessore = seqtext::readInteger16(righe[10]);
+    const std::optional<int> modalita = seqtext::readInteger16(righe[14]);
+    const std::optional<int> velocita = seqtext::readInteger16(righe[15]);
     if (!livello || !spessore || !modalita || !velocita ||
         std::any_of(std::begin(colori), std::end(colori), [](auto c) { return !c; }))
         return std::nullopt;

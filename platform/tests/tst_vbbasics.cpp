@@ -1,4 +1,5 @@
 #include "randomsource.h"
+#include "sequentialtext.h"
 #include "twips.h"
 #include "vbcolor.h"
 #include "vbmath.h"
@@ -19,6 +20,9 @@ private Q_SLOTS:
     void betweenUsesTheWholePart();
     void scriptedRandomRepeatsLastDraw();
     void twipsAtDefaultDpi();
+    void settingsLineValues_data();
+    void settingsLineValues();
+    void printedNumbers();
 };
 
 void TestVbBasics::roundsHalvesToEven_data()
@@ -100,6 +104,43 @@ void TestVbBasics::twipsAtDefaultDpi()
     QCOMPARE(twips::perPixel(), 15.0);
     QCOMPARE(twips::toPixelsRounded(5325), 355);
     QCOMPARE(twips::fromPixels(10), 150.0);
+}
+
+void TestVbBasics::settingsLineValues_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<std::optional<double>>("number");
+    QTest::addColumn<std::optional<int>>("integer");
+    using N = std::optional<double>;
+    using I = std::optional<int>;
+    QTest::newRow("blanks around") << " 10 " << N(10) << I(10);
+    QTest::newRow("no blanks") << "7" << N(7) << I(7);
+    QTest::newRow("negative") << "-3" << N(-3) << I(-3);
+    QTest::newRow("half to even") << "2.5" << N(2.5) << I(2);
+    QTest::newRow("largest integer") << "32767" << N(32767) << I(32767);
+    QTest::newRow("beyond 16 bits") << "40000" << N(40000) << I();
+    QTest::newRow("below 16 bits") << "-32769" << N(-32769) << I();
+    QTest::newRow("colour") << " 16777152 " << N(16777152) << I();
+    QTest::newRow("digits then text") << "12abc" << N() << I();
+    QTest::newRow("empty") << "" << N() << I();
+    QTest::newRow("infinity") << "inf" << N() << I();
+    QTest::newRow("not a number") << "nan" << N() << I();
+}
+
+void TestVbBasics::settingsLineValues()
+{
+    QFETCH(QString, line);
+    QFETCH(std::optional<double>, number);
+    QFETCH(std::optional<int>, integer);
+    QCOMPARE(seqtext::readNumber(line), number);
+    QCOMPARE(seqtext::readInteger16(line), integer);
+}
+
+void TestVbBasics::printedNumbers()
+{
+    QCOMPARE(seqtext::printNumber(16777152), QString(" 16777152 "));
+    QCOMPARE(seqtext::printNumber(0), QString(" 0 "));
+    QCOMPARE(seqtext::printNumber(-1), QString("-1 "));
 }
 
 QTEST_MAIN(TestVbBasics)
