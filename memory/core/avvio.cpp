@@ -57,7 +57,7 @@ Messaggio messaggioCrediti()
         QStringLiteral("per i bambini della scuola primaria."),
         QString(40, u'-'),
         QStringLiteral("Immagini: Twemoji, di Twitter, Inc. e altri autori,"),
-        QStringLiteral("https://github.com/twitter/twemoji"),
+        QStringLiteral("https://github.com/jdecked/twemoji"),
         QStringLiteral("licenza CC BY 4.0 (https://creativecommons.org/licenses/by/4.0/)."),
     };
     return {righe.join(QStringLiteral("\r\n")), 64, QStringLiteral("Vascorel 2")};

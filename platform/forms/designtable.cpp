@@ -83,6 +83,7 @@ QWidget *makeWidget(const Control &c, QWidget *parent)
     case Kind::Image: {
         auto *w = new ImageBox(parent);
         w->setStretch(c.stretch);
+        w->setBorder(c.border);
         w->setPicture(loadPicture(c.picture));
         return w;
     }

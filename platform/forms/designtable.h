@@ -67,7 +67,7 @@ struct Control
     int alignment = 0;     // labels: 0 left, 1 right, 2 centre
     int backStyle = -1;    // labels, shapes: 0 transparent, 1 opaque; -1 the kind's own
                            // (labels opaque, shapes transparent)
-    bool border = false;   // picture boxes: BorderStyle 1
+    bool border = false;   // picture boxes and images: BorderStyle 1
     bool stretch = false;  // images
     bool listOnly = false; // combo boxes: Style 2, no typing
     int shape = 0;         // shapes: Shape::Kind

@@ -22,9 +22,16 @@ void ImageBox::setStretch(bool on)
     update();
 }
 
+void ImageBox::setBorder(bool on)
+{
+    m_border = on;
+    update();
+}
+
 void ImageBox::copyStateFrom(const ImageBox &other)
 {
     m_stretch = other.m_stretch;
+    m_border = other.m_border;
     setPicture(other.m_picture);
 }
 
@@ -36,14 +43,22 @@ void ImageBox::fitToPicture()
 
 void ImageBox::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
-        return;
     QPainter p(this);
-    if (m_stretch) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(rect(), m_picture);
-    } else {
-        p.drawImage(0, 0, m_picture);
+    const QRect inside = m_border ? rect().adjusted(1, 1, -1, -1) : rect();
+    if (!m_picture.isNull()) {
+        if (m_stretch) {
+            // Drawn unscaled when it already has the size it is drawn at.
+            if (m_picture.size() != inside.size())
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(inside, m_picture);
+        } else {
+            p.drawImage(inside.topLeft(), m_picture);
+        }
+    }
+    if (m_border) {
+        p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

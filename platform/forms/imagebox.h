@@ -17,6 +17,10 @@ public:
     void setPicture(const QImage &picture);
     bool stretch() const { return m_stretch; }
     void setStretch(bool on);
+    // BorderStyle 1: a thin black line all round, drawn with or without a picture, so an
+    // emptied image still shows its frame. A stretched picture fills the inside. Off at first.
+    bool hasBorder() const { return m_border; }
+    void setBorder(bool on);
 
     void copyStateFrom(const ImageBox &other);
 
@@ -32,4 +36,5 @@ private:
 
     QImage m_picture;
     bool m_stretch = false;
+    bool m_border = false;
 };

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -160,6 +161,83 @@ private Q_SLOTS:
         QCOMPARE(missing->size(), stretched->size());
         QVERIFY(design::loadPicture(QString()).isNull());
         QVERIFY(design::loadPicture(QStringLiteral("no/such/picture.gif")).isNull());
+    }
+
+    void imageBorderShowsWithAndWithoutPicture()
+    {
+        QTemporaryDir dir;
+        QImage sun(40, 40, QImage::Format_RGB32);
+        sun.fill(Qt::yellow);
+        const QString path = dir.filePath(QStringLiteral("sole.png"));
+        QVERIFY(sun.save(path));
+        FormWidget w(QStringLiteral("Form1"));
+        design::buildControls(&w, {{.kind = Kind::Image,
+                                    .name = "Image2",
+                                    .index = 0,
+                                    .width = 600,
+                                    .height = 450,
+                                    .picture = path,
+                                    .border = true,
+                                    .stretch = true},
+                                   {.kind = Kind::Image,
+                                    .name = "Image2",
+                                    .index = 1,
+                                    .left = 900,
+                                    .width = 600,
+                                    .height = 450,
+                                    .picture = dir.filePath(QStringLiteral("missing.png")),
+                                    .border = true,
+                                    .stretch = true}});
+        vbctl::setBackColor(&w, 0xFFFFFF);
+        w.resize(200, 100);
+        w.show();
+        const auto check = [&](int index, QColor inside) {
+            auto *image = qobject_cast<ImageBox *>(w.control(QStringLiteral("Image2"), index));
+            QVERIFY(image->hasBorder());
+            QCOMPARE(image->size(), QSize(40, 30));
+            const QImage shot = w.clientArea()->grab().toImage();
+            const QPoint o = image->pos();
+            for (const QPoint corner : {QPoint(0, 0), QPoint(39, 0), QPoint(0, 29), QPoint(39, 29),
+                                        QPoint(20, 0), QPoint(0, 15)})
+                QCOMPARE(shot.pixelColor(o + corner), QColor(Qt::black));
+            // The picture fills the inside of the frame, up to its edge.
+            for (const QPoint p : {QPoint(1, 1), QPoint(20, 15), QPoint(38, 28)})
+                QCOMPARE(shot.pixelColor(o + p), inside);
+        };
+        check(0, Qt::yellow);
+        check(1, Qt::white);
+        // Emptied by the program, the frame stays; a loaded member copies it.
+        qobject_cast<ImageBox *>(w.control(QStringLiteral("Image2"), 0))->setPicture(QImage());
+        check(0, Qt::white);
+        QVERIFY(w.loadMember(QStringLiteral("Image2"), 2));
+        QVERIFY(qobject_cast<ImageBox *>(w.control(QStringLiteral("Image2"), 2))->hasBorder());
+    }
+
+    void scrollBarChangesOnRelease()
+    {
+        FormWidget w(QStringLiteral("FormConfigurazione"));
+        design::buildControls(&w, {{.kind = Kind::HScrollBar,
+                                    .name = "HScroll1",
+                                    .width = 3000,
+                                    .height = 375,
+                                    .min = 1,
+                                    .max = 20,
+                                    .value = 10}});
+        auto *bar = qobject_cast<QScrollBar *>(w.control(QStringLiteral("HScroll1")));
+        QVERIFY(bar);
+        QSignalSpy change(bar, &QScrollBar::valueChanged);
+        bar->setSliderDown(true);
+        bar->setSliderPosition(4);
+        bar->setSliderPosition(17);
+        QCOMPARE(change.count(), 0); // nothing while the thumb is dragged
+        bar->setSliderDown(false);
+        QCOMPARE(change.count(), 1);
+        QCOMPARE(change.at(0).at(0).toInt(), 17);
+        // An arrow or a click in the track changes it at once, by one.
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(change.count(), 3);
+        QCOMPARE(bar->value(), 17);
     }
 
     void measuresRoundTrip_data()
