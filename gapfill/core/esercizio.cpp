@@ -120,6 +120,7 @@ bool Esercizio::PreparaLacunetto(bool Azzera)
     m_vista.titolo.clear();
     AzzeraEsercizio();
     m_holeCount = m_filledCount = m_currentHole = 0;
+    m_preparato = false;
 
     std::optional<QByteArray> contenuto;
     if (!m_currentFile.isEmpty())
@@ -172,6 +173,7 @@ bool Esercizio::PreparaLacunetto(bool Azzera)
     // until a mode is chosen again.
     if (m_holeCount > kBottoniParola)
         m_buttonsMode = false;
+    m_preparato = true;
     ImpostaModalita();
     PreparaInput(Azzera);
     return true;
@@ -324,7 +326,8 @@ void Esercizio::RiempiBottoni()
 
 void Esercizio::AttaccaListaLacunetto()
 {
-    if (!m_listMode || m_listLength > 0)
+    // Without a prepared text there is no list to show.
+    if (!m_listMode || m_listLength > 0 || !m_preparato)
         return;
     const QString lista = m_wordList.testo();
     const QString &t = m_vista.testo;

@@ -142,6 +142,7 @@ private:
     VistaEsercizio m_vista;
 
     QString m_currentFile;
+    bool m_preparato = false; // the last preparation succeeded
     int m_maxHoles = 120;
     int m_holeWidth = 12;
     bool m_ignoreCase = true;

@@ -240,6 +240,10 @@ private Q_SLOTS:
         p.esercizio.scegliModalita(ModoInput::ConLista);
         QCOMPARE(p.fallimenti, 1);
         QCOMPARE(p.vista().testo, QString());
+        // Closing the worksheet puts no list into a text that is not there.
+        p.esercizio.AttaccaListaLacunetto();
+        p.esercizio.ShowCurrent();
+        QCOMPARE(p.vista().testo, QString());
         QCOMPARE(p.esercizio.ListLength(), 0);
     }
 
