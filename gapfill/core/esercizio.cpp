@@ -68,18 +68,14 @@ void Esercizio::metti(Fuoco fuoco, int bottone)
 void Esercizio::setTesto(const QString &testo)
 {
     m_vista.testo = testo;
-    m_vista.selezioneInizio = 0;
-    m_vista.selezioneLunghezza = 0;
+    testoCambiato();
 }
 
-QString Esercizio::testoBase() const
+// Text1 takes a new text: its selection goes back to the start.
+void Esercizio::testoCambiato()
 {
-    if (m_listLength == 0)
-        return m_vista.testo;
-    if (m_listBreakPosition > 0)
-        return m_vista.testo.left(m_listBreakPosition - 1) +
-               m_vista.testo.mid(m_listBreakPosition - 1 + m_listLength);
-    return m_vista.testo.left(m_baseTextLength);
+    m_vista.selezioneInizio = 0;
+    m_vista.selezioneLunghezza = 0;
 }
 
 // --- Preparing ------------------------------------------------------------------------------
@@ -329,13 +325,16 @@ void Esercizio::AttaccaListaLacunetto()
     // Without a prepared text there is no list to show.
     if (!m_listMode || m_listLength > 0 || !m_preparato)
         return;
+    // Edited in place: the text keeps its storage from one answer to the next.
     const QString lista = m_wordList.testo();
-    const QString &t = m_vista.testo;
-    if (m_listBreakPosition > 0)
-        setTesto(t.left(m_listBreakPosition - 1) + kCrLf + kCrLf + lista + kCrLf + kCrLf +
-                 t.mid(m_listBreakPosition - 1));
-    else
-        setTesto(t.left(m_baseTextLength) + kCrLf + kCrLf + kCrLf + kCrLf + lista);
+    QString &t = m_vista.testo;
+    if (m_listBreakPosition > 0) {
+        t.insert(m_listBreakPosition - 1, kCrLf + kCrLf + lista + kCrLf + kCrLf);
+    } else {
+        t.truncate(m_baseTextLength);
+        t += kCrLf + kCrLf + kCrLf + kCrLf + lista;
+    }
+    testoCambiato();
     m_listLength = 8 + static_cast<int>(lista.size());
 }
 
@@ -343,7 +342,11 @@ void Esercizio::StaccaListaLacunetto()
 {
     if (!m_listMode || m_listLength == 0)
         return;
-    setTesto(testoBase());
+    if (m_listBreakPosition > 0)
+        m_vista.testo.remove(m_listBreakPosition - 1, m_listLength);
+    else
+        m_vista.testo.truncate(m_baseTextLength);
+    testoCambiato();
     m_listLength = 0;
 }
 
@@ -526,10 +529,8 @@ bool Esercizio::VerificaRisposta(const QString &TestoIns, int CmdIndex)
 void Esercizio::RiempiTesto(const QString &TestoIns, bool SegnaErrati, int CmdIndex)
 {
     CleanCurrent();
-    const QString &t = m_vista.testo;
     const int d = static_cast<int>(TestoIns.size()) - m_holeWidth;
     const int P = posizioneMostrata(m_holePos.at(m_currentHole));
-    const QString nuovo = t.left(P - 1) + TestoIns + t.mid(P - 1 + m_holeWidth);
     if (m_buttonHoleLimit >= 1 && m_currentHole < m_buttonHoleLimit)
         m_buttonBreakPosition += d;
     if (m_listBreakPosition >= 1 && P < m_listBreakPosition)
@@ -546,8 +547,9 @@ void Esercizio::RiempiTesto(const QString &TestoIns, bool SegnaErrati, int CmdIn
     else if (CmdIndex >= 0 && CmdIndex < kBottoniParola)
         m_vista.bottoni[CmdIndex].enabled = false;
     ++m_filledCount;
-    setTesto(nuovo);
-    m_baseTextLength = static_cast<int>(nuovo.size()) - m_listLength;
+    m_vista.testo.replace(P - 1, m_holeWidth, TestoIns);
+    testoCambiato();
+    m_baseTextLength = static_cast<int>(m_vista.testo.size()) - m_listLength;
     NextHole();
 }
 

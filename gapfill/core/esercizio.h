@@ -105,8 +105,6 @@ public:
     const QString &Answer(int i) const { return m_answers.at(i); }
     int WrongPosition(int i) const { return m_wrongPositions.at(i); }
     int ButtonOfHole(int i) const { return m_buttonOfHole.at(i); }
-    // The text without the word list.
-    QString testoBase() const;
 
 private:
     QString lang(const char *id) const;
@@ -117,6 +115,7 @@ private:
     int bottoniOfferti() const;
     void metti(Fuoco fuoco, int bottone = 0);
     void setTesto(const QString &testo);
+    void testoCambiato();
     // Converts one body line, recording its holes; `testo` is the text built so far.
     QString ControllaFrase(const QString &CurrentLine, const QString &testo);
     bool fallita();

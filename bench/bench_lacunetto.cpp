@@ -1,0 +1,119 @@
+#include "esercizio.h"
+
+#include "randomsource.h"
+#include "textcodec.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+constexpr int kBuchi = 121;
+
+// A text of 31,944 characters with 121 holes, one a line of 262 characters as shown, and a
+// separator line after the 60th hole.
+QByteArray testoLungo()
+{
+    QStringList righe{QStringLiteral("Un testo lungo")};
+    const QString riempitivo =
+        QStringLiteral(" e poi il testo va avanti, città dopo città,").repeated(8);
+    for (int i = 0; i < kBuchi; ++i) {
+        const QString inizio = QStringLiteral("Riga %1: la ").arg(i);
+        const auto mostrati = inizio.size() + 12;
+        righe.append(inizio + QStringLiteral("#parola%1#").arg(i) +
+                     riempitivo.left(262 - mostrati));
+        if (i == 59)
+            righe.append(QStringLiteral("######"));
+    }
+    return textcodec::toWindows1252(righe.join(QStringLiteral("\r\n")));
+}
+
+// This thread's processor time in seconds: what an answer costs without the waits of a
+// busy machine.
+double tempoProcessore()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+struct Banco
+{
+    Banco()
+    {
+        ServiziEsercizio servizi;
+        servizi.random = &random;
+        servizi.leggiFile = [this](const QString &) { return std::optional<QByteArray>(file); };
+        esercizio = std::make_unique<Esercizio>(impostazioni, servizi);
+        esercizio->setCurrentFile(QStringLiteral("lungo.txt"));
+    }
+    QByteArray file = testoLungo();
+    ImpostazioniEsercizio impostazioni;
+    ClockRandom random{7};
+    std::unique_ptr<Esercizio> esercizio;
+};
+
+} // namespace
+
+// Preparing the long text in each input mode (buttons give way to typing past 22 holes).
+static void preparaTesto(benchmark::State &state)
+{
+    Banco banco;
+    const auto modo = static_cast<ModoInput>(state.range(0));
+    for (auto _ : state) {
+        banco.esercizio->setModoInput(modo);
+        benchmark::DoNotOptimize(banco.esercizio->PreparaLacunetto(true));
+    }
+    state.counters["characters"] = static_cast<double>(banco.esercizio->BaseTextLength());
+    state.counters["holes"] = banco.esercizio->HoleCount();
+}
+BENCHMARK(preparaTesto)
+    ->Arg(int(ModoInput::Pulsanti))
+    ->Arg(int(ModoInput::ConLista))
+    ->Arg(int(ModoInput::SenzaLista))
+    ->Unit(benchmark::kMillisecond);
+
+// Typing every hole's word in list mode with the list at the separator: each answer takes the
+// list out, judges, fills, moves every later position, removes the word and puts the list
+// back. Timed per answer: the mean, the 99.9th percentile and the worst, by the clock and in
+// processor time (a busy machine's waits show in the worst only).
+static void rispondiConLista(benchmark::State &state)
+{
+    Banco banco;
+    double peggiore = 0, peggioreProcessore = 0, totale = 0;
+    std::vector<double> tempi;
+    for (auto _ : state) {
+        banco.esercizio->setModoInput(ModoInput::ConLista);
+        banco.esercizio->PreparaLacunetto(true);
+        double iterazione = 0;
+        for (int i = 0; i < kBuchi; ++i) {
+            const QString parola = QStringLiteral("parola%1").arg(i);
+            const double inizioProcessore = tempoProcessore();
+            const auto inizio = std::chrono::steady_clock::now();
+            banco.esercizio->setTestoInserisci(parola);
+            banco.esercizio->InserisciKeyPress(13);
+            const std::chrono::duration<double> tempo = std::chrono::steady_clock::now() - inizio;
+            peggioreProcessore = std::max(peggioreProcessore, tempoProcessore() - inizioProcessore);
+            peggiore = std::max(peggiore, tempo.count());
+            tempi.push_back(tempo.count());
+            iterazione += tempo.count();
+        }
+        if (banco.esercizio->FilledCount() != kBuchi)
+            state.SkipWithError("not every hole was filled");
+        state.SetIterationTime(iterazione);
+        totale += iterazione;
+    }
+    const auto soglia = tempi.begin() + static_cast<std::ptrdiff_t>(tempi.size() * 999 / 1000);
+    std::nth_element(tempi.begin(), soglia, tempi.end());
+    state.counters["mean_us"] = 1e6 * totale / static_cast<double>(tempi.size());
+    state.counters["p999_us"] = 1e6 * *soglia;
+    state.counters["worst_us"] = 1e6 * peggiore;
+    state.counters["worst_cpu_us"] = 1e6 * peggioreProcessore;
+}
+BENCHMARK(rispondiConLista)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
