@@ -11,14 +11,12 @@ from dataclasses import dataclass
 
 from PIL import Image, ImageOps
 
-from picture_kit import INK, S, box, canvas, ellipse, eyes, poly, star_points
+from picture_kit import (GREEN, INK, S, WHITE, YELLOW, arrow_pointer, box, canvas, ellipse,
+                         eyes, play_badge, poly, star_points)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "numbers", "data")
 
-GREEN = (60, 185, 75)
-WHITE = (255, 255, 255)
-YELLOW = (255, 205, 40)
 
 
 def save(img, name, size):
@@ -26,32 +24,6 @@ def save(img, name, size):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     img.resize(size, Image.LANCZOS).save(path, optimize=True)
     print(path, "%dx%d" % size)
-
-
-def avvio():
-    """A green round badge with a white "play" triangle: the picture of the start button."""
-    n = 80 * S
-    img, d = canvas(n, n)
-    c, r = n / 2, n / 2 - 3 * S
-    ellipse(d, c, c, r, r, GREEN, 5 * S)
-    k = r * 0.48
-    poly(d, [(c - k * 0.7, c - k), (c - k * 0.7, c + k), (c + k * 1.05, c)], WHITE, 4 * S)
-    return img
-
-
-# The pointer's tip, its hot spot, in pixels of the 48 x 48 picture.
-POINTER_TIP = (2, 2)
-
-
-def puntatore():
-    """A large arrow pointing up and left, its tip on the hot spot."""
-    n = 48
-    img, d = canvas(n * S, n * S)
-    tx, ty = POINTER_TIP
-    shape = [(0, 0), (0, 36), (9, 28), (15, 43), (22, 40), (16, 26), (28, 26)]
-    poly(d, [((tx + x) * S, (ty + y) * S) for x, y in shape], YELLOW, 3 * S)
-    return img, n
-
 
 
 # --- the nine children ---------------------------------------------------------------
@@ -431,8 +403,8 @@ def freccia():
 
 
 if __name__ == "__main__":
-    save(avvio(), "immagini/avvio.png", (80, 80))
-    pointer, size = puntatore()
+    save(play_badge(), "immagini/avvio.png", (80, 80))
+    pointer, size = arrow_pointer()
     save(pointer, "immagini/puntatore.png", (size, size))
     for n, c in enumerate(CHILDREN, 1):
         save_gif(child(c, True), "%d.gif" % n)

@@ -44,3 +44,33 @@ def smile(d, cx, cy, r, width=W):
 def eyes(d, cx, cy, gap, r):
     for sx in (-1, 1):
         d.ellipse(box(cx + sx * gap, cy, r, r * 1.3), fill=INK)
+
+
+GREEN = (60, 185, 75)
+WHITE = (255, 255, 255)
+YELLOW = (255, 205, 40)
+
+
+def play_badge():
+    """A green round badge with a white "play" triangle: the picture of a start button."""
+    n = 80 * S
+    img, d = canvas(n, n)
+    c, r = n / 2, n / 2 - 3 * S
+    ellipse(d, c, c, r, r, GREEN, 5 * S)
+    k = r * 0.48
+    poly(d, [(c - k * 0.7, c - k), (c - k * 0.7, c + k), (c + k * 1.05, c)], WHITE, 4 * S)
+    return img
+
+
+# The pointer's tip, its hot spot, in pixels of the 48 x 48 picture.
+POINTER_TIP = (2, 2)
+
+
+def arrow_pointer():
+    """A large arrow pointing up and left, its tip on the hot spot; the picture and its size."""
+    n = 48
+    img, d = canvas(n * S, n * S)
+    tx, ty = POINTER_TIP
+    shape = [(0, 0), (0, 36), (9, 28), (15, 43), (22, 40), (16, 26), (28, 26)]
+    poly(d, [((tx + x) * S, (ty + y) * S) for x, y in shape], YELLOW, 3 * S)
+    return img, n

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The five settings kept in "lacunetto2.ini": the fonts of the text and of the word buttons
+// and the sound switch.
+struct Impostazioni
+{
+    QString TextFontName = QStringLiteral("arial");
+    int TextFontSize = 12;
+    QString ButtonFontName = QStringLiteral("arial");
+    int ButtonFontSize = 12;
+    bool SoundOn = true;
+
+    friend bool operator==(const Impostazioni &, const Impostazioni &) = default;
+};
+
+namespace impostazioni {
+
+// Only this much of a file is looked at: five short lines fit many times over.
+inline constexpr qint64 kMaxBytes = 64 * 1024;
+
+// The settings in a file's bytes: five items, each after the blanks that precede it and up
+// to the end of its line or a comma (after a comma the next item goes on in the same line);
+// an empty item is an empty name or size 0. A missing item or a size that is no whole number
+// from -32768 to 32767 gives all the defaults. A size below 1 could not be shown and
+// becomes 12.
+Impostazioni leggi(const QByteArray &dati);
+
+// The five lines of the file, sizes with one leading blank (" 12").
+QStringList righe(const Impostazioni &valori);
+
+} // namespace impostazioni

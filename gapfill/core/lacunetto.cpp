@@ -1,0 +1,96 @@
+#include "lacunetto.h"
+
+#include "paths.h"
+#include "textcodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool separatore(QChar c)
+{
+    return c == u'/' || c == u'\\';
+}
+
+// The existing entry for `percorso` without regard to the case of its name, or the path a
+// new file gets.
+QString trovato(const QString &percorso)
+{
+    const QFileInfo info(percorso);
+    return paths::resolve(info.path(), info.fileName());
+}
+
+} // namespace
+
+void Lacunetto::ParseOptions(const QStringList &argomenti)
+{
+    DefaultIgnoreCase = true;
+    DefaultHoleWidth = 12;
+    CommandArgs = argomenti;
+    CommandArgCount = int(argomenti.size());
+    for (const QString &a : argomenti) {
+        if (a.startsWith(QStringLiteral("I="))) {
+            SettingsFolder = a.sliced(2);
+            cartellaDaRigaComando = true;
+        } else if (a.startsWith(QStringLiteral("T="))) {
+            TextsFolder = a.sliced(2);
+        } else if (a.startsWith(QStringLiteral("S="))) {
+            StartText = a.sliced(2);
+        } else if (a.startsWith(QStringLiteral("PAR="))) {
+            HandleParameter(a.sliced(4), true);
+        }
+    }
+}
+
+void Lacunetto::NormalizeSettingsFolder()
+{
+    const QString &f = SettingsFolder;
+    const qsizetype n = f.size();
+    const bool radice =
+        n == 0 || f.endsWith(u':') || (n == 1 && separatore(f[0])) ||
+        (n >= 2 && separatore(f[n - 1]) && (f[n - 2] == u':' || separatore(f[n - 2])));
+    CreateSettingsFolder = !radice;
+    if (radice) {
+        SettingsPath = f;
+    } else if (separatore(f[n - 1])) {
+        SettingsPath = f;
+        SettingsFolder.chop(1);
+    } else {
+        SettingsPath = f + u'/';
+    }
+    SettingsFile = SettingsPath + QStringLiteral("lacunetto2.ini");
+}
+
+bool Lacunetto::WriteReadme() const
+{
+    if (CreateSettingsFolder && !QFileInfo(SettingsFolder).isDir()) {
+        const bool creata =
+            cartellaDaRigaComando ? QDir().mkdir(SettingsFolder) : QDir().mkpath(SettingsFolder);
+        if (!creata)
+            return false;
+    }
+    const QString blank = QStringLiteral(" ");
+    return textcodec::writeLines(
+        trovato(SettingsPath + QStringLiteral("leggimi.txt")),
+        {QStringLiteral("Questa cartella contiene i file di impostazione dei programmi Tralvi."),
+         blank,
+         QStringLiteral("Se qualche programma presenta problemi di funzionamento può essere utile "
+                        "cancellare il file *.ini relativo al programma in questa cartella."),
+         blank, QStringLiteral("Non cancellare questo file.")});
+}
+
+void Lacunetto::ReadSettings()
+{
+    QFile file(trovato(SettingsFile));
+    Impostazioni &valori = *this;
+    valori = file.open(QIODevice::ReadOnly)
+                 ? impostazioni::leggi(file.read(impostazioni::kMaxBytes))
+                 : Impostazioni{};
+}
+
+bool Lacunetto::WriteSettings() const
+{
+    return textcodec::writeLines(trovato(SettingsFile), impostazioni::righe(*this));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "impostazioni.h"
+
+#include <QString>
+#include <QStringList>
+
+// The program-wide state every window of the program reads and writes: folders, settings,
+// the child's name and the command line. The exercise itself keeps its own state.
+struct Lacunetto : Impostazioni
+{
+    int MaxHoles = 0;
+    QString TextsFolder; // where the open dialog starts
+    QString SettingsFolder;
+    QString SettingsPath; // the settings folder with one closing separator, or a bare root
+    bool CreateSettingsFolder = false;
+    QString SettingsFile;
+    QString StartText; // a text to open at the first activation of the exercise window
+    QString ChildName;
+    int DefaultHoleWidth = 0;
+    bool DefaultIgnoreCase = false;
+    QStringList CommandArgs;
+    int CommandArgCount = 0;
+    // The settings folder came from "I=": it is made one level only, like any folder the
+    // user names; the default root is made with its parents.
+    bool cartellaDaRigaComando = false;
+
+    // The defaults, then the options in order: "I=", "T=", "S=", "PAR=" (case-sensitive,
+    // the first prefix that matches wins, a later argument overrides an earlier one).
+    void ParseOptions(const QStringList &argomenti);
+    // A parameter given by "PAR=" (daRigaComando) or by a text's first line: accepted and
+    // not used.
+    void HandleParameter(const QString &, bool) const {}
+    // SettingsPath, SettingsFile and CreateSettingsFolder from SettingsFolder. '/' counts like
+    // '\': a root ("", "D:", "D:\", "/") is used as it is and never made; a closing separator
+    // moves from the folder to the path.
+    void NormalizeSettingsFolder();
+    // Makes the settings folder when asked to, then writes "leggimi.txt" there. False when
+    // either failed; nothing is reported.
+    bool WriteReadme() const;
+    // The settings file, or the defaults when it is missing or damaged.
+    void ReadSettings();
+    // The settings file whole, or nothing (the old file stays) when it cannot be written.
+    bool WriteSettings() const;
+};

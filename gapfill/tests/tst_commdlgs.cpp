@@ -1,0 +1,237 @@
+#include "commdlgs.h"
+#include "fileprova.h"
+
+#include "fonts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The open dialog and the font dialog: once each for real, the rest through the responders.
+class TestCommDlgs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void openDialogForReal();
+    void openDialogCancelled();
+    void openDialogResponderSeesTheRequest();
+    void fontDialogForReal_data();
+    void fontDialogForReal();
+    void fontChoice_data();
+    void fontChoice();
+    void fontDialogCancelledChangesNothing();
+
+private:
+    // Runs `azione` on the modal dialog of type D once it is shown.
+    template <typename D> void quandoAperto(std::function<void(D *)> azione);
+};
+
+template <typename D> void TestCommDlgs::quandoAperto(std::function<void(D *)> azione)
+{
+    QTimer::singleShot(0, this, [this, azione] {
+        auto *dialogo = qobject_cast<D *>(QApplication::activeModalWidget());
+        if (!dialogo) {
+            quandoAperto<D>(azione); // not shown yet
+            return;
+        }
+        azione(dialogo);
+    });
+}
+
+void TestCommDlgs::initTestCase()
+{
+    installFontSubstitutions();
+}
+
+void TestCommDlgs::cleanup()
+{
+    setFileDialogResponder(nullptr);
+    setFontDialogResponder(nullptr);
+}
+
+namespace {
+
+// The names the dialog's list shows, once the folder has been read.
+QStringList nomiMostrati(QFileDialog *dialogo)
+{
+    auto *modello = dialogo->findChild<QFileSystemModel *>();
+    const QModelIndex radice = modello->index(dialogo->directory().absolutePath());
+    if (!QTest::qWaitFor([&] { return modello->rowCount(radice) > 0; }, 5000))
+        return {};
+    QStringList nomi;
+    for (int r = 0; r < modello->rowCount(radice); ++r) {
+        const QModelIndex i = modello->index(r, 0, radice);
+        if (!modello->isDir(i))
+            nomi << modello->fileName(i);
+    }
+    nomi.sort();
+    return nomi;
+}
+
+} // namespace
+
+void TestCommDlgs::openDialogForReal()
+{
+    QTemporaryDir temp;
+    scriviFile(temp.filePath("STORIA.TXT"), "x");
+    scriviFile(temp.filePath("note.md"), "x");
+    QVERIFY(QDir(temp.path()).mkdir("sotto"));
+    QWidget owner;
+    owner.show();
+    QString titolo, filtro;
+    QStringList filtri, mostrati;
+    bool restaAperto = false;
+    QString avviso;
+    quandoAperto<QFileDialog>([&](QFileDialog *d) {
+        titolo = d->windowTitle();
+        filtri = d->nameFilters();
+        filtro = d->selectedNameFilter();
+        mostrati = nomiMostrati(d);
+        // A name that does not exist is refused with a message: the dialog stays.
+        quandoAperto<QMessageBox>([&](QMessageBox *m) {
+            avviso = m->text();
+            m->accept();
+        });
+        auto *nome = d->findChild<QLineEdit *>("fileNameEdit");
+        nome->setText("manca.txt");
+        QTest::keyClick(nome, Qt::Key_Return);
+        restaAperto = d->isVisible();
+        nome->setText("STORIA.TXT");
+        QTest::keyClick(nome, Qt::Key_Return);
+    });
+    const QString scelto = ShowFileDialog(&owner, "Open", temp.path());
+    QCOMPARE(scelto, temp.filePath("STORIA.TXT"));
+    QVERIFY(restaAperto);
+    QVERIFY(avviso.contains("manca.txt"));
+    QCOMPARE(titolo, QString("Open"));
+    QCOMPARE(filtri, textFileFilters());
+    QCOMPARE(filtro, QString("*.txt (*.txt)"));
+    QCOMPARE(mostrati, QStringList{"STORIA.TXT"});
+}
+
+void TestCommDlgs::openDialogCancelled()
+{
+    QTemporaryDir temp;
+    scriviFile(temp.filePath("storia.txt"), "x");
+    QWidget owner;
+    owner.show();
+    quandoAperto<QFileDialog>([](QFileDialog *d) { d->reject(); });
+    QCOMPARE(ShowFileDialog(&owner, "Open", temp.path()), QString());
+}
+
+void TestCommDlgs::openDialogResponderSeesTheRequest()
+{
+    FileDialogRequest visto;
+    setFileDialogResponder([&](const FileDialogRequest &r) {
+        visto = r;
+        return QStringLiteral("/testi/a.txt");
+    });
+    QCOMPARE(ShowFileDialog(nullptr, "Open", "/testi"), QString("/testi/a.txt"));
+    QCOMPARE(visto.title, QString("Open"));
+    QCOMPARE(visto.folder, QString("/testi"));
+    QCOMPARE(visto.filters, (QStringList{"*.txt (*.txt)", "Files di testo (*.*)"}));
+}
+
+void TestCommDlgs::fontDialogForReal_data()
+{
+    QTest::addColumn<bool>("accetta");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestCommDlgs::fontDialogForReal()
+{
+    QFETCH(bool, accetta);
+    QWidget owner;
+    owner.show();
+    QLabel testo(&owner);
+    testo.setFont(QFont("arial", 12, QFont::Bold));
+    quandoAperto<QFontDialog>([&](QFontDialog *d) {
+        QFont f("DejaVu Sans", 14);
+        f.setItalic(true);
+        d->setCurrentFont(f);
+        accetta ? d->accept() : d->reject();
+    });
+    QCOMPARE(ShowFontDialog(&owner, &testo), accetta);
+    QCOMPARE(testo.font().family(), accetta ? QString("DejaVu Sans") : QString("arial"));
+    QCOMPARE(testo.font().pointSize(), accetta ? 14 : 12);
+    QCOMPARE(testo.font().italic(), accetta);
+    QVERIFY(testo.font().bold() != accetta);
+}
+
+void TestCommDlgs::fontChoice_data()
+{
+    QTest::addColumn<QFont>("scelto");
+    QTest::addColumn<int>("dimensione");
+    QTest::addColumn<bool>("grassetto");
+    auto font = [](const QString &nome, double punti, int peso, bool corsivo, bool sottolineato) {
+        QFont f(nome);
+        f.setPointSizeF(punti);
+        f.setWeight(QFont::Weight(peso));
+        f.setItalic(corsivo);
+        f.setUnderline(sottolineato);
+        f.setStrikeOut(true); // never taken over
+        return f;
+    };
+    QTest::newRow("10.5 points become 10")
+        << font("Verdana", 10.5, 400, false, false) << 10 << false;
+    QTest::newRow("11.5 points become 12")
+        << font("Verdana", 11.5, 400, true, false) << 12 << false;
+    QTest::newRow("weight 700 is bold") << font("Verdana", 14, 700, false, true) << 14 << true;
+    QTest::newRow("weight 900 is bold") << font("Verdana", 9, 900, true, true) << 9 << true;
+    QTest::newRow("weight 600 is not bold") << font("Verdana", 9, 600, false, false) << 9 << false;
+    QTest::newRow("a face name of 40 characters comes back whole")
+        << font("Una Famiglia Di Caratteri Molto Lunga 40", 12, 400, false, false) << 12 << false;
+}
+
+void TestCommDlgs::fontChoice()
+{
+    QFETCH(QFont, scelto);
+    QFETCH(int, dimensione);
+    QFETCH(bool, grassetto);
+    QFont iniziale("arial", 20);
+    iniziale.setBold(true);
+    iniziale.setItalic(true);
+    iniziale.setUnderline(true);
+    QLabel controllo;
+    controllo.setFont(iniziale);
+    QFont visto;
+    setFontDialogResponder([&](const QFont &attuale) {
+        visto = attuale;
+        return scelto;
+    });
+    QVERIFY(ShowFontDialog(nullptr, &controllo));
+    QCOMPARE(visto, iniziale);
+    const QFont f = controllo.font();
+    QCOMPARE(f.family(), scelto.family());
+    QCOMPARE(f.pointSize(), dimensione);
+    QCOMPARE(f.bold(), grassetto);
+    QCOMPARE(f.italic(), scelto.italic());
+    QCOMPARE(f.underline(), scelto.underline());
+    QVERIFY(!f.strikeOut());
+}
+
+void TestCommDlgs::fontDialogCancelledChangesNothing()
+{
+    QLabel controllo;
+    const QFont iniziale("Verdana", 15);
+    controllo.setFont(iniziale);
+    setFontDialogResponder([](const QFont &) { return std::nullopt; });
+    QVERIFY(!ShowFontDialog(nullptr, &controllo));
+    QCOMPARE(controllo.font(), iniziale);
+}
+
+QTEST_MAIN(TestCommDlgs)
+#include "tst_commdlgs.moc"

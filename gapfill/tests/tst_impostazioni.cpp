@@ -1,0 +1,211 @@
+#include "fileprova.h"
+#include "impostazioni.h"
+#include "lacunetto.h"
+
+#include "fonts.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The settings file: its exact bytes, its reading, damaged files, failed writes.
+class TestImpostazioni : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void read_data();
+    void read();
+    void writesTheExactBytes();
+    void roundTrip();
+    void missingFileGivesTheDefaults();
+    void fileNameFoundWithoutRegardToCase();
+    void hugeFileIsReadOnlyAsFarAsNeeded();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
+    void lowerCaseArialIsSubstituted();
+
+private:
+    Lacunetto statoIn(const QString &cartella) const;
+    std::unique_ptr<QTemporaryDir> m_temp;
+};
+
+namespace {
+
+const Impostazioni kPredefinite;
+
+} // namespace
+
+void TestImpostazioni::init()
+{
+    m_temp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_temp->isValid());
+}
+
+Lacunetto TestImpostazioni::statoIn(const QString &cartella) const
+{
+    Lacunetto stato;
+    stato.SettingsFolder = cartella;
+    stato.NormalizeSettingsFolder();
+    return stato;
+}
+
+void TestImpostazioni::read_data()
+{
+    QTest::addColumn<QByteArray>("dati");
+    QTest::addColumn<Impostazioni>("attese");
+    const Impostazioni comic{"Comic Sans MS", 14, "Verdana", 10, false};
+    QTest::newRow("as written")
+        << QByteArray("Comic Sans MS\r\n 14\r\nVerdana\r\n 10\r\nsuoni non attivi\r\n") << comic;
+    QTest::newRow("LF only, no final line end")
+        << QByteArray("Comic Sans MS\n14\nVerdana\n10\nsuoni non attivi") << comic;
+    QTest::newRow("blanks and tabs before items are skipped")
+        << QByteArray("  \tComic Sans MS\r\n\t 14 \r\n Verdana\r\n10\r\n   suoni attivi\r\n")
+        << Impostazioni{"Comic Sans MS", 14, "Verdana", 10, true};
+    QTest::newRow("a comma ends an item, the next one follows on the line")
+        << QByteArray("Verdana, 9\r\ncourier new,11\r\nsuoni attivi\r\n")
+        << Impostazioni{"Verdana", 9, "courier new", 11, true};
+    QTest::newRow("fifth item in other capitals: sounds off")
+        << QByteArray("a\r\n12\r\nb\r\n12\r\nSuoni Attivi\r\n")
+        << Impostazioni{"a", 12, "b", 12, false};
+    QTest::newRow("empty fifth line: sounds off")
+        << QByteArray("a\r\n12\r\nb\r\n12\r\n\r\n") << Impostazioni{"a", 12, "b", 12, false};
+    QTest::newRow("empty name lines give empty names")
+        << QByteArray("\r\n12\r\n\r\n12\r\nsuoni attivi\r\n") << Impostazioni{"", 12, "", 12, true};
+    QTest::newRow("empty size line: 0 is shown as 12")
+        << QByteArray("a\r\n\r\nb\r\n 0\r\nsuoni attivi\r\n")
+        << Impostazioni{"a", 12, "b", 12, true};
+    QTest::newRow("negative size is shown as 12")
+        << QByteArray("a\r\n-5\r\nb\r\n 9\r\nsuoni attivi\r\n")
+        << Impostazioni{"a", 12, "b", 9, true};
+    QTest::newRow("four lines: all defaults")
+        << QByteArray("Verdana\r\n 10\r\nVerdana\r\n 10\r\n") << kPredefinite;
+    QTest::newRow("empty file: all defaults") << QByteArray() << kPredefinite;
+    QTest::newRow("size 12.5: all defaults")
+        << QByteArray("Verdana\r\n12.5\r\nVerdana\r\n10\r\nsuoni non attivi\r\n") << kPredefinite;
+    QTest::newRow("size 70000: all defaults")
+        << QByteArray("Verdana\r\n70000\r\nVerdana\r\n10\r\nsuoni non attivi\r\n") << kPredefinite;
+    QTest::newRow("size in words: all defaults")
+        << QByteArray("Verdana\r\ndodici\r\nVerdana\r\n10\r\nsuoni non attivi\r\n") << kPredefinite;
+    QTest::newRow("binary bytes") << QByteArray("\x00\xff\x01\r\x80,\n\x00", 8) << kPredefinite;
+    QTest::newRow("Windows-1252 name")
+        << QByteArray("Caff\xe8\r\n 12\r\narial\r\n 12\r\nsuoni attivi\r\n")
+        << Impostazioni{"Caff\u00e8", 12, "arial", 12, true};
+}
+
+void TestImpostazioni::read()
+{
+    QFETCH(QByteArray, dati);
+    QFETCH(Impostazioni, attese);
+    const QString cartella = m_temp->path();
+    scriviFile(cartella + "/lacunetto2.ini", dati);
+    Lacunetto stato = statoIn(cartella);
+    stato.SoundOn = !attese.SoundOn; // every value must come from the file
+    stato.TextFontSize = 99;
+    stato.ReadSettings();
+    QCOMPARE(static_cast<const Impostazioni &>(stato), attese);
+}
+
+void TestImpostazioni::writesTheExactBytes()
+{
+    Lacunetto stato = statoIn(m_temp->path());
+    static_cast<Impostazioni &>(stato) = {"Comic Sans MS", 14, "Caff\u00e8", 9, false};
+    QVERIFY(stato.WriteSettings());
+    QCOMPARE(leggiFile(m_temp->filePath("lacunetto2.ini")),
+             QByteArray("Comic Sans MS\r\n 14\r\nCaff\xe8\r\n 9\r\nsuoni non attivi\r\n"));
+    static_cast<Impostazioni &>(stato) = {};
+    QVERIFY(stato.WriteSettings());
+    QCOMPARE(leggiFile(m_temp->filePath("lacunetto2.ini")),
+             QByteArray("arial\r\n 12\r\narial\r\n 12\r\nsuoni attivi\r\n"));
+}
+
+void TestImpostazioni::roundTrip()
+{
+    Lacunetto scritto = statoIn(m_temp->path());
+    static_cast<Impostazioni &>(scritto) = {"DejaVu Sans", 32767, "Liberation Mono", 1, false};
+    QVERIFY(scritto.WriteSettings());
+    Lacunetto letto = statoIn(m_temp->path());
+    letto.ReadSettings();
+    QCOMPARE(static_cast<const Impostazioni &>(letto), static_cast<const Impostazioni &>(scritto));
+}
+
+void TestImpostazioni::missingFileGivesTheDefaults()
+{
+    Lacunetto stato = statoIn(m_temp->path());
+    static_cast<Impostazioni &>(stato) = {"x", 3, "y", 4, false};
+    stato.ReadSettings();
+    QCOMPARE(static_cast<const Impostazioni &>(stato), kPredefinite);
+    // A folder of that name is no settings file.
+    QVERIFY(QDir(m_temp->path()).mkdir("lacunetto2.ini"));
+    stato.SoundOn = false;
+    stato.ReadSettings();
+    QCOMPARE(static_cast<const Impostazioni &>(stato), kPredefinite);
+}
+
+void TestImpostazioni::fileNameFoundWithoutRegardToCase()
+{
+    scriviFile(m_temp->filePath("Lacunetto2.INI"), "a\r\n 8\r\nb\r\n 9\r\nsuoni attivi\r\n");
+    Lacunetto stato = statoIn(m_temp->path());
+    stato.ReadSettings();
+    QCOMPARE(stato.TextFontSize, 8);
+    stato.TextFontSize = 20;
+    QVERIFY(stato.WriteSettings());
+    QCOMPARE(QDir(m_temp->path()).entryList(QDir::Files), QStringList{"Lacunetto2.INI"});
+    QVERIFY(leggiFile(m_temp->filePath("Lacunetto2.INI")).startsWith("a\r\n 20\r\n"));
+}
+
+void TestImpostazioni::hugeFileIsReadOnlyAsFarAsNeeded()
+{
+    QByteArray nome(impostazioni::kMaxBytes + 10, 'x');
+    scriviFile(m_temp->filePath("lacunetto2.ini"), nome + "\r\n 12\r\nb\r\n 9\r\nsuoni attivi\r\n");
+    Lacunetto stato = statoIn(m_temp->path());
+    stato.ReadSettings();
+    QCOMPARE(static_cast<const Impostazioni &>(stato), kPredefinite);
+
+    scriviFile(m_temp->filePath("lacunetto2.ini"),
+               "a\r\n 8\r\nb\r\n 9\r\nsuoni attivi\r\n" + QByteArray(20'000'000, 'z'));
+    stato.ReadSettings();
+    QCOMPARE(static_cast<const Impostazioni &>(stato), (Impostazioni{"a", 8, "b", 9, true}));
+}
+
+void TestImpostazioni::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("solaLettura");
+    QTest::newRow("missing folder") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void TestImpostazioni::failedWriteKeepsTheOldFile()
+{
+    QFETCH(bool, solaLettura);
+    const QString cartella = m_temp->filePath("imp");
+    QVERIFY(QDir().mkdir(cartella));
+    const QByteArray vecchio = "vecchio\r\n 10\r\nvecchio\r\n 10\r\nsuoni attivi\r\n";
+    scriviFile(cartella + "/lacunetto2.ini", vecchio);
+    Lacunetto stato = statoIn(solaLettura ? cartella : cartella + "/manca");
+    stato.TextFontName = "nuovo";
+    if (solaLettura) {
+        QVERIFY(QFile::setPermissions(cartella, QFile::ReadOwner | QFile::ExeOwner));
+        if (QFileInfo(cartella).isWritable())
+            QSKIP("running as root: a read-only folder is still writable");
+    }
+    const bool scritto = stato.WriteSettings();
+    QVERIFY(
+        QFile::setPermissions(cartella, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(!scritto);
+    QCOMPARE(leggiFile(cartella + "/lacunetto2.ini"), vecchio);
+    QCOMPARE(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"lacunetto2.ini"});
+}
+
+void TestImpostazioni::lowerCaseArialIsSubstituted()
+{
+    installFontSubstitutions();
+    const QFontInfo info(QFont(kPredefinite.TextFontName, kPredefinite.TextFontSize));
+    QCOMPARE(info.family(), QString("Liberation Sans"));
+}
+
+QTEST_MAIN(TestImpostazioni)
+#include "tst_impostazioni.moc"
