@@ -12,14 +12,26 @@ if(TRALVI_SANITIZE)
   target_link_options(tralvi_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# tralvi_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# The screens the window tests run on: the smallest one usual in schools and a common wide one.
+set(TRALVI_SCREEN_SIZES 1024x768 1920x1080)
+set(TRALVI_SCREEN_FILES ${CMAKE_CURRENT_LIST_DIR}/../shared/testsupport/data)
+
+# tralvi_add_test(<name> SOURCES <files...> LIBS <targets...> [PROGRAM <target>] [SCREENS])
 # One Qt Test executable, run by CTest under the offscreen platform.
+# PROGRAM: the test links tralvi_testsupport and sees the program's folder, as the build lays
+# it out, as TRALVI_PROGRAM_FOLDER (for ProgramEnvironment).
+# SCREENS: the test runs once on each screen of TRALVI_SCREEN_SIZES, as <name>_<size>.
 function(tralvi_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SCREENS" "PROGRAM" "SOURCES;LIBS" ${ARGN})
   qt_add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE Qt6::Test tralvi_options ${T_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  if(T_PROGRAM)
+    target_link_libraries(${name} PRIVATE tralvi_testsupport)
+    target_compile_definitions(${name} PRIVATE
+      TRALVI_PROGRAM_FOLDER="$<TARGET_FILE_DIR:${T_PROGRAM}>")
+    add_dependencies(${name} ${T_PROGRAM})
+  endif()
   # Fixtures lie in <folder>/tests/data, whether the test is declared in <folder> or in tests/.
   get_filename_component(here ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   if(here STREQUAL "tests")
@@ -27,9 +39,18 @@ function(tralvi_add_test name)
   else()
     set(data_dir ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
   endif()
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;TRALVI_TEST_DATA=${data_dir}"
-    TIMEOUT 300)
+  set(environment "ASAN_OPTIONS=detect_leaks=0;TRALVI_TEST_DATA=${data_dir}")
+  if(T_SCREENS)
+    foreach(size ${TRALVI_SCREEN_SIZES})
+      add_test(NAME ${name}_${size} COMMAND ${name})
+      set_tests_properties(${name}_${size} PROPERTIES TIMEOUT 300 ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${TRALVI_SCREEN_FILES}/screen-${size}.json;${environment}")
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;${environment}")
+  endif()
 endfunction()
 
 # tralvi_add_program(<target> <folder> SOURCES <files...> LIBS <targets...> [DATA <dir>])

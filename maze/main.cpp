@@ -18,12 +18,12 @@ int main(int argc, char *argv[])
     const QString cartella = paths::programFolder();
     setLanguageFolder(paths::resolve(cartella, QStringLiteral("lngtrivanti")));
 
-    TrivantiApp::Servizi servizi;
-    servizi.random = std::make_unique<ClockRandom>();
-    servizi.suoni = makeSoundChannel();
-    servizi.musica = makeMusicDevice();
-    servizi.cartellaProgramma = cartella;
-    TrivantiApp app(std::move(servizi));
+    TrivantiApp::Services services;
+    services.random = std::make_unique<ClockRandom>();
+    services.soundSink = makeSoundChannel();
+    services.musicDevice = makeMusicDevice();
+    services.programFolder = cartella;
+    TrivantiApp app(std::move(services));
 
     SingleInstance copia(QStringLiteral("trivanti"));
     AmbienteAvvio ambiente;

@@ -31,6 +31,14 @@ QString resolve(const QString &folder, const QString &name)
     return join(folder, name);
 }
 
+QString resolvePath(const QString &folder, const QString &relative)
+{
+    QString found = folder;
+    for (const QString &part : relative.split(u'/', Qt::SkipEmptyParts))
+        found = resolve(found, part);
+    return found;
+}
+
 QStringList list(const QString &folder, const QString &mask, QDir::Filters filters)
 {
     const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(mask),

@@ -15,6 +15,10 @@ QString join(const QString &folder, const QString &name);
 // when there is none, join(folder, name), the path a new file gets.
 QString resolve(const QString &folder, const QString &name);
 
+// resolve() step by step along `relative` ("suoni/si.wav"): each folder and the file found
+// without regard to case below `folder`.
+QString resolvePath(const QString &folder, const QString &relative);
+
 // Entries of `folder` whose names match the wildcard `mask` ("*.lng") without regard to case,
 // sorted by name without regard to case. `filters` as QDir's (files, folders, hidden ...).
 QStringList list(const QString &folder, const QString &mask, QDir::Filters filters = QDir::Files);

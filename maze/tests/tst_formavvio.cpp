@@ -121,7 +121,7 @@ void TestFormAvvio::aboutShowsTheTranslatorsLines()
 {
     QFETCH(QString, lingua);
     QFETCH(QString, righe);
-    const QString cartella = paths::join(m_amb->cartellaProgramma(), QStringLiteral("lngtrivanti"));
+    const QString cartella = paths::join(m_amb->programFolder(), QStringLiteral("lngtrivanti"));
     QVERIFY(textcodec::writeLines(paths::join(cartella, QStringLiteral("Prova.lng")),
                                   {"[Strings]", "9997=seconda", "9999=quarta"}));
     setCurrentLanguage(lingua);
@@ -144,19 +144,19 @@ void TestFormAvvio::aboutOpensTheDocumentAndCloses()
     auto *figura = qobject_cast<ImageBox *>(info->control(QStringLiteral("Image1")));
     QVERIFY(!figura->picture().isNull());
     // Without the document nothing happens; with it, it opens.
-    const QString documento = paths::join(m_amb->cartellaProgramma(), "documento.pdf");
+    const QString documento = paths::join(m_amb->programFolder(), "documento.pdf");
     QVERIFY(QFile::rename(documento, documento + ".via"));
     QTest::mouseClick(figura, Qt::LeftButton, {}, figura->rect().center());
-    QVERIFY(m_amb->documenti.isEmpty());
+    QVERIFY(m_amb->documents.isEmpty());
     QVERIFY(m_amb->app().window<FormInfo>().isActive());
     QVERIFY(QFile::rename(documento + ".via", documento));
     QTest::mouseClick(figura, Qt::LeftButton, {}, figura->rect().center());
-    QCOMPARE(m_amb->documenti.size(), 1);
-    QVERIFY(m_amb->documenti.first().endsWith(QStringLiteral("/documento.pdf")));
+    QCOMPARE(m_amb->documents.size(), 1);
+    QVERIFY(m_amb->documents.first().endsWith(QStringLiteral("/documento.pdf")));
     QVERIFY(m_amb->app().window<FormInfo>().isActive());
 
     qobject_cast<QPushButton *>(info->control(QStringLiteral("Command1")))->click();
-    svuotaEventi();
+    windowtesting::flushEvents();
     QVERIFY(!m_amb->app().window<FormInfo>().isLoaded());
     QVERIFY(m_amb->app().window<FormMenu>().isActive());
 }

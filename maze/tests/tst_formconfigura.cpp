@@ -1,7 +1,7 @@
 #include "ambientetrivanti.h"
 
 #include "campionispessore.h"
-#include "commdlgs.h"
+#include "colordialog.h"
 #include "formconfigura.h"
 #include "formmenu.h"
 #include "forms/controls.h"
@@ -89,7 +89,7 @@ QObject *TestFormConfigura::ctl(const QString &nome, int index)
 void TestFormConfigura::esci()
 {
     w<QAction>(QStringLiteral("mnuEsci"))->trigger();
-    svuotaEventi();
+    windowtesting::flushEvents();
 }
 
 void TestFormConfigura::sampleWidths_data()

@@ -1,8 +1,8 @@
-#include "appprova.h"
 #include "formfinale.h"
 #include "frmlab0.h"
 #include "frmlab1.h"
 #include "frmlab3.h"
+#include "programenvironment.h"
 #include "sfumaturafinale.h"
 #include "trivantiapp.h"
 
@@ -86,7 +86,7 @@ void TestFormFinale::initTestCase()
 {
     QVERIFY(m_impostazioni.isValid());
     qputenv("TRALVI_SETTINGS_ROOT", m_impostazioni.path().toUtf8());
-    setLanguageFolder(QStringLiteral(TRIVANTI_DATA "/lngtrivanti"));
+    setLanguageFolder(QStringLiteral(TRALVI_PROGRAM_FOLDER "/lngtrivanti"));
     setCurrentLanguage(QString());
     FormManager::setQuitHandler([] {});
 }
@@ -102,9 +102,10 @@ void TestFormFinale::cleanup()
 
 FormFinale &TestFormFinale::apri(int livello, QList<float> estrazioni)
 {
-    m_app = appDiProva(std::make_unique<EstrazioniPoiCaso>(std::move(estrazioni)),
-                       QStringLiteral(TRIVANTI_DATA));
-    m_musica = &static_cast<RecordingMusicDevice &>(m_app->musica());
+    m_app = std::make_unique<TrivantiApp>(
+        testServices(std::make_unique<EstrazioniPoiCaso>(std::move(estrazioni)),
+                     QStringLiteral(TRALVI_PROGRAM_FOLDER)));
+    m_musica = &recordedMusic(*m_app);
     m_app->stato.Livello = livello;
     m_app->stato.NomeGiocatore = QStringLiteral("Lucia");
     m_attese = 0;
@@ -212,7 +213,7 @@ void TestFormFinale::bottoniBloccatiPerUnSecondoConLaMusica()
     QCOMPARE(m_attese, 1);
     QVERIFY(bloccatiDurante);
     QCOMPARE(musicaDurante,
-             QStringList({"close", "open " TRIVANTI_DATA "/suoni/coppa.mid", "play"}));
+             QStringList({"close", "open " TRALVI_PROGRAM_FOLDER "/suoni/coppa.mid", "play"}));
     QVERIFY(abilitato("Command1"));
     QVERIFY(abilitato("Command2"));
     QVERIFY(vbctl::visible(m_app->window<FormFinale>().widget()->control("Command2")));

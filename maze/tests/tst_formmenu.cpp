@@ -68,8 +68,9 @@ bool TestFormMenu::apriMenu()
 {
     FormMenu &menu = m_amb->app().window<FormMenu>();
     menu.show();
+    // The set-up timer's one tick.
     QObject *timer = ctl(QStringLiteral("Timer1"));
-    return timer && QTest::qWaitFor([timer] { return !vbctl::enabled(timer); }, 3000);
+    return windowtesting::tick(timer) && !vbctl::enabled(timer);
 }
 
 void TestFormMenu::userList_data()
@@ -142,7 +143,7 @@ void TestFormMenu::playOpensTheLevelsWindow()
     QCOMPARE(vbctl::backColor(opzione(livello)), 255);
 
     qobject_cast<QPushButton *>(ctl(QStringLiteral("Command1"), 0))->click();
-    svuotaEventi();
+    windowtesting::flushEvents();
     QVERIFY(!m_amb->app().window<FormMenu>().isLoaded());
     Form *attiva = FormManager::activeForm();
     QVERIFY(attiva);
@@ -169,7 +170,7 @@ void TestFormMenu::scanningClosesTheRunningMaze()
     QCOMPARE(qobject_cast<Shape *>(ctl(QStringLiteral("Shape2")))->borderColor(),
              QColor(Qt::white));
     qobject_cast<QPushButton *>(ctl(QStringLiteral("Command1"), 0))->click();
-    svuotaEventi();
+    windowtesting::flushEvents();
     QCOMPARE(FormManager::activeForm()->name(), QStringLiteral("frmLab0"));
     QCOMPARE(m_amb->righeProfilo(QStringLiteral("_predefinito.ini")).value(0), " 4 ");
 }
@@ -236,7 +237,7 @@ void TestFormMenu::exitSavesAndEnds()
     esci->click();
     QCOMPARE(fine, 1);
     QCOMPARE(m_amb->righeProfilo(QStringLiteral("_predefinito.ini")).value(0), " 10 ");
-    QVERIFY(m_amb->messaggi.isEmpty());
+    QVERIFY(m_amb->messages.isEmpty());
 }
 
 void TestFormMenu::pointerFeedback()
@@ -278,12 +279,12 @@ void TestFormMenu::documentation()
 {
     QVERIFY(apriMenu());
     qobject_cast<QAction *>(ctl(QStringLiteral("mnuDocumentazione")))->trigger();
-    QCOMPARE(m_amb->documenti.size(), 1);
-    QVERIFY(m_amb->documenti.first().endsWith(QStringLiteral("/trivanti.pdf")));
+    QCOMPARE(m_amb->documents.size(), 1);
+    QVERIFY(m_amb->documents.first().endsWith(QStringLiteral("/trivanti.pdf")));
     QVERIFY(m_amb->app().window<FormMenu>().isActive());
 
     qobject_cast<QAction *>(ctl(QStringLiteral("mnuConfigura")))->trigger();
-    svuotaEventi();
+    windowtesting::flushEvents();
     QVERIFY(!m_amb->app().window<FormMenu>().isLoaded());
     QVERIFY(m_amb->app().window<FormConfigura>().isActive());
 }

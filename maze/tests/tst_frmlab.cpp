@@ -1,4 +1,3 @@
-#include "appprova.h"
 #include "formarchivio.h"
 #include "formfinale.h"
 #include "frmlab0.h"
@@ -6,8 +5,10 @@
 #include "frmlab3.h"
 #include "livelli.h"
 #include "mostralabirinto.h"
+#include "programenvironment.h"
 #include "stradaprova.h"
 #include "trivantiapp.h"
+#include "windowtesting.h"
 
 #include "forms/commandbutton.h"
 #include "forms/controls.h"
@@ -126,14 +127,15 @@ void TestFrmLab::initTestCase()
 {
     QVERIFY(m_impostazioni.isValid());
     qputenv("TRALVI_SETTINGS_ROOT", m_impostazioni.path().toUtf8());
-    setLanguageFolder(QStringLiteral(TRIVANTI_DATA "/lngtrivanti"));
+    setLanguageFolder(QStringLiteral(TRALVI_PROGRAM_FOLDER "/lngtrivanti"));
     FormManager::setQuitHandler([] {});
     QCOMPARE(QGuiApplication::screens().size(), 2);
 }
 
 void TestFrmLab::init()
 {
-    m_app = appDiProva(std::make_unique<ClockRandom>(20240611u), QStringLiteral(TRIVANTI_DATA));
+    m_app = std::make_unique<TrivantiApp>(testServices(std::make_unique<ClockRandom>(20240611u),
+                                                       QStringLiteral(TRALVI_PROGRAM_FOLDER)));
     m_app->stato.NomeGiocatore = QStringLiteral("Lucia");
     m_attese.clear();
 }
@@ -229,8 +231,7 @@ void TestFrmLab::apertura()
     QVERIFY(twips::toPixelsRounded(g.OrigineY + g.LatoCasella * lab.Righe()) <= pic->height());
 
     const QImage shot = pic->grab().toImage();
-    QVERIFY(w->grab().save(
-        QStringLiteral(QT_TESTCASE_BUILDDIR "/frmlab_%1_%2.png").arg(livello).arg(larghezza)));
+    QVERIFY(windowtesting::saveScreenshot(w, QStringLiteral("frmlab-livello%1").arg(livello)));
     const QColor muro = vb::toQColor(0);
     const QColor sfondo = vb::toQColor(static_cast<long long>(m_app->stato.ColoreSfondo));
     const int L = g.LatoCasella;
@@ -276,7 +277,7 @@ void TestFrmLab::ogniLivelloSiPercorreFinoAllArrivo()
     QVERIFY(vbctl::visible(f.widget()->control(QStringLiteral("BottoneAvanti"))));
     QVERIFY(vbctl::visible(f.widget()->control(QStringLiteral("Image1"), 0)));
     QVERIFY(!vbctl::visible(f.widget()->control(QStringLiteral("Image1"), 1)));
-    auto *sink = static_cast<RecordingSoundSink *>(&m_app->sink());
+    auto *sink = &recordedSounds(*m_app);
     QVERIFY(sink->played.last().endsWith(QStringLiteral("si.wav")));
     // Once arrived, nothing moves.
     const int passi = m.Passi;
@@ -361,7 +362,7 @@ void TestFrmLab::tessereELineeSiScambiano()
     f.mnuNuovo_Click();
     QCOMPARE(f.IndiceMuro, indice);
     auto *pic = qobject_cast<PictureBox *>(f.widget()->control(QStringLiteral("pictureLabirinto")));
-    QVERIFY(pic->grab().toImage().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/frmlab_tessere.png")));
+    QVERIFY(windowtesting::saveScreenshot(pic, QStringLiteral("frmlab-tessere")));
 
     f.mnuLineeMuri_Click();
     QVERIFY(f.UsaLinee);
@@ -411,7 +412,7 @@ void TestFrmLab::quintoLabirintoChiudeLaFinestra()
     }
     for (int i = 0; i < 4; ++i)
         QVERIFY(vbctl::visible(f.widget()->control(QStringLiteral("Image1"), i)));
-    auto *sink = static_cast<RecordingSoundSink *>(&m_app->sink());
+    auto *sink = &recordedSounds(*m_app);
     sink->played.clear();
     risolvi(f);
     QVERIFY(!f.isLoaded());

@@ -1,4 +1,3 @@
-#include "appprova.h"
 #include "formfinale.h"
 #include "frmlab0.h"
 #include "frmlab1.h"
@@ -6,6 +5,7 @@
 #include "frmstampa.h"
 #include "livelli.h"
 #include "mostralabirinto.h"
+#include "programenvironment.h"
 #include "stradaprova.h"
 #include "trivantiapp.h"
 
@@ -95,13 +95,14 @@ void TestFrmLabIngresso::initTestCase()
 {
     QVERIFY(m_impostazioni.isValid());
     qputenv("TRALVI_SETTINGS_ROOT", m_impostazioni.path().toUtf8());
-    setLanguageFolder(QStringLiteral(TRIVANTI_DATA "/lngtrivanti"));
+    setLanguageFolder(QStringLiteral(TRALVI_PROGRAM_FOLDER "/lngtrivanti"));
     FormManager::setQuitHandler([] {});
 }
 
 void TestFrmLabIngresso::init()
 {
-    m_app = appDiProva(std::make_unique<ClockRandom>(5u), QStringLiteral(TRIVANTI_DATA));
+    m_app = std::make_unique<TrivantiApp>(
+        testServices(std::make_unique<ClockRandom>(5u), QStringLiteral(TRALVI_PROGRAM_FOLDER)));
     m_app->stato.NomeGiocatore = QStringLiteral("Lucia");
     m_app->window<FormFinale>().impostaAttesa(
         [](double, const QObject *guardia) { return Pause(0.001, guardia); });
@@ -489,7 +490,7 @@ void TestFrmLabIngresso::nessunTickDietroLaFinestraDiStampa()
     QTimer sonda;
     sonda.setInterval(20);
     connect(&sonda, &QTimer::timeout, this, [&] {
-        frmStampa &stampa = m_app->stampa();
+        frmStampa &stampa = m_app->window<frmStampa>();
         if (!stampa.isLoaded() || !stampa.isActive())
             return;
         sonda.stop();

@@ -129,7 +129,7 @@ void TestLingue::everyTextOfTheWindowsIsInBothFiles()
             }
         }
         f->unload();
-        svuotaEventi();
+        windowtesting::flushEvents();
     }
 }
 
@@ -138,8 +138,7 @@ void TestLingue::switchRetranslatesEveryLoadedWindow()
     m_amb->stato().Maiuscolo = true;
     FormMenu &menu = m_amb->app().window<FormMenu>();
     menu.show();
-    QObject *timer = menu.widget()->control(QStringLiteral("Timer1"));
-    QVERIFY(QTest::qWaitFor([timer] { return !vbctl::enabled(timer); }, 3000));
+    QVERIFY(windowtesting::tick(menu.widget()->control(QStringLiteral("Timer1"))));
     // Another window loaded at the same time is translated too.
     FormConfigura &impostazioni = m_amb->app().window<FormConfigura>();
     impostazioni.load();

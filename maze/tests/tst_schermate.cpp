@@ -10,18 +10,13 @@
 #include "inifile.h"
 #include "languagesupport.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QDir>
-#include <QLabel>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
 // Every window of the menu's family, in both languages, at the screen size the platform
-// gives: no text cut, no control beyond the window or over another. With
-// TRIVANTI_SCHERMATE set to a folder, each window is also saved there as a PNG to look at.
+// gives: no text cut, no control beyond the window or over another. With TRALVI_SCREENSHOTS
+// set, each window is also saved as a PNG to look at.
 class TestSchermate : public QObject
 {
     Q_OBJECT
@@ -36,47 +31,6 @@ private:
     Form *apri(const QString &finestra, int pagina);
     std::unique_ptr<AmbienteTrivanti> m_amb;
 };
-
-namespace {
-
-// Text controls whose text does not fit inside them.
-QStringList tagliati(FormWidget *w)
-{
-    QStringList out;
-    for (QObject *c : w->controls()) {
-        auto *widget = qobject_cast<QWidget *>(c);
-        if (!widget || !widget->isVisibleTo(w) || widget->size().isEmpty())
-            continue;
-        bool taglia = false;
-        if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) {
-            taglia = widget->sizeHint().width() > widget->width();
-        } else if (auto *b = qobject_cast<QAbstractButton *>(widget); b && !b->text().isEmpty()) {
-            taglia = b->sizeHint().width() > b->width();
-        } else if (auto *l = qobject_cast<QLabel *>(widget); l && !l->text().isEmpty()) {
-            taglia = l->heightForWidth(l->width()) > l->height();
-        }
-        if (taglia)
-            out << c->objectName();
-    }
-    return out;
-}
-
-// Controls reaching beyond the window's inner area.
-QStringList fuori(FormWidget *w)
-{
-    QStringList out;
-    const QRect area = w->clientArea()->rect();
-    for (QObject *c : w->controls()) {
-        auto *widget = qobject_cast<QWidget *>(c);
-        if (!widget || !widget->isVisibleTo(w) || widget->parentWidget() != w->clientArea())
-            continue;
-        if (!area.contains(widget->geometry()))
-            out << c->objectName();
-    }
-    return out;
-}
-
-} // namespace
 
 void TestSchermate::init()
 {
@@ -116,8 +70,8 @@ Form *TestSchermate::apri(const QString &finestra, int pagina)
         m_amb->scriviProfilo(QStringLiteral("Giulia.ini"), Profilo{});
         FormMenu &menu = app.window<FormMenu>();
         menu.show();
-        QObject *timer = menu.widget()->control(QStringLiteral("Timer1"));
-        if (!QTest::qWaitFor([timer] { return !vbctl::enabled(timer); }, 3000))
+        // The set-up timer's one tick.
+        if (!windowtesting::tick(menu.widget()->control(QStringLiteral("Timer1"))))
             return nullptr;
         return &menu;
     }
@@ -167,27 +121,18 @@ void TestSchermate::windows()
     FormWidget *w = f->widget();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    svuotaEventi();
+    windowtesting::flushEvents();
     QCOMPARE(w->frameGeometry(), w->screen()->geometry());
     if (!finestra.startsWith(QLatin1String("frmLab"))) {
-        QCOMPARE(tagliati(w), QStringList());
-        QCOMPARE(fuori(w), QStringList());
+        QCOMPARE(windowtesting::cutTexts(w), QStringList());
+        QCOMPARE(windowtesting::controlsOutside(w), QStringList());
     }
 
-    const QString cartella = qEnvironmentVariable("TRIVANTI_SCHERMATE");
-    if (!cartella.isEmpty()) {
-        QDir().mkpath(cartella);
-        const QSize schermo = w->screen()->size();
-        const QString nome = QStringLiteral("%1/%2x%3-%4-%5%6.png")
-                                 .arg(cartella)
-                                 .arg(schermo.width())
-                                 .arg(schermo.height())
-                                 .arg(lingua, finestra)
-                                 .arg(finestra == QLatin1String("FormConfigura")
-                                          ? QStringLiteral("-%1").arg(pagina + 1)
-                                          : QString());
-        QVERIFY(w->grab().save(nome));
-    }
+    QVERIFY(windowtesting::saveScreenshot(w, QStringLiteral("%1-%2%3")
+                                                 .arg(lingua, finestra)
+                                                 .arg(finestra == QLatin1String("FormConfigura")
+                                                          ? QStringLiteral("-%1").arg(pagina + 1)
+                                                          : QString())));
 }
 
 QTEST_MAIN(TestSchermate)

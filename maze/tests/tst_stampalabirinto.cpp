@@ -1,7 +1,7 @@
-#include "appprova.h"
 #include "cupsprova.h"
 #include "frmlab3.h"
 #include "frmstampa.h"
+#include "programenvironment.h"
 #include "trivantiapp.h"
 
 #include "forms/formwidget.h"
@@ -36,7 +36,7 @@ void TestStampaLabirinto::initTestCase()
 {
     QVERIFY(m_impostazioni.isValid());
     qputenv("TRALVI_SETTINGS_ROOT", m_impostazioni.path().toUtf8());
-    setLanguageFolder(QStringLiteral(TRIVANTI_DATA "/lngtrivanti"));
+    setLanguageFolder(QStringLiteral(TRALVI_PROGRAM_FOLDER "/lngtrivanti"));
     FormManager::setQuitHandler([] {});
     if (QPrinterInfo::defaultPrinterName().isEmpty())
         QFAIL("CUPS has no default printer: run tools/start-cups.sh first");
@@ -44,8 +44,8 @@ void TestStampaLabirinto::initTestCase()
 
 void TestStampaLabirinto::labirintoStampatoSulFoglio()
 {
-    const auto programma =
-        appDiProva(std::make_unique<ClockRandom>(7u), QStringLiteral(TRIVANTI_DATA));
+    const auto programma = std::make_unique<TrivantiApp>(
+        testServices(std::make_unique<ClockRandom>(7u), QStringLiteral(TRALVI_PROGRAM_FOLDER)));
     TrivantiApp &app = *programma;
     app.stato.Livello = 10;
     app.stato.RigheGriglia = 5;
@@ -68,7 +68,7 @@ void TestStampaLabirinto::labirintoStampatoSulFoglio()
     QTimer attesa;
     attesa.setInterval(50);
     QObject::connect(&attesa, &QTimer::timeout, [&] {
-        frmStampa &stampa = app.stampa();
+        frmStampa &stampa = app.window<frmStampa>();
         if (!stampa.isLoaded() || !stampa.isActive())
             return;
         attesa.stop();

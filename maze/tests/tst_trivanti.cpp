@@ -103,11 +103,12 @@ void TestTrivanti::aWholeLevel()
     avvio.show();
     QVERIFY(QTest::qWaitForWindowExposed(avvio.widget()));
     QTest::mouseClick(controllo(avvio, QStringLiteral("Command1")), Qt::LeftButton);
-    svuotaEventi();
+    windowtesting::flushEvents();
     FormMenu &menu = app.window<FormMenu>();
     QVERIFY(menu.isActive());
     QObject *timer = menu.widget()->control(QStringLiteral("Timer1"));
-    QTRY_VERIFY(!vbctl::enabled(timer));
+    QVERIFY(windowtesting::tick(timer));
+    QVERIFY(!vbctl::enabled(timer));
 
     // A user and a level.
     auto *utenti = qobject_cast<QComboBox *>(controllo(menu, QStringLiteral("Combo1")));
@@ -122,7 +123,7 @@ void TestTrivanti::aWholeLevel()
     QTest::mouseClick(livello1, Qt::LeftButton, {}, QPoint(8, livello1->height() / 2));
     QCOMPARE(m_amb->stato().Livello, 0);
     QTest::mouseClick(controllo(menu, QStringLiteral("Command1"), 0), Qt::LeftButton);
-    svuotaEventi();
+    windowtesting::flushEvents();
     QCOMPARE(m_amb->righeProfilo(QStringLiteral("Anna.ini")).value(0), QStringLiteral(" 0 "));
 
     // Five mazes walked to their goal.
@@ -131,7 +132,7 @@ void TestTrivanti::aWholeLevel()
         QVERIFY(lab.isActive());
         QCOMPARE(lab.widget()->findChild<StatusBar *>()->panelText(1), QStringLiteral("Anna"));
         QVERIFY2(percorriLabirinto(lab), qPrintable(QStringLiteral("maze %1").arg(n)));
-        svuotaEventi();
+        windowtesting::flushEvents();
         if (n < 5) {
             auto *avanti =
                 qobject_cast<QPushButton *>(controllo(lab, QStringLiteral("BottoneAvanti")));
@@ -147,12 +148,12 @@ void TestTrivanti::aWholeLevel()
     auto *resta = qobject_cast<QPushButton *>(controllo(finale, QStringLiteral("Command1")));
     QTRY_VERIFY(resta->isEnabled());
     resta->click();
-    svuotaEventi();
+    windowtesting::flushEvents();
     QVERIFY(lab.isActive());
     qobject_cast<QAction *>(lab.widget()->control(QStringLiteral("mnuEsci")))->trigger();
-    svuotaEventi();
+    windowtesting::flushEvents();
     QVERIFY(menu.isActive());
-    QTRY_VERIFY(!vbctl::enabled(menu.widget()->control(QStringLiteral("Timer1"))));
+    QVERIFY(windowtesting::tick(menu.widget()->control(QStringLiteral("Timer1"))));
     QCOMPARE(qobject_cast<QComboBox *>(controllo(menu, QStringLiteral("Combo1")))->currentText(),
              QStringLiteral("Anna"));
 
@@ -160,7 +161,7 @@ void TestTrivanti::aWholeLevel()
     m_amb->stato().Spessore = 5;
     QTest::mouseClick(controllo(menu, QStringLiteral("Command1"), 1), Qt::LeftButton);
     QCOMPARE(fine, 1);
-    QVERIFY(m_amb->messaggi.isEmpty());
+    QVERIFY(m_amb->messages.isEmpty());
     const QStringList righe = m_amb->righeProfilo(QStringLiteral("Anna.ini"));
     QCOMPARE(righe.value(0), QStringLiteral(" 0 "));
     QCOMPARE(righe.value(10), QStringLiteral(" 5 "));

@@ -2,11 +2,6 @@
 
 #include "trivantiapp.h"
 
-#include "forms/designtable.h"
-#include "forms/formwidget.h"
-#include "forms/imagebox.h"
-#include "forms/picturebox.h"
-
 namespace {
 
 constexpr int kMuri = 4;
@@ -14,11 +9,13 @@ constexpr int kImmagini = 20;
 
 } // namespace
 
-FormArchivio::FormArchivio(TrivantiApp &app) : Form(QStringLiteral("FormArchivio")), m_app(app) {}
-
-FormWidget *FormArchivio::createWidget()
+FormArchivio::FormArchivio(TrivantiApp &app)
+    : PictureStore(QStringLiteral("FormArchivio")), m_app(app)
 {
-    auto *w = new FormWidget(name());
+}
+
+std::vector<design::Control> FormArchivio::designTable() const
+{
     std::vector<design::Control> t;
     for (int i = 0; i < kMuri; ++i) {
         design::Control c;
@@ -27,7 +24,7 @@ FormWidget *FormArchivio::createWidget()
         c.index = i;
         c.left = 120 + i * 1000;
         c.width = c.height = 900;
-        c.picture = m_app.fileProgramma(QStringLiteral("immagini/muro%1.png").arg(i));
+        c.picture = m_app.programFile(QStringLiteral("immagini/muro%1.png").arg(i));
         t.push_back(c);
     }
     for (int i = 0; i < kImmagini; ++i) {
@@ -39,45 +36,9 @@ FormWidget *FormArchivio::createWidget()
         c.top = 1200 + (i / 10) * 1000;
         c.width = c.height = 855;
         c.stretch = true;
-        c.picture = m_app.fileProgramma(
+        c.picture = m_app.programFile(
             QStringLiteral("immagini/arrivo%1.png").arg(i, 2, 10, QLatin1Char('0')));
         t.push_back(c);
     }
-    design::buildControls(w, t);
-    return w;
-}
-
-QImage FormArchivio::immagine(const QString &nome, int indice)
-{
-    load();
-    if (!widget())
-        return {};
-    QObject *c = widget()->control(nome, indice);
-    if (auto *box = qobject_cast<PictureBox *>(c))
-        return box->picture();
-    if (auto *img = qobject_cast<ImageBox *>(c))
-        return img->picture();
-    return {};
-}
-
-int FormArchivio::numeroMuri()
-{
-    load();
-    return widget() ? static_cast<int>(widget()->members(QStringLiteral("PictureMuro")).size()) : 0;
-}
-
-QImage FormArchivio::PictureMuro(int indice)
-{
-    return immagine(QStringLiteral("PictureMuro"), indice);
-}
-
-int FormArchivio::numeroImmagini()
-{
-    load();
-    return widget() ? static_cast<int>(widget()->members(QStringLiteral("Image2")).size()) : 0;
-}
-
-QImage FormArchivio::Image2(int indice)
-{
-    return immagine(QStringLiteral("Image2"), indice);
+    return t;
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "forms/form.h"
-
-#include <QImage>
+#include "picturestore.h"
 
 class TrivantiApp;
 
-// The picture store of the maze windows: never shown, loaded on first use. It holds the
-// four wall pictures PictureMuro(0..3) and the twenty goal pictures Image2(0..19).
-class FormArchivio : public Form
+// The picture store of the maze windows. It holds the four wall pictures PictureMuro(0..3)
+// and the twenty goal pictures Image2(0..19).
+class FormArchivio : public PictureStore
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FormArchivio)
@@ -17,16 +15,14 @@ public:
     explicit FormArchivio(TrivantiApp &app);
 
     // Each loads the store first when needed; a missing picture is a null image.
-    int numeroMuri();
-    QImage PictureMuro(int indice);
-    int numeroImmagini();
-    QImage Image2(int indice);
+    int numeroMuri() { return count(QStringLiteral("PictureMuro")); }
+    QImage PictureMuro(int indice) { return picture(QStringLiteral("PictureMuro"), indice); }
+    int numeroImmagini() { return count(QStringLiteral("Image2")); }
+    QImage Image2(int indice) { return picture(QStringLiteral("Image2"), indice); }
 
 protected:
-    FormWidget *createWidget() override;
+    std::vector<design::Control> designTable() const override;
 
 private:
-    QImage immagine(const QString &nome, int indice);
-
     TrivantiApp &m_app;
 };

@@ -1,6 +1,5 @@
 #include "formavvio.h"
 
-#include "finestre.h"
 #include "formmenu.h"
 #include "forms/controls.h"
 #include "forms/designtable.h"
@@ -9,6 +8,7 @@
 #include "forms/mousewatcher.h"
 #include "translateform.h"
 #include "trivantiapp.h"
+#include "windowhelpers.h"
 
 #include <QImage>
 #include <QPainter>
@@ -29,13 +29,13 @@ std::vector<Control> controlli(const TrivantiApp &app)
     Control avvio = design::control(Kind::CommandButton, QStringLiteral("Command1"), -1, {}, 2280,
                                     4200, 3015, 1215, QStringLiteral("&Avvio"),
                                     {QStringLiteral("Comic Sans MS"), 24, true});
-    avvio.picture = app.fileProgramma(QStringLiteral("immagini/avvio.png"));
+    avvio.picture = app.programFile(QStringLiteral("immagini/avvio.png"));
     t.push_back(avvio);
 
     Control figura =
         design::control(Kind::Image, QStringLiteral("Image1"), -1, {}, 480, 4320, 1215, 1095);
     figura.stretch = true;
-    figura.picture = app.fileProgramma(QStringLiteral("immagini/splash.png"));
+    figura.picture = app.programFile(QStringLiteral("immagini/splash.png"));
     t.push_back(figura);
 
     Control titolo =
@@ -69,13 +69,13 @@ FormWidget *FormAvvio::createWidget()
     w->setOpenMaximized(true);
     design::buildControls(w, controlli(m_app));
     vbctl::setBackColor(w, 0x00FF00);
-    finestre::impostaAreaProgetto(w, 8190, 6210);
+    windowhelpers::setDesignArea(w, 8190, 6210);
 
     connect(w, &FormWidget::resized, this, &FormAvvio::Form_Resize);
     auto *avvio = qobject_cast<QPushButton *>(w->control(QStringLiteral("Command1")));
     // The picture is drawn large; at design size it stands as tall as the caption.
     avvio->setIconSize(QSize(44, 44));
-    finestre::impostaPuntatore(avvio, m_app, false);
+    windowhelpers::setPointer(avvio, m_app.puntatore(), false);
     connect(avvio, &QPushButton::clicked, this, &FormAvvio::apriMenu);
     for (int i = 0; i < 2; ++i) {
         auto *etichetta = qobject_cast<QWidget *>(w->control(QStringLiteral("Label2"), i));
@@ -104,13 +104,14 @@ void FormAvvio::onActivate()
     dipingiSfumatura();
     const Trivanti &s = m_app.stato;
     if (s.PuntatoreSistema) {
-        finestre::impostaPuntatore(
-            qobject_cast<QWidget *>(widget()->control(QStringLiteral("Command1"))), m_app, true);
+        windowhelpers::setPointer(
+            qobject_cast<QWidget *>(widget()->control(QStringLiteral("Command1"))),
+            m_app.puntatore(), true);
         widget()->setCursor(Qt::ArrowCursor);
     }
     if (s.Maiuscolo) {
-        finestre::maiuscolo(widget()->control(QStringLiteral("Command1")));
-        finestre::maiuscolo(widget()->control(QStringLiteral("Label2"), 0));
+        windowhelpers::upperCaseCaption(widget()->control(QStringLiteral("Command1")));
+        windowhelpers::upperCaseCaption(widget()->control(QStringLiteral("Label2"), 0));
     }
 }
 

@@ -3,8 +3,7 @@
 #include "campionispessore.h"
 #include "cartelle.h"
 #include "clsresize.h"
-#include "commdlgs.h"
-#include "finestre.h"
+#include "colordialog.h"
 #include "formconfiguradesign.h"
 #include "formmenu.h"
 #include "forms/controls.h"
@@ -17,6 +16,7 @@
 #include "utenti.h"
 #include "vbcolor.h"
 #include "vbmath.h"
+#include "windowhelpers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -117,7 +117,7 @@ FormWidget *FormConfigura::createWidget()
     // A name longer than this could not be a file's.
     if (auto *nuovo = qobject_cast<QLineEdit *>(w->control(QStringLiteral("TextNuovoUtente"))))
         nuovo->setMaxLength(60);
-    finestre::impostaAreaProgetto(w, formconfigura::larghezza, formconfigura::altezza);
+    windowhelpers::setDesignArea(w, formconfigura::larghezza, formconfigura::altezza);
     collega(w);
     return w;
 }
@@ -163,7 +163,7 @@ void FormConfigura::onLoad()
 {
     TranslateForm(widget());
     if (isLoaded())
-        m_resizer = finestre::dimensionaAlloSchermo(widget(), 75);
+        m_resizer = windowhelpers::sizeToScreen(widget(), 75);
 }
 
 void FormConfigura::Form_Resize()

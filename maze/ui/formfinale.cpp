@@ -34,7 +34,7 @@ std::vector<Control> controlli(const TrivantiApp &app)
     const QString comic = QStringLiteral("Comic Sans MS");
     std::vector<Control> t;
     Control figura = controllo(Kind::Image, QStringLiteral("Image1"), 2520, 1080, 4515, 5475, {});
-    figura.picture = app.fileProgramma(QStringLiteral("immagini/finale.png"));
+    figura.picture = app.programFile(QStringLiteral("immagini/finale.png"));
     figura.stretch = true;
     t.push_back(figura);
     Control saluto = controllo(Kind::Label, QStringLiteral("Label1"), 360, 3120, 2415, 855,

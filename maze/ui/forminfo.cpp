@@ -1,7 +1,6 @@
 #include "forminfo.h"
 
 #include "clsresize.h"
-#include "finestre.h"
 #include "formmenu.h"
 #include "forms/controls.h"
 #include "forms/designtable.h"
@@ -12,6 +11,7 @@
 #include "translateform.h"
 #include "trivantiapp.h"
 #include "twips.h"
+#include "windowhelpers.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -37,7 +37,7 @@ std::vector<Control> controlli(const TrivantiApp &app)
                           QStringLiteral("Chiudi")));
     Control figura = controllo(Kind::Image, QStringLiteral("Image1"), 240, 120, 1575, 615);
     figura.stretch = true;
-    figura.picture = app.fileProgramma(QStringLiteral("immagini/info.png"));
+    figura.picture = app.programFile(QStringLiteral("immagini/info.png"));
     t.push_back(figura);
     Control testo1 = controllo(Kind::Label, QStringLiteral("Label1"), 240, 1200, 3855, 2535);
     testo1.backStyle = 0;
@@ -73,13 +73,13 @@ FormWidget *FormInfo::createWidget()
     w->setWindowTitle(QStringLiteral("Informazioni su Trivanti"));
     design::buildControls(w, controlli(m_app));
     vbctl::setBackColor(w, kSfondo);
-    finestre::impostaAreaProgetto(w, 8745, 6510);
+    windowhelpers::setDesignArea(w, 8745, 6510);
 
     connect(w, &FormWidget::resized, this, &FormInfo::Form_Resize);
     connect(qobject_cast<QPushButton *>(w->control(QStringLiteral("Command1"))),
             &QPushButton::clicked, this, &FormInfo::Command1_Click);
     auto *figura = qobject_cast<ImageBox *>(w->control(QStringLiteral("Image1")));
-    finestre::impostaPuntatore(figura, m_app, false);
+    windowhelpers::setPointer(figura, m_app.puntatore(), false);
     connect(figura, &ImageBox::clicked, this, &FormInfo::Image1_Click);
     return w;
 }
@@ -88,7 +88,7 @@ void FormInfo::onLoad()
 {
     TranslateForm(widget());
     if (isLoaded())
-        m_resizer = finestre::dimensionaAlloSchermo(widget(), 75);
+        m_resizer = windowhelpers::sizeToScreen(widget(), 75);
 }
 
 void FormInfo::Form_Resize()
@@ -127,5 +127,5 @@ void FormInfo::Command1_Click()
 
 void FormInfo::Image1_Click()
 {
-    Navigate(widget(), m_app.fileProgramma(QStringLiteral("documento.pdf")));
+    Navigate(widget(), m_app.programFile(QStringLiteral("documento.pdf")));
 }

@@ -1,7 +1,6 @@
 #include "formmenu.h"
 
 #include "cartelle.h"
-#include "finestre.h"
 #include "formconfigura.h"
 #include "forminfo.h"
 #include "forms/controls.h"
@@ -18,6 +17,7 @@
 #include "utenti.h"
 #include "vbcolor.h"
 #include "vbtimer.h"
+#include "windowhelpers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -93,7 +93,7 @@ std::vector<Control> controlli(const TrivantiApp &app)
     for (int i = 0; i < 2; ++i) {
         Control b = design::control(Kind::CommandButton, kPulsanti, i, {}, 6360, 4080 + 1200 * i,
                                     3315, 1095);
-        b.picture = app.fileProgramma(figure[i]);
+        b.picture = app.programFile(figure[i]);
         t.push_back(b);
     }
     Control timer = design::control(Kind::Timer, QStringLiteral("Timer1"), -1, {}, 0, 0, 0, 0);
@@ -138,7 +138,7 @@ FormWidget *FormMenu::createWidget()
     design::buildControls(w, controlli(m_app));
     design::buildMenus(w, menu());
     vbctl::setBackColor(w, 0xC0FFFF);
-    finestre::impostaAreaProgetto(w, 10200, 6630);
+    windowhelpers::setDesignArea(w, 10200, 6630);
 
     connect(w, &FormWidget::resized, this, &FormMenu::Form_Resize);
     connect(new MouseWatcher(w->clientArea()), &MouseWatcher::mouseMove, this,
@@ -151,12 +151,13 @@ FormWidget *FormMenu::createWidget()
         connect(new MouseWatcher(o), &MouseWatcher::mouseMove, this,
                 [this, k] { Option1_MouseMove(k); });
     }
-    finestre::impostaPuntatore(qobject_cast<QWidget *>(w->control(kOpzioni, 0)), m_app, false);
+    windowhelpers::setPointer(qobject_cast<QWidget *>(w->control(kOpzioni, 0)), m_app.puntatore(),
+                              false);
     for (int i = 0; i < 2; ++i) {
         auto *b = qobject_cast<QPushButton *>(w->control(kPulsanti, i));
         // The pictures are drawn large; at design size they take most of the button's height.
         b->setIconSize(QSize(56, 56));
-        finestre::impostaPuntatore(b, m_app, false);
+        windowhelpers::setPointer(b, m_app.puntatore(), false);
         connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         connect(new MouseWatcher(b), &MouseWatcher::mouseMove, this,
                 [this, i] { Command1_MouseMove(i); });
@@ -306,11 +307,11 @@ void FormMenu::ImpostaUtente()
     }
 
     for (int k = 0; k < kLivelli; ++k)
-        finestre::impostaPuntatore(qobject_cast<QWidget *>(ctl(kOpzioni, k)), m_app,
-                                   s.PuntatoreSistema);
+        windowhelpers::setPointer(qobject_cast<QWidget *>(ctl(kOpzioni, k)), m_app.puntatore(),
+                                  s.PuntatoreSistema);
     for (int i = 0; i < 2; ++i)
-        finestre::impostaPuntatore(qobject_cast<QWidget *>(ctl(kPulsanti, i)), m_app,
-                                   s.PuntatoreSistema);
+        windowhelpers::setPointer(qobject_cast<QWidget *>(ctl(kPulsanti, i)), m_app.puntatore(),
+                                  s.PuntatoreSistema);
     coloraOpzioni();
     selezionaLivello();
 }
@@ -387,7 +388,7 @@ void FormMenu::mnuConfigura_Click()
 
 void FormMenu::mnuDocumentazione_Click()
 {
-    Navigate(widget(), m_app.fileProgramma(QStringLiteral("trivanti.pdf")));
+    Navigate(widget(), m_app.programFile(QStringLiteral("trivanti.pdf")));
 }
 
 void FormMenu::mnuAbout_Click()

@@ -9,7 +9,6 @@
 #include "superficiepicturebox.h"
 #include "trivantiapp.h"
 
-#include "finestre.h"
 #include "forms/commandbutton.h"
 #include "forms/controls.h"
 #include "forms/designtable.h"
@@ -25,6 +24,7 @@
 #include "vbcolor.h"
 #include "vbmath.h"
 #include "vbtimer.h"
+#include "windowhelpers.h"
 
 #include <QAction>
 
@@ -51,7 +51,7 @@ FormWidget *frmLab::createWidget()
               twips::toPixelsRounded(frmlab::altezza(m_finestra)));
     vbctl::setBackColor(w, 0xFFFFFF);
     design::buildControls(w, frmlab::controlli(m_finestra, [this](const QString &file) {
-                              return m_app.fileProgramma(file);
+                              return m_app.programFile(file);
                           }));
     design::buildMenus(w, frmlab::menu(m_finestra));
 
@@ -133,7 +133,7 @@ void frmLab::onLoad()
     m_superficie = std::make_unique<SuperficiePictureBox>(pictureLabirinto());
     m_motore.percorso.superficie = m_superficie.get();
     m_motore.percorso.twipsPerPixel = twips::perPixel();
-    finestre::impostaPuntatore(BottoneAvanti(), m_app, m_app.stato.PuntatoreSistema);
+    windowhelpers::setPointer(BottoneAvanti(), m_app.puntatore(), m_app.stato.PuntatoreSistema);
     TranslateForm(widget());
     m_app.stato.LabirintoPronto = false;
 }
@@ -383,7 +383,8 @@ void frmLab::stampaImmagine(QObject *sorgente)
         StampaFinestra(widget(), QStringLiteral("Trivanti"));
         return;
     }
-    m_app.stampa().StampaFPB(sorgente, 10, 10, 100, 100, 2, QStringLiteral("Trivanti"), 10);
+    m_app.window<frmStampa>().StampaFPB(sorgente, 10, 10, 100, 100, 2, QStringLiteral("Trivanti"),
+                                        10);
 }
 
 void frmLab::mnuEsci_Click()

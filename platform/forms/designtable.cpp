@@ -268,11 +268,7 @@ QImage loadPicture(const QString &path)
         return QImage();
     if (path.startsWith(QLatin1String(":/")) || QDir::isAbsolutePath(path))
         return QImage(path);
-    // Each step found without regard to case, as on the original file system.
-    QString found = paths::programFolder();
-    for (const QString &part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        found = paths::resolve(found, part);
-    return QImage(found);
+    return QImage(paths::resolvePath(paths::programFolder(), path));
 }
 
 } // namespace design

@@ -12,6 +12,7 @@ private Q_SLOTS:
     void join_data();
     void join();
     void resolvesWithoutRegardToCase();
+    void resolvesEachStepOfAPath();
     void listsMatchingNamesInOrder();
     void safeFileNames_data();
     void safeFileNames();
@@ -55,6 +56,19 @@ void TestPaths::resolvesWithoutRegardToCase()
     QCOMPARE(paths::resolve(dir.path(), "_predefinito.INI"), dir.filePath("_predefinito.ini"));
     QCOMPARE(paths::resolve(dir.path(), "_PREDEFINITO.ini"), dir.filePath("_predefinito.ini"));
     QCOMPARE(paths::resolve(dir.path(), "nuovo.ini"), dir.filePath("nuovo.ini"));
+}
+
+void TestPaths::resolvesEachStepOfAPath()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("Suoni/Voci"));
+    touch(dir.filePath("Suoni/Voci/SI.wav"));
+    QCOMPARE(paths::resolvePath(dir.path(), "suoni/voci/si.WAV"),
+             dir.filePath("Suoni/Voci/SI.wav"));
+    // A missing step keeps the name given, for a file still to be made.
+    QCOMPARE(paths::resolvePath(dir.path(), "SUONI/nuova/x.wav"),
+             dir.filePath("Suoni/nuova/x.wav"));
+    QCOMPARE(paths::resolvePath(dir.path(), ""), dir.path());
 }
 
 void TestPaths::listsMatchingNamesInOrder()

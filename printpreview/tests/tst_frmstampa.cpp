@@ -8,6 +8,7 @@
 #include "frmstampa.h"
 #include "messagebox.h"
 #include "updown.h"
+#include "windowtesting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,7 +129,7 @@ void TstFrmStampa::apreConIValoriDelChiamante()
         QVERIFY(!qobject_cast<QWidget *>(w->control("imgPrinter"))->isVisible());
         QCOMPARE(w->focusWidget(), pulsante("cmdStampa"));
         QCOMPARE(pulsante("cmdChiudi")->text(), QString("&Esci"));
-        w->grab().save(QDir::temp().filePath("frmStampa.png"));
+        QVERIFY(windowtesting::saveScreenshot(w, "frmStampa"));
         QTest::mouseClick(pulsante("cmdChiudi"), Qt::LeftButton);
     });
     m_prova->mnuStampa(*m_stampa);
@@ -437,7 +438,7 @@ void TstFrmStampa::secondoClicDuranteLaStampa()
             return;
         cliccato = true;
         QVERIFY(controllo("lblStampaInCorso")->isVisible());
-        m_stampa->widget()->grab().save(QDir::temp().filePath("frmStampa-stampa.png"));
+        QVERIFY(windowtesting::saveScreenshot(m_stampa->widget(), "frmStampa-stampa"));
         QTest::mouseClick(pulsante("cmdStampa"), Qt::LeftButton);
         QTest::mouseClick(pulsante("cmdChiudi"), Qt::LeftButton);
     };
@@ -481,7 +482,7 @@ void TstFrmStampa::zoom()
         auto *zoom = qobject_cast<PictureBox *>(controllo("picZoom"));
         QVERIFY(zoom->isVisible());
         QCOMPARE(w->geometry(), w->screen()->availableGeometry());
-        w->grab().save(QDir::temp().filePath("frmStampa-zoom.png"));
+        QVERIFY(windowtesting::saveScreenshot(w, "frmStampa-zoom"));
 
         auto *paginaZoom = qobject_cast<PictureBox *>(controllo("picPreviewZoom"));
         QCOMPARE(paginaZoom->toolTip(), QString("Chiudi"));

@@ -1,4 +1,4 @@
-#include "commdlgs.h"
+#include "colordialog.h"
 
 #include "forms/controls.h"
 #include "vbcolor.h"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class FormWidget;
+class QObject;
+class QWidget;
+
+// Helpers for tests that drive real windows under the offscreen platform.
+namespace windowtesting {
+
+// Lets deferred deletions and queued events run.
+void flushEvents();
+
+// With TRALVI_SCREENSHOTS set, saves `w` as <build folder>/screenshots/<name>-<W>x<H>.png
+// (W x H the window's screen) to be looked at; otherwise does nothing. False only when a
+// screenshot was asked for and could not be written.
+bool saveScreenshot(QWidget *w, const QString &name);
+
+// The visible text controls of `w` whose text does not fit inside them: buttons, check boxes
+// and option buttons narrower than their text, labels too low for their wrapped text.
+QStringList cutTexts(FormWidget *w);
+
+// The visible controls placed on the inner area of `w` that reach beyond it.
+QStringList controlsOutside(FormWidget *w);
+
+// One tick of the timer control `timer`, as its interval would bring it; false (and no
+// tick) when the timer is disabled or is no timer.
+bool tick(QObject *timer);
+
+} // namespace windowtesting

@@ -1,0 +1,51 @@
+#include "windowhelpers.h"
+
+#include "clsresize.h"
+#include "forms/controls.h"
+#include "forms/formwidget.h"
+#include "twips.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+namespace windowhelpers {
+
+void setDesignArea(FormWidget *form, double width, double height)
+{
+    const int menu = form->height() - twips::toPixelsRounded(form->scaleHeight());
+    form->resize(twips::toPixelsRounded(width), twips::toPixelsRounded(height) + menu);
+}
+
+std::unique_ptr<clsResize> sizeToScreen(FormWidget *form, int percent)
+{
+    auto resizer = std::make_unique<clsResize>();
+    resizer->setSourceForm(form);
+    resizer->SizeFormToScreen(static_cast<quint8>(percent));
+    return resizer;
+}
+
+void setPointer(QWidget *w, const QString &picturePath, bool systemPointer)
+{
+    if (!w)
+        return;
+    if (systemPointer) {
+        w->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    const QImage picture(picturePath);
+    if (picture.isNull()) {
+        w->setCursor(Qt::PointingHandCursor);
+        return;
+    }
+    w->setCursor(QCursor(QPixmap::fromImage(picture), picture.width() / 3, 0));
+}
+
+void upperCaseCaption(QObject *control)
+{
+    if (control)
+        vbctl::setCaption(control, vbctl::caption(control).toUpper());
+}
+
+} // namespace windowhelpers

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class FormWidget;
+class QObject;
+class QWidget;
+class clsResize;
+
+// Small services the windows of every program share.
+namespace windowhelpers {
+
+// Sizes the window so that its inner area, below its menu bar, is `width` x `height` twips:
+// the design size that the resizers record.
+void setDesignArea(FormWidget *form, double width, double height);
+
+// A resizer for `form` that has just sized it to `percent` % of its screen; the window's
+// resize handler then lets it keep the controls in proportion.
+std::unique_ptr<clsResize> sizeToScreen(FormWidget *form, int percent);
+
+// The program's own mouse pointer, the picture at `picturePath` with its hot spot a third of
+// the way along its top edge (a pointing finger's tip), on `w`; the system's arrow when
+// `systemPointer` is true, a pointing hand when the picture is missing.
+void setPointer(QWidget *w, const QString &picturePath, bool systemPointer);
+
+// The caption of `control` in upper case; the access key stays on its letter.
+void upperCaseCaption(QObject *control);
+
+} // namespace windowhelpers
