@@ -20,11 +20,16 @@ void flushEvents()
     QCoreApplication::processEvents();
 }
 
+QString screenshotFolder()
+{
+    return QStringLiteral(TRALVI_SCREENSHOT_FOLDER);
+}
+
 bool saveScreenshot(QWidget *w, const QString &name)
 {
     if (!qEnvironmentVariableIsSet("TRALVI_SCREENSHOTS"))
         return true;
-    const QString folder = QStringLiteral(TRALVI_SCREENSHOT_FOLDER);
+    const QString folder = screenshotFolder();
     QDir().mkpath(folder);
     const QSize screen = w->screen()->size();
     return w->grab().save(QStringLiteral("%1/%2-%3x%4.png")

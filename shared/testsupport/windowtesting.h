@@ -13,6 +13,9 @@ namespace windowtesting {
 // Lets deferred deletions and queued events run.
 void flushEvents();
 
+// Where saveScreenshot() writes: the build folder's "screenshots".
+QString screenshotFolder();
+
 // With TRALVI_SCREENSHOTS set, saves `w` as <build folder>/screenshots/<name>-<W>x<H>.png
 // (W x H the window's screen) to be looked at; otherwise does nothing. False only when a
 // screenshot was asked for and could not be written.
