@@ -3,7 +3,6 @@
 #include "testolacunetto.h"
 
 #include "randomsource.h"
-#include "textcodec.h"
 
 #include <QFile>
 
@@ -124,22 +123,22 @@ bool Esercizio::PreparaLacunetto(bool Azzera)
             m_servizi.leggiFile ? m_servizi.leggiFile(m_currentFile) : leggiDaDisco(m_currentFile);
     if (!contenuto)
         return fallita();
-    const QStringList righe = textcodec::splitLines(textcodec::fromWindows1252(*contenuto));
-    qsizetype riga = 0;
-    if (riga < righe.size() && rigaParametro(righe.at(riga))) {
-        if (m_impostazioni.HandleParameter)
-            m_impostazioni.HandleParameter(righe.at(riga).mid(5));
-        ++riga;
-    }
-    if (riga >= righe.size())
+    RigheTesto righe(std::move(*contenuto));
+    QString CurrentLine;
+    if (!righe.prossima(CurrentLine))
         return fallita();
+    if (rigaParametro(CurrentLine)) {
+        if (m_impostazioni.HandleParameter)
+            m_impostazioni.HandleParameter(CurrentLine.mid(5));
+        if (!righe.prossima(CurrentLine))
+            return fallita();
+    }
 
     AzzeraBuchi(Azzera);
-    m_vista.titolo = righe.at(riga++);
+    m_vista.titolo = CurrentLine;
     const bool testoCompleto = m_fullTextShown && !m_testMode;
     QString testo;
-    for (; riga < righe.size(); ++riga) {
-        const QString &CurrentLine = righe.at(riga);
+    while (righe.prossima(CurrentLine)) {
         const int dopoTesto = static_cast<int>(testo.size()) + 1;
         if (rigaSeparatore(CurrentLine)) {
             if (m_buttonsMode) {
@@ -180,22 +179,27 @@ QString Esercizio::ControllaFrase(const QString &CurrentLine, const QString &tes
     QString OutputLine;
     bool inParola = false;
     qsizetype inizioBuco = 0;
-    for (const QChar c : CurrentLine) {
+    // Whole runs between marks at a time: a line may be very long.
+    for (qsizetype i = 0; i <= CurrentLine.size();) {
+        const qsizetype marca = CurrentLine.indexOf(u'#', i);
+        const qsizetype fine = marca < 0 ? CurrentLine.size() : marca;
+        const QStringView pezzo = QStringView(CurrentLine).sliced(i, fine - i);
+        if (inParola)
+            m_holeWords[m_holeCount] += pezzo;
+        else
+            OutputLine += pezzo;
+        if (marca < 0)
+            break;
         if (inParola) {
-            if (c != u'#') {
-                m_holeWords[m_holeCount].append(c);
-            } else {
-                inParola = false;
-                ++m_holeCount;
-            }
-        } else if (c != u'#') {
-            OutputLine.append(c);
+            inParola = false;
+            ++m_holeCount;
         } else if (m_holeCount <= m_maxHoles) {
             inParola = true;
             inizioBuco = OutputLine.size();
             m_holePos[m_holeCount] = static_cast<int>(inizioBuco + testo.size() + 1);
             OutputLine += StringaBuco();
         }
+        i = marca + 1;
     }
     if (inParola) {
         // A mark left open at the end of its line would make a hole nobody can fill: its

@@ -1,5 +1,7 @@
 #include "testolacunetto.h"
 
+#include "textcodec.h"
+
 namespace {
 const QChar kMarca = u'#';
 const QChar kChiocciola = u'@';
@@ -62,4 +64,23 @@ bool ParolaGiusta(const QString &risposta, const QString &parola, bool ignoreCas
     if (ignoreCase)
         return maiuscole(parola) == maiuscole(risposta);
     return parola == risposta;
+}
+
+bool RigheTesto::prossima(QString &riga)
+{
+    if (m_pos >= m_byte.size())
+        return false;
+    const char *byte = m_byte.constData();
+    const qsizetype quanti = m_byte.size();
+    qsizetype fine = m_pos;
+    while (fine < quanti && byte[fine] != '\r' && byte[fine] != '\n')
+        ++fine;
+    riga = textcodec::fromWindows1252(m_byte.sliced(m_pos, fine - m_pos));
+    m_pos = fine;
+    if (m_pos < quanti) {
+        if (byte[m_pos] == '\r' && m_pos + 1 < quanti && byte[m_pos + 1] == '\n')
+            ++m_pos;
+        ++m_pos;
+    }
+    return true;
 }

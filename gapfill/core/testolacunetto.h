@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The rules of a text file's lines and of comparing words, apart from any exercise state.
@@ -23,3 +24,17 @@ QString parolaOfferta(const QString &holeWord);
 
 // The answer matches the hole's word: "@" words always ignore case, others when ignoreCase.
 bool ParolaGiusta(const QString &risposta, const QString &parola, bool ignoreCase);
+
+// The lines of a Windows-1252 text file, split at CR LF, LF or CR, decoded one at a time so
+// that reading can stop early in a huge file. A final line end starts no further line.
+class RigheTesto
+{
+public:
+    explicit RigheTesto(QByteArray byte) : m_byte(std::move(byte)) {}
+    // False at the end of the file.
+    bool prossima(QString &riga);
+
+private:
+    QByteArray m_byte;
+    qsizetype m_pos = 0;
+};

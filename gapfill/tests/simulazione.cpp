@@ -53,7 +53,11 @@ Simulazione::~Simulazione() = default;
 void Simulazione::leggiFile()
 {
     static const QRegularExpression separatore(QStringLiteral("^ *###### *$"));
-    const QStringList righe = textcodec::splitLines(textcodec::fromWindows1252(m_file));
+    static const QRegularExpression fineRiga(QStringLiteral("\r\n|\r|\n"));
+    QStringList righe = textcodec::fromWindows1252(m_file).split(fineRiga);
+    // A final line end starts no further line.
+    if (!righe.isEmpty() && righe.last().isEmpty())
+        righe.removeLast();
     qsizetype r = 0;
     if (r < righe.size() && righe.at(r).startsWith(QStringLiteral("#PAR="), Qt::CaseInsensitive))
         ++r;

@@ -45,6 +45,42 @@ private Q_SLOTS:
                 QFAIL(qPrintable(QStringLiteral("seed %1, %2").arg(seme).arg(*errore)));
         }
     }
+
+    // Files no teacher writes: each gives an exercise or is refused, and every action after
+    // it keeps the checks.
+    void strangeFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QByteArray tuttiIByte;
+        for (int i = 0; i < 1024; ++i)
+            tuttiIByte.append(static_cast<char>(i % 256));
+        const QByteArray dieciMega =
+            QByteArray("T\r\n") + QByteArray("abc #w# def\r\n").repeated(770000);
+        QTest::newRow("every byte") << tuttiIByte;
+        QTest::newRow("NUL bytes") << QByteArray("T\0itolo\r\n#a\0b# c\0\r\n\0", 21);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("only a parameter line") << QByteArray("#PAR=x");
+        QTest::newRow("200 marks") << QByteArray("T\r\n") + QByteArray("#w# ").repeated(200);
+        QTest::newRow("10 MB of lines") << dieciMega;
+        QTest::newRow("10 MB on one line") << QByteArray("T\n") + QByteArray(10'000'000, 'x');
+        QTest::newRow("one open mark of 10 MB") << QByteArray("T\n#") + QByteArray(10'000'000, 'x');
+        QTest::newRow("CR only") << QByteArray("T\r#a# b\r######\r#c#\r");
+    }
+    void strangeFiles()
+    {
+        QFETCH(QByteArray, file);
+        // Each preparation reads a huge file again: fewer steps there.
+        const int passi = file.size() > 1'000'000 ? 8 : 40;
+        for (unsigned seme = 1; seme <= 2; ++seme) {
+            ScelteCasuali scelte(seme);
+            Simulazione simulazione(file, scelte, seme);
+            std::optional<QString> errore = simulazione.apri();
+            while (!errore && simulazione.passi() < passi)
+                errore = simulazione.passo();
+            if (errore)
+                QFAIL(qPrintable(QStringLiteral("seed %1, %2").arg(seme).arg(*errore)));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(EserciziCasualiTest)

@@ -1,5 +1,7 @@
 #include "testolacunetto.h"
 
+#include "textcodec.h"
+
 #include <QTest>
 
 class TestoLacunettoTest : public QObject
@@ -107,6 +109,30 @@ private Q_SLOTS:
         const QString parola = QStringLiteral("straße ÿ àé");
         QCOMPARE(maiuscole(parola).size(), parola.size());
         QCOMPARE(maiuscole(QStringLiteral("àé")), QStringLiteral("ÀÉ"));
+    }
+
+    // Line by line as the whole-text splitter gives them.
+    void righeTesto_data()
+    {
+        QTest::addColumn<QByteArray>("byte");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb");
+        QTest::newRow("LF, final end") << QByteArray("a\nb\n");
+        QTest::newRow("CR, final end") << QByteArray("a\rb\r");
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\n\ny");
+        QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb");
+        QTest::newRow("LF CR") << QByteArray("a\n\rb");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("NUL and high bytes") << QByteArray("\0\x80\xff\r\n\x92", 6);
+    }
+    void righeTesto()
+    {
+        QFETCH(QByteArray, byte);
+        RigheTesto righe(byte);
+        QStringList lette;
+        QString riga;
+        while (righe.prossima(riga))
+            lette.append(riga);
+        QCOMPARE(lette, textcodec::splitLines(textcodec::fromWindows1252(byte)));
     }
 
     void parolaOfferta()
