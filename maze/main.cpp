@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
     AmbienteAvvio ambiente;
     ambiente.altraCopiaInEsecuzione = !copia.tryLock();
     ambiente.GetLangString = &GetLangString;
-    if (!Main(app.stato, ambiente))
+    if (!app.avvia(ambiente))
         return 0;
 
     app.window<FormAvvio>().show();

@@ -2,14 +2,10 @@
 
 #include "trivanti.h"
 
-#include "messagebox.h"
-
-bool Main(Trivanti &stato, const AmbienteAvvio &ambiente)
+EsitoAvvio Main(Trivanti &stato, const AmbienteAvvio &ambiente)
 {
-    if (ambiente.altraCopiaInEsecuzione) {
-        vb::MsgBox(ambiente.GetLangString(QStringLiteral("0001")), 16, QStringLiteral("Error"));
-        return false;
-    }
+    if (ambiente.altraCopiaInEsecuzione)
+        return EsitoAvvio::GiaInEsecuzione;
     cartelle::EnsureSettingsFolders(ambiente.GetLangString);
     stato.FileProfilo = cartelle::fileProfiloPredefinito();
     stato.NomeUtente = cartelle::nomePredefinito();
@@ -17,5 +13,5 @@ bool Main(Trivanti &stato, const AmbienteAvvio &ambiente)
     ambiente.GetLangString(QStringLiteral("0002"));
     ambiente.GetLangString(QStringLiteral("0021"));
     stato.LoadProfile();
-    return true;
+    return EsitoAvvio::Avviato;
 }

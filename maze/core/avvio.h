@@ -11,8 +11,10 @@ struct AmbienteAvvio
     TestoLingua GetLangString; // also sets the current language at its first call
 };
 
-// The program's start-up up to the splash window: refuses a second copy with a message box,
-// makes the settings folders, selects the default user, loads the current language and the
-// default user's profile. False when the program must end (a copy is already running).
+enum class EsitoAvvio { Avviato, GiaInEsecuzione };
+
+// The program's start-up up to the splash window: makes the settings folders, selects the
+// default user, loads the current language and the default user's profile. When another copy
+// is running it does nothing and says so; the window layer then shows message 0001 and ends.
 // The random generator is seeded by whoever builds it, before this.
-bool Main(Trivanti &stato, const AmbienteAvvio &ambiente);
+EsitoAvvio Main(Trivanti &stato, const AmbienteAvvio &ambiente);

@@ -1,5 +1,6 @@
 #include "ingresso.h"
 
+#include "keycodes.h"
 #include "mosse.h"
 #include "tasti.h"
 #include "trivanti.h"
@@ -67,9 +68,9 @@ void IngressoLabirinto::PictureScansioneManuale_KeyUp(int keyCode)
         return;
     }
     Percorso &p = m_motore.percorso;
-    if (keyCode == tasti::Spazio) {
+    if (keyCode == vbkeys::vbKeySpace) {
         ruota();
-    } else if (keyCode == tasti::Invio && !p.Arrivato && p.superficie) {
+    } else if (keyCode == vbkeys::vbKeyReturn && !p.Arrivato && p.superficie) {
         p.ColoreTratto = m_stato.ColorePercorso;
         passo(latoDellaDirezione(DirezioneScansione));
     }
@@ -78,7 +79,7 @@ void IngressoLabirinto::PictureScansioneManuale_KeyUp(int keyCode)
 void IngressoLabirinto::PictureScansioneAutomatica_KeyUp(int keyCode)
 {
     Percorso &p = m_motore.percorso;
-    if (m_stato.ModalitaInput != 2 || keyCode != tasti::Spazio || p.Arrivato || !p.superficie)
+    if (m_stato.ModalitaInput != 2 || keyCode != vbkeys::vbKeySpace || p.Arrivato || !p.superficie)
         return;
     // The next tick shows the next direction at the new point.
     rotazione.TogliLineeRotazione();

@@ -1,21 +1,23 @@
 #include "tasti.h"
 
+#include "keycodes.h"
+
 namespace tasti {
 
 std::optional<int> latoDelTasto(int keyCode)
 {
     switch (keyCode) {
-    case 38:
-    case 104:
+    case vbkeys::vbKeyUp:
+    case vbkeys::vbKeyNumpad8:
         return 0;
-    case 39:
-    case 102:
+    case vbkeys::vbKeyRight:
+    case vbkeys::vbKeyNumpad6:
         return 1;
-    case 40:
-    case 98:
+    case vbkeys::vbKeyDown:
+    case vbkeys::vbKeyNumpad2:
         return 2;
-    case 37:
-    case 100:
+    case vbkeys::vbKeyLeft:
+    case vbkeys::vbKeyNumpad4:
         return 3;
     default:
         return std::nullopt;

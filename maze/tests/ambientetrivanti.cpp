@@ -14,7 +14,7 @@ AmbienteTrivanti::AmbienteTrivanti()
 {
     setLanguageFolder(paths::join(programFolder(), QStringLiteral("lngtrivanti")));
     m_app = makeApp<TrivantiApp>(std::make_unique<ClockRandom>(7u));
-    Main(m_app->stato, AmbienteAvvio{false, GetLangString});
+    m_app->avvia(AmbienteAvvio{false, GetLangString});
 }
 
 AmbienteTrivanti::~AmbienteTrivanti()

@@ -93,7 +93,7 @@ void TestAvvio::firstStartMakesBothFolders()
 {
     Trivanti stato;
     stato.Livello = 9;
-    QVERIFY(Main(stato, ambiente()));
+    QCOMPARE(Main(stato, ambiente()), EsitoAvvio::Avviato);
     QVERIFY(QFileInfo(radice()).isDir());
     QVERIFY(QFileInfo(radice() + "/trivanti").isDir());
     QCOMPARE(leggi(radice() + "/leggimi.txt"), kLeggimi);
@@ -114,7 +114,7 @@ void TestAvvio::missingProfileFolderRewritesTheReadme()
     QVERIFY(QDir().mkpath(radice()));
     scrivi(radice() + "/leggimi.txt", "vecchio\r\n");
     Trivanti stato;
-    QVERIFY(Main(stato, ambiente()));
+    QCOMPARE(Main(stato, ambiente()), EsitoAvvio::Avviato);
     QVERIFY(QFileInfo(radice() + "/trivanti").isDir());
     QCOMPARE(leggi(radice() + "/leggimi.txt"), kLeggimi);
     QCOMPARE(m_richiesti.count("0004"), 1);
@@ -124,7 +124,7 @@ void TestAvvio::existingFoldersWriteNothing()
 {
     QVERIFY(QDir().mkpath(radice() + "/trivanti"));
     Trivanti stato;
-    QVERIFY(Main(stato, ambiente()));
+    QCOMPARE(Main(stato, ambiente()), EsitoAvvio::Avviato);
     QVERIFY(!QFileInfo::exists(radice() + "/leggimi.txt"));
     QCOMPARE(m_richiesti, (QStringList{"0002", "0021"}));
 }
@@ -132,7 +132,8 @@ void TestAvvio::existingFoldersWriteNothing()
 void TestAvvio::readmeWithoutLanguageFile()
 {
     Trivanti stato;
-    QVERIFY(Main(stato, {false, [](const QString &) { return QString(); }}));
+    const AmbienteAvvio senzaTesti{false, [](const QString &) { return QString(); }};
+    QCOMPARE(Main(stato, senzaTesti), EsitoAvvio::Avviato);
     QCOMPARE(leggi(radice() + "/leggimi.txt"), QByteArray("\r\n \r\n\r\n \r\n\r\n"));
 }
 
@@ -143,7 +144,7 @@ void TestAvvio::loadsTheDefaultUsersProfile()
            " 14 \r\nTrue\r\nTrue\r\nTrue\r\n 0 \r\n 49152 \r\n 12648447 \r\n 255 \r\n"
            " 8438015 \r\n 255 \r\n 1 \r\nFalse\r\nFalse\r\nFalse\r\n 2 \r\n 8 \r\n");
     Trivanti stato;
-    QVERIFY(Main(stato, ambiente()));
+    QCOMPARE(Main(stato, ambiente()), EsitoAvvio::Avviato);
     QCOMPARE(stato.Livello, 14);
     QVERIFY(stato.Maiuscolo);
     QVERIFY(!stato.SuoniAttivi);
@@ -155,12 +156,9 @@ void TestAvvio::secondCopyRefused()
 {
     Trivanti stato;
     stato.Livello = 9;
-    QVERIFY(!Main(stato, ambiente(true)));
-    QCOMPARE(m_messaggi.size(), 1);
-    QCOMPARE(m_messaggi[0].prompt, kTesti["0001"]);
-    QCOMPARE(m_messaggi[0].style, 16);
-    QCOMPARE(m_messaggi[0].title, QString("Error"));
-    // Nothing else happens: no folder, no profile read.
+    QCOMPARE(Main(stato, ambiente(true)), EsitoAvvio::GiaInEsecuzione);
+    // Nothing happens here (the window layer shows the message): no folder, no profile read.
+    QVERIFY(m_messaggi.isEmpty());
     QVERIFY(!QFileInfo::exists(radice()));
     QCOMPARE(stato.Livello, 9);
     QVERIFY(stato.FileProfilo.isEmpty());
@@ -172,8 +170,7 @@ void TestAvvio::secondCopyFoundByTheLock()
     SingleInstance seconda("trivanti", m_temp->path());
     QVERIFY(prima.tryLock());
     Trivanti stato;
-    QVERIFY(!Main(stato, ambiente(!seconda.tryLock())));
-    QCOMPARE(m_messaggi.size(), 1);
+    QCOMPARE(Main(stato, ambiente(!seconda.tryLock())), EsitoAvvio::GiaInEsecuzione);
 }
 
 void TestAvvio::settingsRootThatCannotBeMade()
@@ -184,7 +181,7 @@ void TestAvvio::settingsRootThatCannotBeMade()
     QVERIFY(!cartelle::EnsureSettingsFolders([](const QString &) { return QString(); }));
     Trivanti stato;
     stato.Livello = 9;
-    QVERIFY(Main(stato, ambiente()));
+    QCOMPARE(Main(stato, ambiente()), EsitoAvvio::Avviato);
     QCOMPARE(static_cast<const Profilo &>(stato), Profilo{});
     stato.Livello = 5;
     QVERIFY(!stato.SaveProfile());

@@ -4,6 +4,7 @@
 #include "suonitrivanti.h"
 #include "trivanti.h"
 
+#include "keycodes.h"
 #include "sound.h"
 
 #include <QTest>
@@ -118,7 +119,8 @@ private:
 
 namespace {
 
-constexpr int kSinistra = 37, kSu = 38, kDestra = 39, kGiu = 40, kTastierino6 = 102;
+constexpr int kSinistra = vbkeys::vbKeyLeft, kSu = vbkeys::vbKeyUp, kDestra = vbkeys::vbKeyRight,
+              kGiu = vbkeys::vbKeyDown, kTastierino6 = vbkeys::vbKeyNumpad6;
 
 } // namespace
 

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void aboutShowsTheTranslatorsLines_data();
     void aboutShowsTheTranslatorsLines();
     void aboutOpensTheDocumentAndCloses();
+    void secondCopyShowsTheMessageAndStops();
 
 private:
     FormWidget *splash() { return m_amb->app().window<FormAvvio>().widget(); }
@@ -159,6 +160,19 @@ void TestFormAvvio::aboutOpensTheDocumentAndCloses()
     windowtesting::flushEvents();
     QVERIFY(!m_amb->app().window<FormInfo>().isLoaded());
     QVERIFY(m_amb->app().window<FormMenu>().isActive());
+}
+
+void TestFormAvvio::secondCopyShowsTheMessageAndStops()
+{
+    m_amb->messages.clear();
+    m_amb->stato().Livello = 9;
+    QVERIFY(!m_amb->app().avvia(AmbienteAvvio{true, GetLangString}));
+    QCOMPARE(m_amb->messages.size(), 1);
+    QCOMPARE(m_amb->messages[0].prompt, QStringLiteral("Trivanti è già in esecuzione."));
+    QCOMPARE(m_amb->messages[0].style, 16);
+    QCOMPARE(m_amb->messages[0].title, QStringLiteral("Error"));
+    QCOMPARE(m_amb->stato().Livello, 9);
+    QVERIFY(FormManager::loadedForms().isEmpty());
 }
 
 QTEST_MAIN(TestFormAvvio)

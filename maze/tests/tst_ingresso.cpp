@@ -4,6 +4,7 @@
 #include "suonitrivanti.h"
 #include "trivanti.h"
 
+#include "keycodes.h"
 #include "sound.h"
 
 #include <QRegularExpression>
@@ -79,8 +80,10 @@ constexpr long long kScansione = 0xFF00FF;
 constexpr long long kSfondo = 0xC0FFFF;
 
 const std::map<QString, int> kTasti = {
-    {"Left", 37},  {"Up", 38},   {"Right", 39}, {"Down", 40},  {"Num4", 100}, {"Num8", 104},
-    {"Num6", 102}, {"Num2", 98}, {"Space", 32}, {"Enter", 13}, {"A", 65},
+    {"Left", vbkeys::vbKeyLeft},    {"Up", vbkeys::vbKeyUp},         {"Right", vbkeys::vbKeyRight},
+    {"Down", vbkeys::vbKeyDown},    {"Num4", vbkeys::vbKeyNumpad4},  {"Num8", vbkeys::vbKeyNumpad8},
+    {"Num6", vbkeys::vbKeyNumpad6}, {"Num2", vbkeys::vbKeyNumpad2},  {"Space", vbkeys::vbKeySpace},
+    {"Enter", vbkeys::vbKeyReturn}, {"A", vbkeys::vbKeyLetter('A')},
 };
 
 } // namespace

@@ -255,7 +255,7 @@ void frmLab::InserisciArrivo(int immagine)
         vbctl::setVisible(arrivo, true);
 }
 
-void frmLab::generaLabirinto()
+void frmLab::nuovoLabirinto()
 {
     Percorso &p = m_motore.percorso;
     FormArchivio &archivio = m_app.window<FormArchivio>();
@@ -295,7 +295,7 @@ void frmLab::mnuNuovo_Click()
         vbctl::setVisible(BottoneAvanti(), false);
     pictureLabirinto()->cls();
     primaDiGenerare();
-    generaLabirinto();
+    nuovoLabirinto();
     m_motore.percorso.InserisciPartenza();
     if (m_finestra == FinestraLabirinto::Lab0) {
         FormArchivio &archivio = m_app.window<FormArchivio>();

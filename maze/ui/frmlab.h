@@ -33,6 +33,7 @@ public:
 
     FinestraLabirinto finestra() const { return m_finestra; }
     const MotoreLabirinto &motore() const { return m_motore; }
+    MotoreLabirinto &motore() { return m_motore; }
     // The keys and the scanning of frmLab0 and frmLab3 (the highlighted direction).
     const IngressoLabirinto &ingresso() const { return m_ingresso; }
 
@@ -69,7 +70,6 @@ protected:
     QObject *controllo(const QString &nome, int indice = -1) const;
 
     TrivantiApp &app() const { return m_app; }
-    MotoreLabirinto &engine() { return m_motore; }
     bool attendi(double secondi);
 
     // The window sees every key first; then the scanning control with the focus sees it.
@@ -111,7 +111,7 @@ protected:
     bool TimerAttivo = false;
 
 private:
-    void generaLabirinto();
+    void nuovoLabirinto();
     void impostaIngressi();
 
     TrivantiApp &m_app;

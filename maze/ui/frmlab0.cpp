@@ -124,11 +124,11 @@ void frmLab0::stampa()
     // Prints the window itself; whatever fails, the user's colours come back.
     sfondoLabirinto(0xFFFFFF);
     DisegnaLabirinto();
-    engine().percorso.DisegnaPercorsoPerStampa();
+    motore().percorso.DisegnaPercorsoPerStampa();
     stampaImmagine(widget());
     if (!attendi(1))
         return;
     sfondoLabirinto(vb::round(app().stato.ColoreSfondo));
     DisegnaLabirinto();
-    engine().percorso.DisegnaPercorsoPerStampa();
+    motore().percorso.DisegnaPercorsoPerStampa();
 }

@@ -65,7 +65,7 @@ private:
 
 frmLab1::frmLab1(TrivantiApp &app)
     : frmLab(app, FinestraLabirinto::Lab1), m_finestraCorsa(std::make_unique<Finestra>(*this)),
-      m_corsa(engine(), app.stato, *m_finestraCorsa)
+      m_corsa(motore(), app.stato, *m_finestraCorsa)
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avvio.h"
 #include "programapp.h"
 #include "suonitrivanti.h"
 #include "trivanti.h"
@@ -15,6 +16,9 @@ public:
     Trivanti stato;
 
     SuoniTrivanti &suoni() { return m_suoni; }
+
+    // Start-up (Main); when another copy is running, shows message 0001 and returns false.
+    bool avvia(const AmbienteAvvio &ambiente);
     // The picture of the program's own mouse pointer, a pointing hand.
     QString puntatore() const { return programFile(QStringLiteral("puntatore.png")); }
 

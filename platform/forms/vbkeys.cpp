@@ -8,7 +8,7 @@ namespace {
 int keypadCode(int key)
 {
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return 96 + (key - Qt::Key_0);
+        return vbKeyNumpad0 + (key - Qt::Key_0);
     switch (key) {
     case Qt::Key_Asterisk:
         return 106;
@@ -38,18 +38,18 @@ int keyCode(const QKeyEvent *event)
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key; // Qt uses the ASCII capitals and digits, as the virtual keys do
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return 112 + (key - Qt::Key_F1);
+        return vbKeyF1 + (key - Qt::Key_F1);
     switch (key) {
     case Qt::Key_Backspace:
-        return 8;
+        return vbKeyBack;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return 9;
+        return vbKeyTab;
     case Qt::Key_Clear:
         return 12;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return vbKeyReturn;
     case Qt::Key_Shift:
         return 16;
     case Qt::Key_Control:
@@ -61,9 +61,9 @@ int keyCode(const QKeyEvent *event)
     case Qt::Key_CapsLock:
         return 20;
     case Qt::Key_Escape:
-        return 27;
+        return vbKeyEscape;
     case Qt::Key_Space:
-        return 32;
+        return vbKeySpace;
     case Qt::Key_PageUp:
         return 33;
     case Qt::Key_PageDown:
@@ -73,17 +73,17 @@ int keyCode(const QKeyEvent *event)
     case Qt::Key_Home:
         return 36;
     case Qt::Key_Left:
-        return 37;
+        return vbKeyLeft;
     case Qt::Key_Up:
-        return 38;
+        return vbKeyUp;
     case Qt::Key_Right:
-        return 39;
+        return vbKeyRight;
     case Qt::Key_Down:
-        return 40;
+        return vbKeyDown;
     case Qt::Key_Insert:
         return 45;
     case Qt::Key_Delete:
-        return 46;
+        return vbKeyDelete;
     case Qt::Key_NumLock:
         return 144;
     case Qt::Key_ScrollLock:
@@ -97,11 +97,11 @@ int shiftState(Qt::KeyboardModifiers modifiers)
 {
     int shift = 0;
     if (modifiers & Qt::ShiftModifier)
-        shift |= 1;
+        shift |= vbShiftMask;
     if (modifiers & Qt::ControlModifier)
-        shift |= 2;
+        shift |= vbCtrlMask;
     if (modifiers & Qt::AltModifier)
-        shift |= 4;
+        shift |= vbAltMask;
     return shift;
 }
 

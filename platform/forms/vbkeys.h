@@ -1,11 +1,12 @@
 #pragma once
 
+#include "keycodes.h"
+
 #include <QKeyEvent>
 #include <QObject>
 
-// Keys as the original programs see them: Windows virtual-key codes (37 left, 38 up, 39 right,
-// 40 down, 13 Enter, 32 Space, 65..90 letters, 96..105 keypad digits ...) and a shift state
-// (1 Shift, 2 Ctrl, 4 Alt, added together).
+// Keys as the original programs see them: Windows virtual-key codes (keycodes.h) and a shift
+// state (vbShiftMask, vbCtrlMask, vbAltMask added together).
 namespace vbkeys {
 
 // 0 for a key without a virtual-key code.
