@@ -8,6 +8,7 @@
 #include "forms/formwidget.h"
 #include "forms/line.h"
 #include "forms/shape.h"
+#include "languagesupport.h"
 #include "paths.h"
 #include "twips.h"
 
@@ -33,6 +34,8 @@ class TestFormConfigura : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void speedTextUsesTheLanguagesDecimalMark_data();
+    void speedTextUsesTheLanguagesDecimalMark();
     void sampleWidths_data();
     void sampleWidths();
     void everySettingReachesTheProfile();
@@ -171,9 +174,8 @@ void TestFormConfigura::everySettingReachesTheProfile()
     QVERIFY(w<QRadioButton>(QStringLiteral("Option1"), 5)->isChecked());
     QVERIFY(w<QRadioButton>(QStringLiteral("Option4"), 2)->isChecked());
     QCOMPARE(w<QScrollBar>(QStringLiteral("HScroll3"))->value(), 9);
-    QCOMPARE(
-        vbctl::caption(ctl(QStringLiteral("Label7"))),
-        QStringLiteral("Velocità scansione: %1 secondi").arg(QLocale().toString(2.25, 'f', 2)));
+    QCOMPARE(vbctl::caption(ctl(QStringLiteral("Label7"))),
+             QStringLiteral("Velocità scansione: 2,25 secondi"));
     const QList<std::pair<const char *, bool>> spunte = {
         {"CheckMuri", false},     {"CheckRetrocedi", false}, {"CheckSuoni2", true},
         {"CheckMaiuscolo", true}, {"Check1", true},          {"CheckSuoni", false}};
@@ -217,9 +219,8 @@ void TestFormConfigura::scanningControls()
     QCOMPARE(vbctl::visible(ctl(QStringLiteral("Label7"))), barra);
     if (barra) {
         QCOMPARE(w<QScrollBar>(QStringLiteral("HScroll3"))->value(), 4);
-        QCOMPARE(
-            vbctl::caption(ctl(QStringLiteral("Label7"))),
-            QStringLiteral("Velocità scansione: %1 secondi").arg(QLocale().toString(1.0, 'f', 2)));
+        QCOMPARE(vbctl::caption(ctl(QStringLiteral("Label7"))),
+                 QStringLiteral("Velocità scansione: 1,00 secondi"));
     }
 }
 
@@ -368,6 +369,24 @@ void TestFormConfigura::defaultUserTakesTheSettingsOnScreen()
     QVERIFY(!vbctl::visible(ctl(QStringLiteral("ListModificaUtente"))));
     esci();
     QCOMPARE(m_amb->righeProfilo(QStringLiteral("_predefinito.ini")).value(10), " 4 ");
+}
+
+void TestFormConfigura::speedTextUsesTheLanguagesDecimalMark_data()
+{
+    QTest::addColumn<QString>("lingua");
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("Italian") << "Italiano"
+                             << "Velocità scansione: 2,25 secondi";
+    QTest::newRow("English") << "English"
+                             << "Velocità scansione: 2.25 secondi";
+}
+
+void TestFormConfigura::speedTextUsesTheLanguagesDecimalMark()
+{
+    QFETCH(QString, lingua);
+    QFETCH(QString, testo);
+    setCurrentLanguage(lingua);
+    QCOMPARE(testoVelocita(9), testo);
 }
 
 QTEST_MAIN(TestFormConfigura)

@@ -1,5 +1,7 @@
 #include "campionispessore.h"
 
+#include "languagesupport.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -23,6 +25,11 @@ SpessoriCampione spessoriCampione(int n, int spessore)
 
 QString testoVelocita(int velocita)
 {
-    return QStringLiteral("Velocità scansione: ") + QLocale().toString(velocita / 4.0, 'f', 2) +
+    // Numbers follow the language chosen, as they followed the regional settings: a decimal
+    // comma unless the program speaks English.
+    const bool inglese =
+        CurrentLanguage().compare(QLatin1String("English"), Qt::CaseInsensitive) == 0;
+    const QLocale formato(inglese ? QLocale::English : QLocale::Italian);
+    return QStringLiteral("Velocità scansione: ") + formato.toString(velocita / 4.0, 'f', 2) +
            QStringLiteral(" secondi");
 }
