@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPoint>
+
+#include <optional>
+
+// The hot spot of a Windows cursor file, from its first directory entry (the image itself is
+// read by Qt's ICO reader); nothing when the bytes are no cursor file.
+std::optional<QPoint> cursorHotSpot(const QByteArray &file);

@@ -1,0 +1,34 @@
+// Feeds arbitrary bytes to the movie walker. The first byte picks the frame to go to; what comes
+// back is either the input itself or a plain movie whose length field is right and which the
+// walker reads again.
+
+#include "swfmovie.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data + 1),
+                                               static_cast<qsizetype>(size - 1));
+    const int gotoFrame = int(data[0]) - 1;
+    const swf::Prepared out = swf::prepare(bytes, gotoFrame);
+    const bool changed = out.kind == swf::Kind::Plain || out.kind == swf::Kind::Compressed;
+    if (!changed) {
+        if (out.bytes != bytes)
+            std::abort();
+        return 0;
+    }
+    const QByteArray &b = out.bytes;
+    if (b.size() < 8 || !b.startsWith("FWS"))
+        std::abort();
+    const quint32 length =
+        quint8(b[4]) | quint8(b[5]) << 8 | quint8(b[6]) << 16 | quint32(quint8(b[7])) << 24;
+    if (length != quint32(b.size()))
+        std::abort();
+    if (swf::prepare(b, -1).kind != swf::Kind::Plain)
+        std::abort();
+    return 0;
+}
