@@ -1,0 +1,112 @@
+// The real player: the test movie chosen in the real window is shown at its twentieth frame.
+
+#include "filelistbox.h"
+#include "fixture.h"
+#include "flashcontrol.h"
+#include "fonts.h"
+#include "form1.h"
+#include "webenginesetup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineView>
+
+namespace {
+
+// The colour tools/make_swf.py gives the square of frame i.
+QColor squareColour(int i)
+{
+    return QColor::fromHsvF(float(i * 7 % 30) / 30.0f, 0.85f, 0.95f);
+}
+
+bool near(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           40;
+}
+
+} // namespace
+
+class TestPlayer : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void choosingAMovieShowsItsTwentiethFrame();
+
+private:
+    void choose(const QString &name);
+    // The colour at the centre of grid cell i of the 300 x 250 stage, scaled to show all.
+    QColor cellColour(const QImage &shot, int i) const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Form1> m_form;
+    FlashControl *m_player = nullptr;
+};
+
+void TestPlayer::initTestCase()
+{
+    QDir dir(m_dir.path());
+    QVERIFY(dir.mkpath(QStringLiteral("swf")));
+    QVERIFY(QFile::link(QStringLiteral(CERCAVOX_PROGRAM "/ruffle"), dir.filePath("ruffle")));
+    for (const char *name : {"griglia30.swf", "griglia30-cws.swf"}) {
+        QFile f(dir.filePath(QStringLiteral("swf/") + QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fixture(QLatin1String(name)));
+    }
+    const QString folder = dir.path() + u'/';
+    m_form = std::make_unique<Form1>(folder, [this, folder](QWidget *parent) {
+        m_player = new FlashControl(folder, parent);
+        return m_player;
+    });
+    m_form->resize(800, 500);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(m_player);
+}
+
+void TestPlayer::choose(const QString &name)
+{
+    const auto items = m_form->CaricaSwf->findItems(name, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    QSignalSpy loaded(m_player, &FlashControl::loaded);
+    m_form->CaricaSwf->setCurrentItem(items.first());
+    QVERIFY(loaded.wait(60000));
+}
+
+QColor TestPlayer::cellColour(const QImage &shot, int i) const
+{
+    const double s = std::min(shot.width() / 300.0, shot.height() / 250.0);
+    const double ox = (shot.width() - 300 * s) / 2, oy = (shot.height() - 250 * s) / 2;
+    return shot.pixelColor(int(ox + ((i % 6) * 50 + 25) * s), int(oy + ((i / 6) * 50 + 25) * s));
+}
+
+void TestPlayer::choosingAMovieShowsItsTwentiethFrame()
+{
+    for (const QString &name : {QStringLiteral("griglia30.swf"), QStringLiteral("griglia30-cws.swf")}) {
+        choose(name);
+        QImage shot;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (shot = m_player->view()->grab().toImage(), near(cellColour(shot, 19), squareColour(19))),
+            10000);
+        shot.save(QStringLiteral("/tmp/flash-shot.png"));
+        QVERIFY(!near(cellColour(shot, 0), squareColour(0)));
+        QVERIFY(!near(cellColour(shot, 20), squareColour(20)));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    prepareWebEngine();
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    TestPlayer test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_player.moc"

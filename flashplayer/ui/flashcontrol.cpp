@@ -1,0 +1,185 @@
+#include "flashcontrol.h"
+
+#include "hostpage.h"
+#include "paths.h"
+#include "schemehandler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QVBoxLayout>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+
+QByteArray hostPage()
+{
+    QFile page(QStringLiteral(":/cercavox/host.html"));
+    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
+}
+
+// The failure text when the player's files are not all in their folder.
+QString missingPlayerFiles(const QString &ruffleFolder)
+{
+    const QDir dir(ruffleFolder);
+    const bool complete = dir.exists(QStringLiteral("ruffle.js")) &&
+                          !dir.entryList({QStringLiteral("core.ruffle.*.js")}, QDir::Files).isEmpty() &&
+                          !dir.entryList({QStringLiteral("*.wasm")}, QDir::Files).isEmpty();
+    if (complete)
+        return {};
+    return QStringLiteral("Il lettore di filmati non è installato: mancano i suoi file nella cartella "
+                          "\"%1\".")
+        .arg(QDir::toNativeSeparators(ruffleFolder));
+}
+
+void setSafeDefaults(QWebEngineSettings *s)
+{
+    s->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false); // movie sound plays
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
+    s->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    s->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+    s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    s->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    s->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+}
+
+} // namespace
+
+FlashControl::FlashControl(const QString &programFolder, QWidget *parent)
+    : MoviePlayer(parent),
+      m_rules(hostPage(), paths::join(programFolder, QStringLiteral("ruffle")),
+              paths::join(programFolder, QStringLiteral("swf"))),
+      m_unusable(missingPlayerFiles(paths::join(programFolder, QStringLiteral("ruffle"))))
+{
+    // No storage name: off the record, nothing is written to disk.
+    m_profile = new QWebEngineProfile(this);
+    m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    m_profile->setUrlRequestInterceptor(new RequestGuard(m_profile));
+    m_profile->installUrlSchemeHandler(SchemeRules::schemeName().toLatin1(),
+                                       new SchemeHandler(m_rules, m_profile));
+    connect(m_profile, &QWebEngineProfile::downloadRequested, this,
+            [](QWebEngineDownloadRequest *download) { download->cancel(); });
+    setSafeDefaults(m_profile->settings());
+
+    m_view = new QWebEngineView(this);
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    m_view->setAcceptDrops(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    if (m_unusable.isEmpty())
+        makePage();
+}
+
+FlashControl::~FlashControl()
+{
+    // The page must go before its profile.
+    delete m_view;
+    delete m_page;
+}
+
+void FlashControl::makePage()
+{
+    if (m_page)
+        m_page->deleteLater();
+    m_pageReady = false;
+    m_page = new HostPage(m_profile, this);
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        if (!ok) {
+            m_unusable = QStringLiteral("Il lettore di filmati non si è avviato.");
+            return;
+        }
+        m_pageReady = true;
+        if (m_pending)
+            deliver();
+    });
+    connect(m_page, &QWebEnginePage::titleChanged, this, &FlashControl::pageTitleChanged);
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        m_pageReady = false;
+        m_page->deleteLater();
+        m_page = nullptr;
+    });
+    m_view->setPage(m_page);
+    m_page->load(SchemeRules::hostPageUrl());
+}
+
+QString FlashControl::setMovie(const QString &path)
+{
+    if (!m_unusable.isEmpty())
+        return m_unusable;
+    m_movie = path;
+    m_play = false;
+    m_gotoFrame = -1;
+    schedule();
+    return {};
+}
+
+QString FlashControl::play()
+{
+    if (!m_unusable.isEmpty())
+        return m_unusable;
+    m_play = true;
+    schedule();
+    return {};
+}
+
+QString FlashControl::gotoFrame(int frame)
+{
+    if (!m_unusable.isEmpty())
+        return m_unusable;
+    m_gotoFrame = frame;
+    schedule();
+    return {};
+}
+
+void FlashControl::schedule()
+{
+    m_pending = true;
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_scheduled = false;
+            deliver();
+        },
+        Qt::QueuedConnection);
+}
+
+void FlashControl::deliver()
+{
+    if (!m_page)
+        makePage(); // the player process died: a new page delivers once it has loaded
+    if (!m_pageReady)
+        return;
+    m_pending = false;
+    ++m_serial;
+    m_rules.setMovie(m_movie, m_gotoFrame);
+    const QString call = m_rules.moviePlayable()
+                             ? QStringLiteral("cercavox.load(%1, %2)")
+                                   .arg(m_serial)
+                                   .arg(m_play ? QStringLiteral("true") : QStringLiteral("false"))
+                             : QStringLiteral("cercavox.clear(%1)").arg(m_serial);
+    m_page->runJavaScript(call);
+}
+
+void FlashControl::pageTitleChanged(const QString &title)
+{
+    const QStringList parts = title.split(u' ');
+    if (parts.size() < 2 || parts[1].toInt() != m_serial)
+        return;
+    if (parts[0] == QLatin1String("loaded"))
+        Q_EMIT loaded();
+    else if (parts[0] == QLatin1String("failed"))
+        Q_EMIT failedLater(title.section(u' ', 2));
+}

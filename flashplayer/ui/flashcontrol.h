@@ -1,0 +1,50 @@
+#pragma once
+
+#include "movieplayer.h"
+#include "schemerules.h"
+
+class HostPage;
+class QWebEngineProfile;
+class QWebEngineView;
+
+// The movie player: a web view on an off-the-record profile holding our host page with one SWF
+// player. Requests are recorded and reach the page on the next turn of the event loop, so
+// Movie, Play and GotoFrame from one handler make one load. A player process that died is made
+// anew at the next request.
+class FlashControl : public MoviePlayer
+{
+    Q_OBJECT
+public:
+    // programFolder ends with "/"; the player's files are in its "ruffle" folder.
+    explicit FlashControl(const QString &programFolder, QWidget *parent = nullptr);
+    ~FlashControl() override;
+
+    QString setMovie(const QString &path) override;
+    QString play() override;
+    QString gotoFrame(int frame) override;
+
+    QWebEngineView *view() const { return m_view; }
+
+Q_SIGNALS:
+    // The page shows what was asked last: the movie at its frame, or nothing.
+    void loaded();
+
+private:
+    void makePage();
+    void schedule();
+    void deliver();
+    void pageTitleChanged(const QString &title);
+
+    SchemeRules m_rules;
+    QString m_unusable; // why no movie can play; empty while the player works
+    QWebEngineProfile *m_profile = nullptr;
+    QWebEngineView *m_view = nullptr;
+    HostPage *m_page = nullptr;
+    bool m_pageReady = false;
+    bool m_scheduled = false;
+    bool m_pending = false;
+    QString m_movie;
+    bool m_play = false;
+    int m_gotoFrame = -1;
+    int m_serial = 0;
+};

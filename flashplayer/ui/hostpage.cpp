@@ -1,0 +1,45 @@
+#include "hostpage.h"
+
+#include "schemerules.h"
+
+#include <QLoggingCategory>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInfo>
+
+// The player's own log, off unless QT_LOGGING_RULES="cercavox.player.debug=true".
+Q_LOGGING_CATEGORY(lcPlayer, "cercavox.player", QtInfoMsg)
+
+HostPage::HostPage(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(profile, parent)
+{
+    connect(this, &QWebEnginePage::featurePermissionRequested, this,
+            [this](const QUrl &origin, Feature feature) {
+                setFeaturePermission(origin, feature, PermissionDeniedByUser);
+            });
+    connect(this, &QWebEnginePage::fullScreenRequested, this,
+            [](QWebEngineFullScreenRequest request) { request.reject(); });
+}
+
+bool HostPage::acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame)
+{
+    return isMainFrame && url == SchemeRules::hostPageUrl();
+}
+
+QWebEnginePage *HostPage::createWindow(WebWindowType)
+{
+    return nullptr;
+}
+
+void HostPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &message,
+                                        int line, const QString &source)
+{
+    qCDebug(lcPlayer).noquote() << source << line << message;
+}
+
+void RequestGuard::interceptRequest(QWebEngineUrlRequestInfo &info)
+{
+    const QString scheme = info.requestUrl().scheme();
+    if (scheme != SchemeRules::schemeName() && scheme != QLatin1String("data") &&
+        scheme != QLatin1String("blob"))
+        info.block(true);
+}

@@ -1,0 +1,24 @@
+#include "panel.h"
+
+#include <QMouseEvent>
+
+Panel::Panel(const QString &name, const QColor &background, const QFont &font, QWidget *parent)
+    : QLabel(parent)
+{
+    setObjectName(name);
+    setAlignment(Qt::AlignCenter);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    setFont(font);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, background);
+    setPalette(p);
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    QLabel::mouseReleaseEvent(event);
+}

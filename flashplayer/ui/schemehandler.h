@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWebEngineUrlSchemeHandler>
+
+class SchemeRules;
+
+// Answers the player's URL scheme from the rules; anything they refuse fails.
+class SchemeHandler : public QWebEngineUrlSchemeHandler
+{
+    Q_OBJECT
+public:
+    SchemeHandler(const SchemeRules &rules, QObject *parent);
+    void requestStarted(QWebEngineUrlRequestJob *job) override;
+
+private:
+    const SchemeRules &m_rules;
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+// Before the application object: registers the player's URL scheme and sets up the web engine
+// (its sandbox cannot run as root, so there, and only there, it is switched off).
+void prepareWebEngine();
