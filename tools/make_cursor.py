@@ -12,8 +12,8 @@ HOT = (2, 2)
 INK = (40, 30, 50)
 FILL = (255, 200, 40)
 # The arrow as a polygon in pixels, tip first.
-ARROW = [(2, 2), (2, 25), (8, 19.5), (12.5, 29), (17, 27), (12.5, 18), (20, 18)]
-OUTLINE = 2.2
+ARROW = [(2, 2), (2, 25), (7.5, 20), (11, 28.5), (16.5, 26.2), (13, 18.5), (20.5, 18.5)]
+OUTLINE = 1.8
 SUB = 4  # samples per pixel side
 
 

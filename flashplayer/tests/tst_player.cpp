@@ -1,4 +1,5 @@
-// The real player: the test movie chosen in the real window is shown at its twentieth frame.
+// The real player in the real window: a chosen movie is shown at its twentieth frame, and a
+// child's whole road through the window.
 
 #include "filelistbox.h"
 #include "fixture.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,9 +40,11 @@ class TestPlayer : public QObject
 private Q_SLOTS:
     void initTestCase();
     void choosingAMovieShowsItsTwentiethFrame();
+    void endToEnd();
 
 private:
     void choose(const QString &name);
+    void showsFrame19();
     // The colour at the centre of grid cell i of the 300 x 250 stage, scaled to show all.
     QColor cellColour(const QImage &shot, int i) const;
 
@@ -52,12 +56,12 @@ private:
 void TestPlayer::initTestCase()
 {
     QDir dir(m_dir.path());
-    QVERIFY(dir.mkpath(QStringLiteral("swf")));
+    QVERIFY(dir.mkpath(QStringLiteral("swf/Animali")));
     QVERIFY(QFile::link(QStringLiteral(CERCAVOX_PROGRAM "/ruffle"), dir.filePath("ruffle")));
-    for (const char *name : {"griglia30.swf", "griglia30-cws.swf"}) {
+    for (const char *name : {"griglia30.swf", "griglia30-cws.swf", "Animali/griglia30-stop.swf"}) {
         QFile f(dir.filePath(QStringLiteral("swf/") + QLatin1String(name)));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(fixture(QLatin1String(name)));
+        f.write(fixture(QFileInfo(f).fileName()));
     }
     const QString folder = dir.path() + u'/';
     m_form = std::make_unique<Form1>(folder, [this, folder](QWidget *parent) {
@@ -67,7 +71,7 @@ void TestPlayer::initTestCase()
     m_form->resize(800, 500);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QVERIFY(m_player);
+    QTRY_VERIFY(m_player);
 }
 
 void TestPlayer::choose(const QString &name)
@@ -75,7 +79,8 @@ void TestPlayer::choose(const QString &name)
     const auto items = m_form->CaricaSwf->findItems(name, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
     QSignalSpy loaded(m_player, &FlashControl::loaded);
-    m_form->CaricaSwf->setCurrentItem(items.first());
+    QTest::mouseClick(m_form->CaricaSwf->viewport(), Qt::LeftButton, {},
+                      m_form->CaricaSwf->visualItemRect(items.first()).center());
     QVERIFY(loaded.wait(60000));
 }
 
@@ -86,18 +91,45 @@ QColor TestPlayer::cellColour(const QImage &shot, int i) const
     return shot.pixelColor(int(ox + ((i % 6) * 50 + 25) * s), int(oy + ((i / 6) * 50 + 25) * s));
 }
 
+void TestPlayer::showsFrame19()
+{
+    QImage shot;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (shot = m_player->view()->grab().toImage(), near(cellColour(shot, 19), squareColour(19))),
+        10000);
+    QVERIFY(!near(cellColour(shot, 0), squareColour(0)));
+    QVERIFY(!near(cellColour(shot, 20), squareColour(20)));
+}
+
 void TestPlayer::choosingAMovieShowsItsTwentiethFrame()
 {
-    for (const QString &name : {QStringLiteral("griglia30.swf"), QStringLiteral("griglia30-cws.swf")}) {
+    for (const QString &name :
+         {QStringLiteral("griglia30.swf"), QStringLiteral("griglia30-cws.swf")}) {
         choose(name);
-        QImage shot;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (shot = m_player->view()->grab().toImage(), near(cellColour(shot, 19), squareColour(19))),
-            10000);
-        shot.save(QStringLiteral("/tmp/flash-shot.png"));
-        QVERIFY(!near(cellColour(shot, 0), squareColour(0)));
-        QVERIFY(!near(cellColour(shot, 20), squareColour(20)));
+        showsFrame19();
+        QCOMPARE(m_form->Titolo->text(), QFileInfo(name).completeBaseName());
     }
+}
+
+void TestPlayer::endToEnd()
+{
+    FileListBox *list = m_form->CaricaSwf;
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Animali"));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                       list->visualItemRect(list->item(0)).center());
+    QCOMPARE(list->directory(), m_dir.path() + "/swf/Animali");
+    QTest::mouseMove(list->viewport(), QPoint(10, 10));
+    QTest::mouseMove(list->viewport(), QPoint(12, 12));
+    QCOMPARE(list->mask(), QStringLiteral("*.swf"));
+    // A movie that stops itself in its first frame still goes to the twentieth.
+    choose(QStringLiteral("griglia30-stop.swf"));
+    showsFrame19();
+    QCOMPARE(m_form->Titolo->text(), QStringLiteral("griglia30-stop"));
+    QTest::mouseClick(m_form->VaiIndietro, Qt::LeftButton);
+    QCOMPARE(list->directory(), m_dir.path() + "/swf");
+    QCOMPARE(list->count(), 3);
+    QTest::mouseClick(m_form->Esci, Qt::LeftButton);
+    QVERIFY(!m_form->isVisible());
 }
 
 int main(int argc, char *argv[])

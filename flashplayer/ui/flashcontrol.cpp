@@ -24,13 +24,15 @@ QByteArray hostPage()
 QString missingPlayerFiles(const QString &ruffleFolder)
 {
     const QDir dir(ruffleFolder);
-    const bool complete = dir.exists(QStringLiteral("ruffle.js")) &&
-                          !dir.entryList({QStringLiteral("core.ruffle.*.js")}, QDir::Files).isEmpty() &&
-                          !dir.entryList({QStringLiteral("*.wasm")}, QDir::Files).isEmpty();
+    const bool complete =
+        dir.exists(QStringLiteral("ruffle.js")) &&
+        !dir.entryList({QStringLiteral("core.ruffle.*.js")}, QDir::Files).isEmpty() &&
+        !dir.entryList({QStringLiteral("*.wasm")}, QDir::Files).isEmpty();
     if (complete)
         return {};
-    return QStringLiteral("Il lettore di filmati non è installato: mancano i suoi file nella cartella "
-                          "\"%1\".")
+    return QStringLiteral(
+               "Il lettore di filmati non è installato: mancano i suoi file nella cartella "
+               "\"%1\".")
         .arg(QDir::toNativeSeparators(ruffleFolder));
 }
 
@@ -55,9 +57,8 @@ void setSafeDefaults(QWebEngineSettings *s)
 } // namespace
 
 FlashControl::FlashControl(const QString &programFolder, QWidget *parent)
-    : MoviePlayer(parent),
-      m_rules(hostPage(), paths::join(programFolder, QStringLiteral("ruffle")),
-              paths::join(programFolder, QStringLiteral("swf"))),
+    : MoviePlayer(parent), m_rules(hostPage(), paths::join(programFolder, QStringLiteral("ruffle")),
+                                   paths::join(programFolder, QStringLiteral("swf"))),
       m_unusable(missingPlayerFiles(paths::join(programFolder, QStringLiteral("ruffle"))))
 {
     // No storage name: off the record, nothing is written to disk.

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
+#include <QTimer>
 
 namespace {
 
@@ -175,10 +176,15 @@ bool Form1::succeeded(const QString &failure)
     return false;
 }
 
-void Form1::showEvent(QShowEvent *event)
+void Form1::paintEvent(QPaintEvent *event)
 {
-    QWidget::showEvent(event);
-    player();
+    QWidget::paintEvent(event);
+    // The player is made right after the window's first paint: starting the web engine takes a
+    // second, and the window should not wait for it.
+    if (!m_playerScheduled) {
+        m_playerScheduled = true;
+        QTimer::singleShot(0, this, [this] { player(); });
+    }
 }
 
 void Form1::resizeEvent(QResizeEvent *event)

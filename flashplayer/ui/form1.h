@@ -20,7 +20,7 @@ public:
     static constexpr auto title = "Flash Cercavox9x 1.0";
     using PlayerFactory = std::function<MoviePlayer *(QWidget *parent)>;
 
-    // programFolder ends with "/". The player is made by makePlayer once the window shows.
+    // programFolder ends with "/". The player is made by makePlayer once the window has shown.
     Form1(const QString &programFolder, PlayerFactory makePlayer, QWidget *parent = nullptr);
 
     QString movieRoot() const;
@@ -34,7 +34,7 @@ public:
     MoviePlayer *FlashControl1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -51,4 +51,5 @@ private:
 
     PlayerFactory m_makePlayer;
     std::optional<QCursor> m_cursor;
+    bool m_playerScheduled = false;
 };

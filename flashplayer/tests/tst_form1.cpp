@@ -1,0 +1,403 @@
+// The window over a recording player: the list's rules, what a selection asks of the player,
+// the error box, the cursor, and the layout on two screens.
+
+#include "filelistbox.h"
+#include "fonts.h"
+#include "form1.h"
+#include "messagebox.h"
+#include "panel.h"
+#include "recordingplayer.h"
+#include "resizerpanel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void touch(const QString &path, const QByteArray &bytes = {})
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QStringList shown(const FileListBox *list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names.append(list->item(i)->text());
+    return names;
+}
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void listRules_data();
+    void listRules();
+    void selection_data();
+    void selection();
+    void keysMoveAndLoad();
+    void missingMovieFolder();
+    void cursor_data();
+    void cursor();
+    void layoutOnTheScreen();
+
+private:
+    // A program folder holding the movie tree; with or without its "swf" folder and cursor.
+    QString makeProgramFolder(bool withMovies, const QByteArray &cursor);
+    void openForm(const QString &programFolder);
+    void doubleClick(const QString &name);
+    void moveMouseOverList();
+    void select(const QString &name);
+
+    QTemporaryDir m_dir;
+    int m_folders = 0;
+    QByteArray m_cursor;
+    std::unique_ptr<Form1> m_form;
+    RecordingPlayer *m_player = nullptr;
+    QList<vb::MsgBoxCall> m_boxes;
+};
+
+void TestForm1::initTestCase()
+{
+    QFile cursor(QStringLiteral(CERCAVOX_DATA "/Hwarrow.cur"));
+    QVERIFY(cursor.open(QIODevice::ReadOnly));
+    m_cursor = cursor.readAll();
+    vb::setMsgBoxResponder([this](const vb::MsgBoxCall &call) {
+        m_boxes.append(call);
+        return int(vb::vbOK);
+    });
+}
+
+void TestForm1::init()
+{
+    m_boxes.clear();
+}
+
+void TestForm1::cleanup()
+{
+    m_form.reset();
+    m_player = nullptr;
+}
+
+QString TestForm1::makeProgramFolder(bool withMovies, const QByteArray &cursor)
+{
+    const QString folder = m_dir.filePath(QString::number(++m_folders)) + u'/';
+    QDir dir(folder);
+    dir.mkpath(QStringLiteral("."));
+    if (!cursor.isEmpty())
+        touch(folder + "Hwarrow.cur", cursor);
+    if (!withMovies)
+        return folder;
+    for (const char *sub : {"zoo", "Animali/mare", "Animali/x.swf"})
+        dir.mkpath(QStringLiteral("swf/") + QLatin1String(sub));
+    for (const char *file : {"uno.swf", "a.b.swf", "B.SWF", "notes.txt", ".hidden",
+                             "Animali/gatto.swf", "Animali/Cane.SWF", "Animali/note.txt"})
+        touch(folder + "swf/" + QLatin1String(file));
+    return folder;
+}
+
+void TestForm1::openForm(const QString &programFolder)
+{
+    m_form = std::make_unique<Form1>(programFolder, [this](QWidget *parent) {
+        m_player = new RecordingPlayer(parent);
+        return m_player;
+    });
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_VERIFY(m_form->FlashControl1); // made right after the window shows
+}
+
+void TestForm1::doubleClick(const QString &name)
+{
+    FileListBox *list = m_form->CaricaSwf;
+    const auto items = list->findItems(name, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    const QPoint at = list->visualItemRect(items.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void TestForm1::moveMouseOverList()
+{
+    QWidget *viewport = m_form->CaricaSwf->viewport();
+    QTest::mouseMove(viewport, QPoint(20, 5));
+    QTest::mouseMove(viewport, QPoint(30, 10));
+}
+
+void TestForm1::select(const QString &name)
+{
+    FileListBox *list = m_form->CaricaSwf;
+    const auto items = list->findItems(name, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(items.first()).center());
+}
+
+void TestForm1::listRules_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QStringList>("entries");
+
+    const QStringList root = {"Animali", "zoo", "a.b.swf", "B.SWF", "notes.txt", "uno.swf"};
+    QTest::newRow("root, folders first, case ignored") << QStringList() << "swf"
+                                                       << "*.*" << root;
+    QTest::newRow("root after a mouse move") << QStringList{"move"} << "swf"
+                                             << "*.*" << root;
+    QTest::newRow("subfolder just opened")
+        << QStringList{"open Animali"} << "swf/Animali"
+        << "*.*" << QStringList{"mare", "x.swf", "Cane.SWF", "gatto.swf", "note.txt"};
+    QTest::newRow("subfolder after a mouse move")
+        << QStringList{"open Animali", "move"} << "swf/Animali"
+        << "*.swf" << QStringList{"x.swf", "Cane.SWF", "gatto.swf"};
+    QTest::newRow("a folder named like a movie opens")
+        << QStringList{"open Animali", "move", "open x.swf"} << "swf/Animali/x.swf"
+        << "*.swf" << QStringList();
+    QTest::newRow("back to the root") << QStringList{"open Animali", "move", "back"} << "swf"
+                                      << "*.*" << root;
+    QTest::newRow("back in the root") << QStringList{"back"} << "swf"
+                                      << "*.*" << root;
+}
+
+void TestForm1::listRules()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, folder);
+    QFETCH(QString, mask);
+    QFETCH(QStringList, entries);
+    const QString program = makeProgramFolder(true, m_cursor);
+    openForm(program);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("move"))
+            moveMouseOverList();
+        else if (step == QLatin1String("back"))
+            QTest::mouseClick(m_form->VaiIndietro, Qt::LeftButton);
+        else
+            doubleClick(step.section(u' ', 1));
+    }
+    QCOMPARE(m_form->CaricaSwf->directory(), program + folder);
+    QCOMPARE(m_form->CaricaSwf->mask(), mask);
+    QCOMPARE(shown(m_form->CaricaSwf), entries);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestForm1::selection_data()
+{
+    QTest::addColumn<QString>("subfolder");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("failAt");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("tooltipSet");
+
+    const auto movie = [](const QString &path) {
+        return QStringList{"Movie " + path, "Play", "GotoFrame 19"};
+    };
+    QTest::newRow("movie") << ""
+                           << "uno.swf"
+                           << "" << movie("uno.swf") << "uno" << true;
+    QTest::newRow("dots in the name stay in the title") << ""
+                                                        << "a.b.swf"
+                                                        << "" << movie("a.b.swf") << "a.b" << true;
+    QTest::newRow("capital extension plays nothing") << ""
+                                                     << "B.SWF"
+                                                     << "" << QStringList() << "" << true;
+    QTest::newRow("folder changes only the tooltip") << ""
+                                                     << "Animali"
+                                                     << "" << QStringList() << "" << true;
+    QTest::newRow("other file changes only the tooltip") << ""
+                                                         << "notes.txt"
+                                                         << "" << QStringList() << "" << true;
+    QTest::newRow("folder named like a movie is handed over")
+        << "Animali"
+        << "x.swf"
+        << "" << movie("Animali/x.swf") << "x" << true;
+    QTest::newRow("movie in a subfolder") << "Animali"
+                                          << "gatto.swf"
+                                          << "" << movie("Animali/gatto.swf") << "gatto" << true;
+    QTest::newRow("Movie fails: nothing after it")
+        << ""
+        << "uno.swf"
+        << "Movie" << QStringList{"Movie uno.swf"} << "" << false;
+    QTest::newRow("Play fails") << ""
+                                << "uno.swf"
+                                << "Play" << QStringList{"Movie uno.swf", "Play"} << "" << false;
+    QTest::newRow("GotoFrame fails") << ""
+                                     << "uno.swf"
+                                     << "GotoFrame" << movie("uno.swf") << "" << false;
+}
+
+void TestForm1::selection()
+{
+    QFETCH(QString, subfolder);
+    QFETCH(QString, entry);
+    QFETCH(QString, failAt);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, title);
+    QFETCH(bool, tooltipSet);
+    const QString program = makeProgramFolder(true, m_cursor);
+    openForm(program);
+    QVERIFY(m_player);
+    QVERIFY(m_form->Titolo->text().isEmpty());
+    if (!subfolder.isEmpty())
+        doubleClick(subfolder);
+    m_player->calls.clear();
+    m_player->failAt = failAt;
+
+    select(entry);
+
+    const QString root = program + "swf/";
+    QStringList expected;
+    for (const QString &call : calls)
+        expected.append(call.startsWith(QLatin1String("Movie ")) ? "Movie " + root + call.mid(6)
+                                                                 : call);
+    QCOMPARE(m_player->calls, expected);
+    QCOMPARE(m_form->Titolo->text(), title);
+    const QString path = root + (subfolder.isEmpty() ? entry : subfolder + u'/' + entry);
+    QCOMPARE(m_form->CaricaSwf->toolTip(), tooltipSet ? path : QString());
+    if (failAt.isEmpty()) {
+        QVERIFY(m_boxes.isEmpty());
+    } else {
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].prompt, m_player->failure);
+        QCOMPARE(m_boxes[0].style, 16);
+        QCOMPARE(m_boxes[0].title, QStringLiteral("Flash Cercavox9x 1.0"));
+    }
+}
+
+void TestForm1::keysMoveAndLoad()
+{
+    const QString program = makeProgramFolder(true, m_cursor);
+    openForm(program);
+    FileListBox *list = m_form->CaricaSwf;
+    list->setFocus();
+    const QString root = program + "swf/";
+    // Arrows and Space move the selection; each movie loads as it is reached, the same one again
+    // when it comes round again.
+    QTest::keyClick(list, Qt::Key_Down);  // Animali
+    QTest::keyClick(list, Qt::Key_Down);  // zoo
+    QTest::keyClick(list, Qt::Key_Space); // a.b.swf
+    QTest::keyClick(list, Qt::Key_End);   // uno.swf
+    QTest::keyClick(list, Qt::Key_Space); // Animali again
+    QTest::keyClick(list, Qt::Key_Up);    // at the top already: nothing changes
+    QCOMPARE(m_player->calls, (QStringList{"Movie " + root + "a.b.swf", "Play", "GotoFrame 19",
+                                           "Movie " + root + "uno.swf", "Play", "GotoFrame 19"}));
+    QCOMPARE(m_form->Titolo->text(), QStringLiteral("uno"));
+    // Enter opens the folder under the selection.
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(list->directory(), root + "Animali");
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestForm1::missingMovieFolder()
+{
+    const QString program = makeProgramFolder(false, m_cursor);
+    openForm(program);
+    // The failure to open the movie folder is shown, and the program's own cursor is not set.
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(m_boxes[0].prompt.contains(program + "swf"));
+    QCOMPARE(m_boxes[0].style, 16);
+    QCOMPARE(m_form->CaricaSwf->count(), 0);
+    QCOMPARE(m_form->cursor().shape(), Qt::ArrowCursor);
+    // Each "<" fails again; the list stays empty.
+    QTest::mouseClick(m_form->VaiIndietro, Qt::LeftButton);
+    QCOMPARE(m_boxes.size(), 2);
+    moveMouseOverList();
+    QCOMPARE(m_form->CaricaSwf->count(), 0);
+}
+
+void TestForm1::cursor_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("own");
+
+    QTest::newRow("our arrow") << m_cursor << true;
+    QTest::newRow("no cursor file") << QByteArray() << false;
+    QTest::newRow("not a cursor") << QByteArray("just some text, long enough for a header")
+                                  << false;
+}
+
+void TestForm1::cursor()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, own);
+    openForm(makeProgramFolder(true, file));
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_form.get()), static_cast<QWidget *>(m_form->Esci),
+          static_cast<QWidget *>(m_form->CaricaSwf), static_cast<QWidget *>(m_form->VaiIndietro),
+          static_cast<QWidget *>(m_form->Titolo), static_cast<QWidget *>(m_form->FlashControl1)}) {
+        const QCursor c = w->cursor();
+        QCOMPARE(c.shape(), own ? Qt::BitmapCursor : Qt::ArrowCursor);
+        if (own) {
+            QCOMPARE(c.hotSpot(), QPoint(2, 2));
+            QCOMPARE(c.pixmap().size(), QSize(32, 32));
+        }
+    }
+}
+
+void TestForm1::layoutOnTheScreen()
+{
+    const QString program = makeProgramFolder(true, m_cursor);
+    m_form = std::make_unique<Form1>(program, [this](QWidget *parent) {
+        m_player = new RecordingPlayer(parent);
+        return m_player;
+    });
+    m_form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_VERIFY(m_form->FlashControl1);
+    select(QStringLiteral("uno.swf"));
+    const QRect screen = m_form->screen()->availableGeometry();
+    QTRY_COMPARE(m_form->size(), screen.size());
+
+    // The column keeps its width and fills the height below the title; the player the rest.
+    const int w = m_form->width(), h = m_form->height();
+    QCOMPARE(m_form->Titolo->geometry(), QRect(0, 0, w, 41));
+    QCOMPARE(m_form->Files->geometry(), QRect(w - 162, 41, 162, h - 41));
+    QCOMPARE(m_form->FlashControl1->geometry(), QRect(0, 41, w - 162, h - 41));
+    // The buttons grow in height only, their fonts keep their size; the list's lines grow with it.
+    const double rh = (h - 41) / 492.0;
+    QCOMPARE(m_form->Esci->width(), 160);
+    QVERIFY(std::abs(m_form->Esci->height() - 32 * rh) <= 1);
+    QCOMPARE(m_form->Esci->font().pixelSize(), 21);
+    QCOMPARE(m_form->CaricaSwf->font().pixelSize(), 12);
+    const int line = m_form->CaricaSwf->visualItemRect(m_form->CaricaSwf->item(0)).height();
+    QVERIFY(std::abs(line - 18 * rh) <= 1);
+    const double rows = double(m_form->CaricaSwf->viewport()->height()) / line;
+    QVERIFY2(rows > 22 && rows < 25, qPrintable(QString::number(rows)));
+    // Captions fit their panels.
+    QVERIFY(m_form->Esci->fontMetrics().horizontalAdvance(m_form->Esci->text()) <
+            m_form->Esci->contentsRect().width());
+    QCOMPARE(m_form->Titolo->text(), QStringLiteral("uno"));
+
+    const QImage shot = m_form->grab().toImage();
+    QCOMPARE(shot.pixelColor(w - 81, h - 5), QColor(240, 202, 166)); // the list's background
+    QCOMPARE(shot.pixelColor(10, 20), QColor(192, 220, 192)); // the title bar, left of its text
+    const QString folder = qEnvironmentVariable("CERCAVOX_SCHERMATE");
+    if (!folder.isEmpty())
+        QVERIFY(shot.save(QStringLiteral("%1/form1-%2x%3.png")
+                              .arg(folder)
+                              .arg(m_form->screen()->size().width())
+                              .arg(m_form->screen()->size().height())));
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    TestForm1 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_form1.moc"
