@@ -126,6 +126,7 @@ void TestForm1::doubleClick(const QString &name)
     const QPoint at = list->visualItemRect(items.first()).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at); // as a real double-click ends
 }
 
 void TestForm1::moveMouseOverList()
@@ -251,8 +252,11 @@ void TestForm1::selection()
     openForm(program);
     QVERIFY(m_player);
     QVERIFY(m_form->Titolo->text().isEmpty());
-    if (!subfolder.isEmpty())
+    if (!subfolder.isEmpty()) {
         doubleClick(subfolder);
+        moveMouseOverList(); // the mouse goes to the movie: movies only
+        QCOMPARE(m_form->CaricaSwf->mask(), QStringLiteral("*.swf"));
+    }
     m_player->calls.clear();
     m_player->failAt = failAt;
 
@@ -358,8 +362,7 @@ void TestForm1::layoutOnTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QTRY_VERIFY(m_form->FlashControl1);
     select(QStringLiteral("uno.swf"));
-    const QRect screen = m_form->screen()->availableGeometry();
-    QTRY_COMPARE(m_form->size(), screen.size());
+    QTRY_COMPARE(m_form->frameGeometry(), m_form->screen()->availableGeometry());
 
     // The column keeps its width and fills the height below the title; the player the rest.
     const int w = m_form->width(), h = m_form->height();

@@ -6,6 +6,7 @@
 #include "flashcontrol.h"
 #include "fonts.h"
 #include "form1.h"
+#include "panel.h"
 #include "webenginesetup.h"
 
 #include <QApplication>
@@ -115,8 +116,10 @@ void TestPlayer::endToEnd()
 {
     FileListBox *list = m_form->CaricaSwf;
     QCOMPARE(list->item(0)->text(), QStringLiteral("Animali"));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                       list->visualItemRect(list->item(0)).center());
+    const QPoint folder = list->visualItemRect(list->item(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, folder);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, folder);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, folder);
     QCOMPARE(list->directory(), m_dir.path() + "/swf/Animali");
     QTest::mouseMove(list->viewport(), QPoint(10, 10));
     QTest::mouseMove(list->viewport(), QPoint(12, 12));

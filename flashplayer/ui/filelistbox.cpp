@@ -8,20 +8,40 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 namespace {
+
 constexpr int folderRole = Qt::UserRole;
-}
+
+// Every line as tall as the list says.
+class LineHeight : public QStyledItemDelegate
+{
+public:
+    LineHeight(const int &height, QObject *parent) : QStyledItemDelegate(parent), m_height(height)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+    }
+
+private:
+    const int &m_height;
+};
+
+} // namespace
 
 FileListBox::FileListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setUniformItemSizes(true);
     setIconSize(QSize(16, 16));
+    setItemDelegate(new LineHeight(m_itemHeight, this));
     setMouseTracking(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
+    // The current row changes before a mouse press selects it: the selection is what counts.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!selectedItems().isEmpty())
             Q_EMIT clicked();
     });
     connect(this, &QListWidget::itemDoubleClicked, this, &FileListBox::openEntry);
@@ -43,10 +63,8 @@ QString FileListBox::setFileName(const QString &path)
 
 QString FileListBox::fileName() const
 {
-    const QListWidgetItem *item = currentItem();
-    if (!item || !item->isSelected())
-        return {};
-    return paths::join(m_directory, item->text());
+    const QList<QListWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? QString() : paths::join(m_directory, selected.first()->text());
 }
 
 void FileListBox::setMask(const QString &mask)
@@ -60,8 +78,7 @@ void FileListBox::setMask(const QString &mask)
 void FileListBox::setItemHeight(int height)
 {
     m_itemHeight = height;
-    for (int i = 0; i < count(); ++i)
-        item(i)->setSizeHint(QSize(-1, m_itemHeight));
+    scheduleDelayedItemsLayout();
 }
 
 void FileListBox::reread()
@@ -73,10 +90,12 @@ void FileListBox::reread()
     const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
     const QIcon fileIcon = style()->standardIcon(QStyle::SP_FileIcon);
     for (const movielist::Entry &entry : movielist::listFolder(m_directory, m_mask)) {
-        auto *it = new QListWidgetItem(entry.isFolder ? folderIcon : fileIcon, entry.name, this);
-        it->setData(folderRole, entry.isFolder);
-        it->setSizeHint(QSize(-1, m_itemHeight));
+        auto *item = new QListWidgetItem(entry.isFolder ? folderIcon : fileIcon, entry.name, this);
+        item->setData(folderRole, entry.isFolder);
     }
+    // A new listing starts with nothing chosen, so that the first choice in it is a change.
+    setCurrentItem(nullptr);
+    clearSelection();
 }
 
 void FileListBox::openEntry(QListWidgetItem *item)
