@@ -136,6 +136,9 @@ int main(int argc, char *argv[])
         return 3;
     QTest::qWait(2000);
     report("demo playing:");
+    // CERCAVOX_SCHERMATE names a folder for a picture of the window with the demo.
+    if (const QString folder = qEnvironmentVariable("CERCAVOX_SCHERMATE"); !folder.isEmpty())
+        form.grab().save(folder + QStringLiteral("/cercavox9x-demo.png"));
     const long before = procKb(QStringLiteral("self"), "status", "VmRSS:");
     QElapsedTimer twenty;
     twenty.start();
