@@ -8,6 +8,7 @@
 #include "panel.h"
 #include "recordingplayer.h"
 #include "resizerpanel.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -387,12 +388,7 @@ void TestForm1::layoutOnTheScreen()
     const QImage shot = m_form->grab().toImage();
     QCOMPARE(shot.pixelColor(w - 81, h - 5), QColor(240, 202, 166)); // the list's background
     QCOMPARE(shot.pixelColor(10, 20), QColor(192, 220, 192)); // the title bar, left of its text
-    const QString folder = qEnvironmentVariable("CERCAVOX_SCHERMATE");
-    if (!folder.isEmpty())
-        QVERIFY(shot.save(QStringLiteral("%1/form1-%2x%3.png")
-                              .arg(folder)
-                              .arg(m_form->screen()->size().width())
-                              .arg(m_form->screen()->size().height())));
+    QVERIFY(windowtesting::saveScreenshot(m_form.get(), QStringLiteral("cercavox9x-form1")));
 }
 
 int main(int argc, char *argv[])
