@@ -46,6 +46,8 @@ private Q_SLOTS:
     void zoom();
     void proprieta_data();
     void proprieta();
+    void proprietaIntatte_data();
+    void proprietaIntatte();
     void foglioIlleggibile();
     void foglioStampa_data();
     void foglioStampa();
@@ -508,14 +510,19 @@ void TstFrmStampa::zoom()
 void TstFrmStampa::proprieta_data()
 {
     QTest::addColumn<bool>("conferma");
-    QTest::newRow("confirmed") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::addColumn<bool>("verticaleScelto");
+    QTest::addColumn<int>("orientamento");
+    QTest::newRow("portrait chosen, confirmed") << true << true << 1;
+    QTest::newRow("portrait chosen, cancelled") << false << true << 2;
+    QTest::newRow("orientation untouched, confirmed") << true << false << 2;
 }
 
 void TstFrmStampa::proprieta()
 {
     QFETCH(bool, conferma);
-    AllApertura apertura(*m_stampa, [this, conferma] {
+    QFETCH(bool, verticaleScelto);
+    QFETCH(int, orientamento);
+    AllApertura apertura(*m_stampa, [this, conferma, verticaleScelto, orientamento] {
         bool dialogoVisto = false;
         QTimer::singleShot(0, this, [&] {
             auto *d = qobject_cast<DialogoProprieta *>(QApplication::activeModalWidget());
@@ -525,13 +532,14 @@ void TstFrmStampa::proprieta()
             QRadioButton *verticale = nullptr;
             for (QRadioButton *b : d->findChildren<QRadioButton *>())
                 verticale = b->text() == "&Verticale" ? b : verticale;
-            verticale->setChecked(true);
+            if (verticaleScelto)
+                verticale->setChecked(true);
             conferma ? d->accept() : d->reject();
         });
         QTest::mouseClick(pulsante("cmdProprieta"), Qt::LeftButton);
         QVERIFY(dialogoVisto);
         QCOMPARE(casella("txtNCopies")->text(), QString(conferma ? "3" : "1"));
-        QCOMPARE(m_stampa->impostazioni().orientamento, conferma ? 1 : 2);
+        QCOMPARE(m_stampa->impostazioni().orientamento, orientamento);
         // Copies go as documents of their own: the printer is asked for one.
         QCOMPARE(m_stampa->impostazioni().copie, 1);
         QTest::mouseClick(pulsante("cmdStampa"), Qt::LeftButton);
@@ -539,7 +547,46 @@ void TstFrmStampa::proprieta()
     m_prova->mnuStampa(*m_stampa);
     QVERIFY(apertura.eseguite());
     QCOMPARE(m_stampanti.documenti.size(), conferma ? 3 : 1);
-    QCOMPARE(m_stampanti.documenti[0].impostazioni.orientamento, conferma ? 1 : 2);
+    QCOMPARE(m_stampanti.documenti[0].impostazioni.orientamento, orientamento);
+}
+
+void TstFrmStampa::proprietaIntatte_data()
+{
+    QTest::addColumn<int>("orientamento");
+    QTest::addColumn<int>("colore");
+    QTest::newRow("portrait, colour") << 1 << 2;
+    QTest::newRow("portrait, grey") << 1 << 1;
+    QTest::newRow("landscape, colour") << 2 << 2;
+    QTest::newRow("landscape, grey") << 2 << 1;
+}
+
+void TstFrmStampa::proprietaIntatte()
+{
+    QFETCH(int, orientamento);
+    QFETCH(int, colore);
+    ImpostazioniStampante imp;
+    imp.orientamento = orientamento;
+    imp.colore = colore;
+    imp.carta = QPageSize(QPageSize::A4);
+    imp.copie = 1;
+    DialogoProprieta dialogo("Aula", imp, {{QPageSize(QPageSize::A4)}, true, true});
+    dialogo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+    // What the user sees: one ticked button in each pair, the current one.
+    QStringList spuntati;
+    for (const QRadioButton *b : dialogo.findChildren<QRadioButton *>()) {
+        if (b->isChecked())
+            spuntati.append(b->text());
+    }
+    spuntati.sort();
+    QStringList attesi{orientamento == 2 ? "&Orizzontale" : "&Verticale",
+                       colore == 1 ? "In scala di &grigi" : "A &colori"};
+    attesi.sort();
+    QCOMPARE(spuntati, attesi);
+    QTest::mouseClick(dialogo.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+    QCOMPARE(dialogo.impostazioni(), imp);
 }
 
 void TstFrmStampa::foglioIlleggibile()
