@@ -49,6 +49,7 @@ std::vector<Control> controlli()
     t.push_back(cornice);
     Control bordo = design::control(Kind::Shape, "shpBordo", -1, "fraFoglio", 360, 360, 2805, 1845);
     bordo.borderColor = 0x000000;
+    bordo.borderStyle = 3;
     t.push_back(bordo);
     Control pagina =
         design::control(Kind::PictureBox, "picPreview", -1, "fraFoglio", 360, 360, 2415, 1455);
