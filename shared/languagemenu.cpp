@@ -1,5 +1,6 @@
 #include "languagemenu.h"
 
+#include "fileprobe.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/formwidget.h"
@@ -42,6 +43,9 @@ void MLSFillMenuLanguages(FormWidget *window, const std::function<void(int)> &on
     if (names.isEmpty()) {
         vb::MsgBox(QStringLiteral("Non è presente alcun file di linguaggio!"), 0,
                    QCoreApplication::applicationName());
+        // The design item names no language: nothing to choose.
+        if (QObject *item0 = window->control(kItems, 0))
+            vbctl::setVisible(item0, false);
         return;
     }
     for (int k = 0; k < names.size(); ++k) {
@@ -76,7 +80,8 @@ void LanguageItemClick(FormWidget *window, int index)
     if (!chosen)
         return;
     const QString name = vbctl::caption(chosen);
-    if (!isSafeLanguageName(name))
+    const auto file = languageFilePath(name);
+    if (!file || !FileExists(*file))
         return;
     for (QAction *item : items)
         item->setChecked(false);

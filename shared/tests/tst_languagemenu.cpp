@@ -181,7 +181,15 @@ void TestLanguageMenu::noLanguageFileSaysSo()
     QCOMPARE(m_boxes.at(0).title, QString("Trivanti"));
     const QList<QAction *> list = items(m_menu->widget());
     QCOMPARE(list.size(), 1);
-    QCOMPARE(vbctl::caption(list.at(0)), QString("mnuLanguage 0"));
+    // The bare design item cannot be chosen: the menu shows nothing to pick.
+    auto *menu = qobject_cast<QMenu *>(m_menu->widget()->control("mnuLanguages"));
+    QVERIFY(std::none_of(menu->actions().cbegin(), menu->actions().cend(),
+                         [](const QAction *a) { return a->isVisible() && a->isEnabled(); }));
+    // Even triggered by code it changes nothing and writes nothing.
+    list.at(0)->trigger();
+    QVERIFY(!list.at(0)->isChecked());
+    QCOMPARE(CurrentLanguage(), QString());
+    QVERIFY(!QFile::exists(m_dir->filePath("LangSetting.ini")));
 }
 
 void TestLanguageMenu::unsafeFileNamesAreNotOffered()
