@@ -8,6 +8,7 @@
 #include "languagesupport.h"
 #include "messagebox.h"
 #include "paths.h"
+#include "qttranslations.h"
 #include "translateform.h"
 
 #include <QAction>
@@ -88,6 +89,7 @@ void LanguageItemClick(FormWidget *window, int index)
     chosen->setCheckable(true);
     chosen->setChecked(true);
     setCurrentLanguage(name);
+    useQtTranslations(name);
 
     QList<QPointer<Form>> forms;
     for (Form *form : FormManager::loadedForms())

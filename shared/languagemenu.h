@@ -14,7 +14,8 @@ class FormWidget;
 void MLSFillMenuLanguages(FormWidget *window, const std::function<void(int)> &onItemClick);
 
 // What every program's language-item click does: checks item `index` alone, makes its
-// caption the current language, translates every loaded window in load order and stores
+// caption the current language (Qt's own texts too), translates every loaded window in load
+// order and stores
 // the choice in "LangSetting.ini". A caption that names no language file of the folder (the
 // design item 0, an unsafe name) changes nothing.
 void LanguageItemClick(FormWidget *window, int index);

@@ -7,6 +7,7 @@
 #include "messagebox.h"
 
 #include <QAction>
+#include <QColorDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -221,6 +222,8 @@ void TestLanguageMenu::clickTranslatesEveryWindowAndRemembers()
     QVERIFY(!list.at(0)->isChecked());
     QVERIFY(list.at(1)->isChecked());
     QCOMPARE(CurrentLanguage(), QString::fromUtf16(u"Français"));
+    // Qt's own dialogs switch too.
+    QCOMPARE(QColorDialog().windowTitle(), QString::fromUtf16(u"Sélectionner une couleur"));
     QCOMPARE(m_other->widget()->windowTitle(), QString::fromUtf16(u"Autre fenêtre"));
     QCOMPARE(vbctl::caption(w->control("mnuLanguages")), QString("Langue"));
     QCOMPARE(readFile(m_dir->filePath("LangSetting.ini")),
@@ -229,6 +232,7 @@ void TestLanguageMenu::clickTranslatesEveryWindowAndRemembers()
 
     list.at(0)->trigger();
     QCOMPARE(CurrentLanguage(), QString("English"));
+    QCOMPARE(QColorDialog().windowTitle(), QString("Select Color"));
     QCOMPARE(vbctl::caption(w->control("Label1")), QString("Name"));
     QCOMPARE(vbctl::caption(w->control("mnuLanguages")), QString("Language"));
     QCOMPARE(m_other->widget()->windowTitle(), QString("Other window"));
