@@ -49,6 +49,8 @@ private Q_SLOTS:
     void proprietaIntatte_data();
     void proprietaIntatte();
     void foglioIlleggibile();
+    void etichetteStaccateDaiCampi_data();
+    void etichetteStaccateDaiCampi();
     void foglioStampa_data();
     void foglioStampa();
     void stampaDiUnaFinestra();
@@ -587,6 +589,53 @@ void TstFrmStampa::proprietaIntatte()
                       Qt::LeftButton);
     QCOMPARE(dialogo.result(), int(QDialog::Accepted));
     QCOMPARE(dialogo.impostazioni(), imp);
+}
+
+void TstFrmStampa::etichetteStaccateDaiCampi_data()
+{
+    QTest::addColumn<QString>("etichetta");
+    QTest::addColumn<QString>("campo");
+    QTest::newRow("printer name") << "zLabel1"
+                                  << "cboPrinterNames";
+    QTest::newRow("left margin") << "zLabel7"
+                                 << "txtPrX";
+    QTest::newRow("top margin") << "zLabel9"
+                                << "txtPrY";
+    QTest::newRow("width") << "zLabel8"
+                           << "txtPrW";
+    QTest::newRow("height") << "zLabel2"
+                            << "txtPrH";
+}
+
+void TstFrmStampa::etichetteStaccateDaiCampi()
+{
+    QFETCH(QString, etichetta);
+    QFETCH(QString, campo);
+    AllApertura apertura(*m_stampa, [&] {
+        FormWidget *w = m_stampa->widget();
+        auto *label = qobject_cast<Label *>(w->control(etichetta));
+        auto *field = qobject_cast<QWidget *>(w->control(campo));
+        QVERIFY(label && field);
+        QCOMPARE(label->parentWidget(), field->parentWidget());
+        // The whole caption fits its label.
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        // The last inked column of the caption, in the label's rows left of the field.
+        const QImage shown = label->parentWidget()->grab().toImage();
+        int lastInk = -1;
+        for (int x = label->geometry().left(); x < field->geometry().left(); ++x) {
+            for (int y = label->geometry().top(); y <= label->geometry().bottom(); ++y) {
+                if (qGray(shown.pixel(x, y)) < 100)
+                    lastInk = x;
+            }
+        }
+        QVERIFY(lastInk >= 0);
+        // Clearly apart: a blank wider than the inner margin of the field's own text.
+        const int gap = field->geometry().left() - 1 - lastInk;
+        QVERIFY2(gap >= 6, qPrintable(QString::number(gap)));
+        QTest::mouseClick(pulsante("cmdChiudi"), Qt::LeftButton);
+    });
+    m_prova->mnuStampa(*m_stampa);
+    QVERIFY(apertura.eseguite());
 }
 
 void TstFrmStampa::foglioIlleggibile()
