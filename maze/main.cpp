@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "languagesupport.h"
 #include "paths.h"
+#include "qttranslations.h"
 #include "randomsource.h"
 #include "singleinstance.h"
 #include "sound.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     installFontSubstitutions();
     const QString cartella = paths::programFolder();
     setLanguageFolder(paths::resolve(cartella, QStringLiteral("lngtrivanti")));
+    useQtTranslations(readLangSetting());
 
     TrivantiApp::Services services;
     services.random = std::make_unique<ClockRandom>();

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
+
+class QSoundEffect;
 
 // Wave sounds: one asynchronous channel per program. A new sound cuts the one playing;
 // a missing or unplayable file plays nothing and reports nothing.
@@ -14,7 +18,28 @@ public:
     virtual void play(const QString &path) = 0;
 };
 
-// The real channel, over Qt Multimedia.
+// The real channel, over Qt Multimedia: one player per file, made when the file is first
+// played and kept, so switching between two sounds sets nothing up again. Damaged files never
+// reach a player (see wavefile.h). On a machine without an audio output no player is made and
+// one line in the whole run says so.
+class SoundChannel final : public QObject, public SoundSink
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SoundChannel)
+
+public:
+    SoundChannel();
+    void play(const QString &path) override;
+    // The file of the sound started last, until another play() cuts it; "" when none.
+    QString playing() const { return m_playing; }
+
+private:
+    bool m_hasOutput;
+    std::map<QString, QSoundEffect *> m_players; // children of this object
+    QSoundEffect *m_current = nullptr;
+    QString m_playing;
+};
+
 std::unique_ptr<SoundSink> makeSoundChannel();
 
 // For tests: remembers what it was asked to play.

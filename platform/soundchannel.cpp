@@ -2,38 +2,47 @@
 #include "sound.h"
 #include "wavefile.h"
 
+#include <QAudioDevice>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
-namespace {
+#include <utility>
 
-// One QSoundEffect: a new sound stops the one playing. Loading is asynchronous and a sound
-// asked for before it is loaded starts once it is; nothing here ever waits. Damaged files
-// never reach it (see wavefile.h).
-class SoundChannel final : public SoundSink
+SoundChannel::SoundChannel() : m_hasOutput(!QMediaDevices::defaultAudioOutput().isNull())
 {
-public:
-    void play(const QString &path) override
-    {
-        m_effect.stop();
-        if (path.isEmpty())
-            return;
-        const QFileInfo asked(path);
-        const QString found = paths::resolve(asked.absolutePath(), asked.fileName());
-        if (!QFileInfo(found).isFile() || !isPlayableWave(found))
-            return;
-        const QUrl url = QUrl::fromLocalFile(found);
-        if (m_effect.source() != url)
-            m_effect.setSource(url);
-        m_effect.play();
+    // Qt would warn once for every player made without a device.
+    static bool told = false;
+    if (!m_hasOutput && !std::exchange(told, true))
+        qWarning("No audio device detected: sounds are not played");
+}
+
+// Loading is asynchronous and a sound asked for before it is loaded starts once it is;
+// nothing here ever waits.
+void SoundChannel::play(const QString &path)
+{
+    if (m_current)
+        m_current->stop();
+    m_current = nullptr;
+    m_playing.clear();
+    if (path.isEmpty())
+        return;
+    const QFileInfo asked(path);
+    const QString found = paths::resolve(asked.absolutePath(), asked.fileName());
+    if (!QFileInfo(found).isFile() || !isPlayableWave(found))
+        return;
+    m_playing = found;
+    if (!m_hasOutput)
+        return;
+    QSoundEffect *&player = m_players[found];
+    if (!player) {
+        player = new QSoundEffect(this);
+        player->setSource(QUrl::fromLocalFile(found));
     }
-
-private:
-    QSoundEffect m_effect;
-};
-
-} // namespace
+    m_current = player;
+    m_current->play();
+}
 
 std::unique_ptr<SoundSink> makeSoundChannel()
 {

@@ -1,9 +1,12 @@
 #include "textcodec.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
+
+#include <unistd.h>
 
 namespace textcodec {
 namespace {
@@ -78,14 +81,23 @@ std::optional<QStringList> readLines(const QString &path)
 
 bool writeLines(const QString &path, const QStringList &lines)
 {
+    // A link could point anywhere (another folder, a device): only a plain file, or none,
+    // is ever replaced.
+    const QFileInfo existing(path);
+    if (existing.isSymLink() || (existing.exists() && !existing.isFile()))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += toWindows1252(line) + "\r\n";
-    if (file.write(bytes) != bytes.size())
+    // write() only fills a buffer, and commit() renames the file over the old one even when
+    // its own flush fails (a full disk): every byte must be on disk before the rename.
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+        file.cancelWriting();
         return false;
+    }
     return file.commit();
 }
 

@@ -20,7 +20,9 @@ QStringList splitLines(const QString &text);
 // The file's lines, or nothing when it cannot be opened.
 std::optional<QStringList> readLines(const QString &path);
 
-// Writes every line followed by CR LF, whole or not at all.
+// Writes every line followed by CR LF, whole or not at all: on any failure (a full disk
+// included) the old file stays as it was and the result is false. A path that is a symbolic
+// link, or anything but a plain file, is never written through.
 bool writeLines(const QString &path, const QStringList &lines);
 
 } // namespace textcodec

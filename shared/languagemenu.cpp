@@ -1,5 +1,6 @@
 #include "languagemenu.h"
 
+#include "fileprobe.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/formwidget.h"
@@ -7,6 +8,7 @@
 #include "languagesupport.h"
 #include "messagebox.h"
 #include "paths.h"
+#include "qttranslations.h"
 #include "translateform.h"
 
 #include <QAction>
@@ -42,6 +44,9 @@ void MLSFillMenuLanguages(FormWidget *window, const std::function<void(int)> &on
     if (names.isEmpty()) {
         vb::MsgBox(QStringLiteral("Non è presente alcun file di linguaggio!"), 0,
                    QCoreApplication::applicationName());
+        // The design item names no language: nothing to choose.
+        if (QObject *item0 = window->control(kItems, 0))
+            vbctl::setVisible(item0, false);
         return;
     }
     for (int k = 0; k < names.size(); ++k) {
@@ -76,13 +81,15 @@ void LanguageItemClick(FormWidget *window, int index)
     if (!chosen)
         return;
     const QString name = vbctl::caption(chosen);
-    if (!isSafeLanguageName(name))
+    const auto file = languageFilePath(name);
+    if (!file || !FileExists(*file))
         return;
     for (QAction *item : items)
         item->setChecked(false);
     chosen->setCheckable(true);
     chosen->setChecked(true);
     setCurrentLanguage(name);
+    useQtTranslations(name);
 
     QList<QPointer<Form>> forms;
     for (Form *form : FormManager::loadedForms())

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev
-  libqt6svg6 qt6-image-formats-plugins
+  libqt6svg6 qt6-image-formats-plugins qt6-translations-l10n
   qt6-webengine-dev zlib1g-dev
   libfluidsynth-dev timgm6mb-soundfont
   libcups2-dev cups cups-client printer-driver-cups-pdf poppler-utils

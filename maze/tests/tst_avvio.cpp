@@ -3,6 +3,7 @@
 
 #include "messagebox.h"
 #include "singleinstance.h"
+#include "smallfilesystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void secondCopyRefused();
     void secondCopyFoundByTheLock();
     void settingsRootThatCannotBeMade();
+    void fullDiskKeepsTheReadme();
+    void readmeThatIsALinkIsLeftAlone();
 
 private:
     AmbienteAvvio ambiente(bool altraCopia = false);
@@ -186,6 +189,30 @@ void TestAvvio::settingsRootThatCannotBeMade()
     stato.Livello = 5;
     QVERIFY(!stato.SaveProfile());
     QCOMPARE(stato.Livello, 5);
+}
+
+void TestAvvio::fullDiskKeepsTheReadme()
+{
+    SmallFileSystem disco;
+    if (disco.path().isEmpty())
+        QSKIP("no small file system can be mounted here (needs root)");
+    qputenv("TRALVI_SETTINGS_ROOT", disco.path().toUtf8());
+    scrivi(disco.path() + "/leggimi.txt", "vecchio\r\n");
+    QVERIFY(disco.fill());
+    // The profile folder is missing, so the readme is written again: the disk is full.
+    QVERIFY(!cartelle::EnsureSettingsFolders(ambiente().GetLangString));
+    QCOMPARE(leggi(disco.path() + "/leggimi.txt"), QByteArray("vecchio\r\n"));
+}
+
+void TestAvvio::readmeThatIsALinkIsLeftAlone()
+{
+    QVERIFY(QDir().mkpath(radice()));
+    const QString altrove = m_temp->filePath("altrove.txt");
+    scrivi(altrove, "non mio\r\n");
+    QVERIFY(QFile::link(altrove, radice() + "/leggimi.txt"));
+    QVERIFY(!cartelle::EnsureSettingsFolders(ambiente().GetLangString));
+    QVERIFY(QFileInfo(radice() + "/trivanti").isDir());
+    QCOMPARE(leggi(altrove), QByteArray("non mio\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestAvvio)

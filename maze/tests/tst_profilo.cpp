@@ -1,3 +1,4 @@
+#include "smallfilesystem.h"
 #include "trivanti.h"
 #include "utenti.h"
 
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void hugeFileReadsItsFirstLines();
     void fileFoundWithoutRegardToCase();
     void unwritableProfileKeepsSettings();
+    void fullDiskKeepsTheSavedProfile();
     void userLists();
     void unsafeUserNamesRefused_data();
     void unsafeUserNamesRefused();
@@ -268,6 +270,25 @@ void TestProfilo::unwritableProfileKeepsSettings()
         QCOMPARE(static_cast<const Profilo &>(stato), Profilo{});
     }
     QVERIFY(!QFileInfo::exists(m_cartella->filePath("manca")));
+}
+
+void TestProfilo::fullDiskKeepsTheSavedProfile()
+{
+    SmallFileSystem disco;
+    if (disco.path().isEmpty())
+        QSKIP("no small file system can be mounted here (needs root)");
+    Trivanti stato;
+    static_cast<Profilo &>(stato) = diversi();
+    stato.FileProfilo = disco.path() + "/mario.ini";
+    QVERIFY(stato.SaveProfile());
+    const QByteArray salvato = leggi(stato.FileProfilo);
+    QVERIFY(disco.fill());
+    // The save before a maze and the one at exit both fail; the child's settings survive.
+    static_cast<Profilo &>(stato) = Profilo{};
+    QVERIFY(!stato.SaveProfile());
+    QCOMPARE(leggi(stato.FileProfilo), salvato);
+    stato.LoadProfile();
+    QCOMPARE(static_cast<const Profilo &>(stato), diversi());
 }
 
 void TestProfilo::userLists()

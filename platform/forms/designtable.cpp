@@ -91,6 +91,7 @@ QWidget *makeWidget(const Control &c, QWidget *parent)
         auto *w = new Shape(parent);
         w->setKind(static_cast<Shape::Kind>(c.shape));
         w->setBorderWidth(c.borderWidth);
+        w->setBorderStyle(static_cast<Qt::PenStyle>(c.borderStyle));
         w->setBorderColor(vb::toQColor(c.borderColor));
         w->setOpaque(c.backStyle == 1);
         if (c.fillColor >= 0) {

@@ -72,6 +72,7 @@ struct Control
     bool listOnly = false; // combo boxes: Style 2, no typing
     int shape = 0;         // shapes: Shape::Kind
     int borderWidth = 1;   // shapes, lines (pixels)
+    int borderStyle = 1;   // shapes: 0 none, 1 solid, 2 dashed, 3 dotted, 4 and 5 dash-dots
     long long borderColor = 0;
     long long fillColor = -1; // shapes: a solid fill when 0 or more
     int min = 0, max = 32767; // scroll bars

@@ -28,6 +28,12 @@ void Shape::setBorderWidth(int px)
     update();
 }
 
+void Shape::setBorderStyle(Qt::PenStyle style)
+{
+    m_borderStyle = std::clamp(style, Qt::NoPen, Qt::DashDotDotLine);
+    update();
+}
+
 void Shape::setFilled(bool on)
 {
     m_filled = on;
@@ -57,6 +63,7 @@ void Shape::copyStateFrom(const Shape &other)
     m_kind = other.m_kind;
     m_borderColor = other.m_borderColor;
     m_borderWidth = other.m_borderWidth;
+    m_borderStyle = other.m_borderStyle;
     m_filled = other.m_filled;
     m_fillColor = other.m_fillColor;
     m_opaque = other.m_opaque;
@@ -97,7 +104,8 @@ void Shape::paintEvent(QPaintEvent *)
         p.fillPath(path, m_backColor);
     if (m_filled)
         p.fillPath(path, m_fillColor);
-    if (m_borderWidth > 0)
-        p.strokePath(
-            path, QPen(m_borderColor, m_borderWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    // A square cap would stretch each dot over the gap after it.
+    const Qt::PenCapStyle cap = m_borderStyle == Qt::SolidLine ? Qt::SquareCap : Qt::FlatCap;
+    if (m_borderWidth > 0 && m_borderStyle != Qt::NoPen)
+        p.strokePath(path, QPen(m_borderColor, m_borderWidth, m_borderStyle, cap, Qt::MiterJoin));
 }

@@ -29,6 +29,10 @@ public:
     int borderWidth() const { return m_borderWidth; }
     // 0 draws no border.
     void setBorderWidth(int px);
+    // BorderStyle as numbered originally, which is also Qt's numbering: 0 none, 1 solid,
+    // 2 dashed, 3 dotted, 4 dash-dot, 5 dash-dot-dot.
+    Qt::PenStyle borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(Qt::PenStyle style);
     // FillStyle 0 (solid) when on; 1 (transparent) at first.
     bool filled() const { return m_filled; }
     void setFilled(bool on);
@@ -49,6 +53,7 @@ private:
     Kind m_kind = Rectangle;
     QColor m_borderColor = Qt::black;
     int m_borderWidth = 1;
+    Qt::PenStyle m_borderStyle = Qt::SolidLine;
     bool m_filled = false;
     QColor m_fillColor = Qt::black;
     bool m_opaque = false;

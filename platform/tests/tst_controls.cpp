@@ -7,6 +7,7 @@
 #include "forms/line.h"
 #include "forms/mousewatcher.h"
 #include "forms/picturebox.h"
+#include "forms/shape.h"
 #include "forms/statusbar.h"
 #include "twips.h"
 #include "vbtimer.h"
@@ -379,6 +380,45 @@ private Q_SLOTS:
         auto *option = qobject_cast<QWidget *>(kinds.first());
         const QImage shown = option->grab().toImage();
         QCOMPARE(shown.pixelColor(option->width() - 2, option->height() / 2), QColor(255, 128, 0));
+    }
+
+    void shapeBorderStyles_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("minInked");
+        QTest::addColumn<int>("maxInked");
+        // Share of the top edge's pixels drawn in the border colour, in percent.
+        QTest::newRow("solid") << 1 << 100 << 100;
+        QTest::newRow("dotted") << 3 << 25 << 75;
+        QTest::newRow("none") << 0 << 0 << 0;
+    }
+
+    void shapeBorderStyles()
+    {
+        QFETCH(int, style);
+        QFETCH(int, minInked);
+        QFETCH(int, maxInked);
+        std::unique_ptr<FormWidget> w(makeWindow());
+        Control row = design::control(Kind::Shape, "shpBordo", -1, {}, 300, 300, 1200, 600);
+        row.borderStyle = style;
+        design::buildControls(w.get(), {row});
+        auto *shape = qobject_cast<QWidget *>(w->control(QStringLiteral("shpBordo")));
+        QVERIFY(shape);
+        w->show();
+        const QImage shown = shape->grab().toImage();
+        int inked = 0, runs = 0;
+        bool before = false;
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool ink = shown.pixelColor(x, 0) == QColor(Qt::black);
+            inked += ink;
+            runs += ink && !before;
+            before = ink;
+        }
+        const int percent = inked * 100 / shown.width();
+        QVERIFY2(percent >= minInked && percent <= maxInked, qPrintable(QString::number(percent)));
+        // Dots are many short runs, not a few long dashes.
+        if (style == 3)
+            QVERIFY(runs >= shown.width() / 4);
     }
 
     void menuCheckMarkOnlyByCode()

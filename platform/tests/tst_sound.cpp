@@ -3,8 +3,11 @@
 #include "sound.h"
 #include "wavefile.h"
 
+#include <QAudioDevice>
 #include <QDataStream>
 #include <QFile>
+#include <QMediaDevices>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,17 +107,60 @@ private Q_SLOTS:
     void soundChannelPlaysAndIgnoresMissingFiles()
     {
         const QString wave = write(m_dir, QStringLiteral("boing.wav"), smallWave());
-        std::unique_ptr<SoundSink> channel = makeSoundChannel();
+        SoundChannel channel;
         // A damaged file before a good one once left Qt waiting for ever when the channel
         // was destroyed.
-        channel->play(write(m_dir, QStringLiteral("broken.wav"), "RIFF junk"));
-        channel->play(wave);
-        // Another sound cuts the first; the file name is found without regard to case.
-        channel->play(m_dir.filePath(QStringLiteral("BOING.WAV")));
-        channel->play(m_dir.filePath(QStringLiteral("missing.wav")));
-        channel->play(QString());
-        channel->play(wave);
+        channel.play(write(m_dir, QStringLiteral("broken.wav"), "RIFF junk"));
+        QCOMPARE(channel.playing(), QString());
+        channel.play(wave);
+        QCOMPARE(channel.playing(), wave);
+        // The file name is found without regard to case.
+        channel.play(m_dir.filePath(QStringLiteral("BOING.WAV")));
+        QCOMPARE(channel.playing(), wave);
+        // A missing file or no file cuts the sound playing and plays nothing.
+        channel.play(m_dir.filePath(QStringLiteral("missing.wav")));
+        QCOMPARE(channel.playing(), QString());
+        channel.play(wave);
+        channel.play(QString());
+        QCOMPARE(channel.playing(), QString());
+        for (const QSoundEffect *player : channel.findChildren<QSoundEffect *>())
+            QVERIFY(!player->isPlaying());
+        channel.play(wave);
+        QCOMPARE(channel.playing(), wave);
         QTest::qWait(50);
+    }
+
+    void switchingSoundsKeepsOnePlayerPerFile()
+    {
+        const QString boing = write(m_dir, QStringLiteral("boing.wav"), smallWave());
+        const QString si = write(m_dir, QStringLiteral("si.wav"), smallWave(1, 8));
+        static int deviceLines = 0;
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                deviceLines += message.contains(QStringLiteral("audio device"));
+                previous(type, context, message);
+            });
+        {
+            SoundChannel first, second;
+            for (SoundChannel *channel : {&first, &second}) {
+                for (int i = 0; i < 5; ++i) {
+                    channel->play(boing);
+                    QTest::qWait(20);
+                    QCOMPARE(channel->playing(), boing);
+                    channel->play(si);
+                    QTest::qWait(20);
+                    QCOMPARE(channel->playing(), si);
+                }
+            }
+            // Without an audio output there is nothing to play on, so no player at all.
+            const int players = QMediaDevices::defaultAudioOutput().isNull() ? 0 : 2;
+            QCOMPARE(first.findChildren<QSoundEffect *>().size(), players);
+        }
+        qInstallMessageHandler(previous);
+        // A machine without sound says so once at most in a run, however many channels and
+        // files (this run may already have said it).
+        QVERIFY2(deviceLines <= 1, qPrintable(QString::number(deviceLines)));
     }
 
     void musicWithMissingOrBadFile()

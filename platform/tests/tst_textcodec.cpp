@@ -1,8 +1,12 @@
+#include "smallfilesystem.h"
 #include "textcodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestTextCodec : public QObject
 {
@@ -16,6 +20,10 @@ private Q_SLOTS:
     void splitsEveryLineEnd();
     void writesCrLfAndReadsBack();
     void missingFileGivesNothing();
+    void fullDiskLeavesTheOldFileWhole_data();
+    void fullDiskLeavesTheOldFileWhole();
+    void writesOnlyPlainFiles_data();
+    void writesOnlyPlainFiles();
 };
 
 void TestTextCodec::everyByteRoundTrips()
@@ -71,6 +79,81 @@ void TestTextCodec::missingFileGivesNothing()
 {
     QVERIFY(!textcodec::readLines("/nonexistent/x.txt").has_value());
     QVERIFY(!textcodec::writeLines("/nonexistent/x.txt", {"a"}));
+}
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+QByteArray writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return bytes;
+}
+
+} // namespace
+
+void TestTextCodec::fullDiskLeavesTheOldFileWhole_data()
+{
+    QTest::addColumn<qint64>("freeBytes");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("no byte free") << qint64(0) << 16;
+    // Room for part of the new text: the write starts and fails half-way.
+    QTest::newRow("one block free, a longer text") << qint64(4096) << 2000;
+}
+
+void TestTextCodec::fullDiskLeavesTheOldFileWhole()
+{
+    QFETCH(qint64, freeBytes);
+    QFETCH(int, lines);
+    SmallFileSystem disk;
+    if (disk.path().isEmpty())
+        QSKIP("no small file system can be mounted here (needs root)");
+    const QString path = disk.path() + "/_predefinito.ini";
+    const QByteArray old = writeFile(path, QByteArray(" 3 \r\nFalse\r\n").repeated(8));
+    QVERIFY(disk.fill(freeBytes));
+
+    QStringList text;
+    for (int i = 0; i < lines; ++i)
+        text.append(QStringLiteral(" %1 ").arg(i));
+    QVERIFY(!textcodec::writeLines(path, text));
+    QCOMPARE(contents(path), old);
+    // No half-written temporary file is left behind.
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({".riempitivo", "_predefinito.ini"}));
+}
+
+void TestTextCodec::writesOnlyPlainFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link to a file in another folder") << "outside";
+    QTest::newRow("link to a file beside it") << "beside";
+    QTest::newRow("dangling link") << "dangling";
+    QTest::newRow("a fifo") << "fifo";
+}
+
+void TestTextCodec::writesOnlyPlainFiles()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder, elsewhere;
+    const QString target = (kind == "outside" ? elsewhere : folder).filePath("vero.ini");
+    const QByteArray old = writeFile(target, "vecchio\r\n");
+    const QString path = folder.filePath("LangSetting.ini");
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(kind == "dangling" ? elsewhere.filePath("nessuno.ini") : target, path));
+
+    QVERIFY(!textcodec::writeLines(path, {"[Language]", "CurrentLanguage=English"}));
+    QCOMPARE(contents(target), old);
+    QVERIFY(!QFile::exists(elsewhere.filePath("nessuno.ini")));
+    QCOMPARE(QFileInfo(path).isSymLink(), kind != "fifo");
 }
 
 QTEST_GUILESS_MAIN(TestTextCodec)

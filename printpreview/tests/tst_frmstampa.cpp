@@ -46,7 +46,11 @@ private Q_SLOTS:
     void zoom();
     void proprieta_data();
     void proprieta();
+    void proprietaIntatte_data();
+    void proprietaIntatte();
     void foglioIlleggibile();
+    void etichetteStaccateDaiCampi_data();
+    void etichetteStaccateDaiCampi();
     void foglioStampa_data();
     void foglioStampa();
     void stampaDiUnaFinestra();
@@ -508,14 +512,19 @@ void TstFrmStampa::zoom()
 void TstFrmStampa::proprieta_data()
 {
     QTest::addColumn<bool>("conferma");
-    QTest::newRow("confirmed") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::addColumn<bool>("verticaleScelto");
+    QTest::addColumn<int>("orientamento");
+    QTest::newRow("portrait chosen, confirmed") << true << true << 1;
+    QTest::newRow("portrait chosen, cancelled") << false << true << 2;
+    QTest::newRow("orientation untouched, confirmed") << true << false << 2;
 }
 
 void TstFrmStampa::proprieta()
 {
     QFETCH(bool, conferma);
-    AllApertura apertura(*m_stampa, [this, conferma] {
+    QFETCH(bool, verticaleScelto);
+    QFETCH(int, orientamento);
+    AllApertura apertura(*m_stampa, [this, conferma, verticaleScelto, orientamento] {
         bool dialogoVisto = false;
         QTimer::singleShot(0, this, [&] {
             auto *d = qobject_cast<DialogoProprieta *>(QApplication::activeModalWidget());
@@ -525,13 +534,14 @@ void TstFrmStampa::proprieta()
             QRadioButton *verticale = nullptr;
             for (QRadioButton *b : d->findChildren<QRadioButton *>())
                 verticale = b->text() == "&Verticale" ? b : verticale;
-            verticale->setChecked(true);
+            if (verticaleScelto)
+                verticale->setChecked(true);
             conferma ? d->accept() : d->reject();
         });
         QTest::mouseClick(pulsante("cmdProprieta"), Qt::LeftButton);
         QVERIFY(dialogoVisto);
         QCOMPARE(casella("txtNCopies")->text(), QString(conferma ? "3" : "1"));
-        QCOMPARE(m_stampa->impostazioni().orientamento, conferma ? 1 : 2);
+        QCOMPARE(m_stampa->impostazioni().orientamento, orientamento);
         // Copies go as documents of their own: the printer is asked for one.
         QCOMPARE(m_stampa->impostazioni().copie, 1);
         QTest::mouseClick(pulsante("cmdStampa"), Qt::LeftButton);
@@ -539,7 +549,93 @@ void TstFrmStampa::proprieta()
     m_prova->mnuStampa(*m_stampa);
     QVERIFY(apertura.eseguite());
     QCOMPARE(m_stampanti.documenti.size(), conferma ? 3 : 1);
-    QCOMPARE(m_stampanti.documenti[0].impostazioni.orientamento, conferma ? 1 : 2);
+    QCOMPARE(m_stampanti.documenti[0].impostazioni.orientamento, orientamento);
+}
+
+void TstFrmStampa::proprietaIntatte_data()
+{
+    QTest::addColumn<int>("orientamento");
+    QTest::addColumn<int>("colore");
+    QTest::newRow("portrait, colour") << 1 << 2;
+    QTest::newRow("portrait, grey") << 1 << 1;
+    QTest::newRow("landscape, colour") << 2 << 2;
+    QTest::newRow("landscape, grey") << 2 << 1;
+}
+
+void TstFrmStampa::proprietaIntatte()
+{
+    QFETCH(int, orientamento);
+    QFETCH(int, colore);
+    ImpostazioniStampante imp;
+    imp.orientamento = orientamento;
+    imp.colore = colore;
+    imp.carta = QPageSize(QPageSize::A4);
+    imp.copie = 1;
+    DialogoProprieta dialogo("Aula", imp, {{QPageSize(QPageSize::A4)}, true, true});
+    dialogo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+    // What the user sees: one ticked button in each pair, the current one.
+    QStringList spuntati;
+    for (const QRadioButton *b : dialogo.findChildren<QRadioButton *>()) {
+        if (b->isChecked())
+            spuntati.append(b->text());
+    }
+    spuntati.sort();
+    QStringList attesi{orientamento == 2 ? "&Orizzontale" : "&Verticale",
+                       colore == 1 ? "In scala di &grigi" : "A &colori"};
+    attesi.sort();
+    QCOMPARE(spuntati, attesi);
+    QTest::mouseClick(dialogo.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+    QCOMPARE(dialogo.impostazioni(), imp);
+}
+
+void TstFrmStampa::etichetteStaccateDaiCampi_data()
+{
+    QTest::addColumn<QString>("etichetta");
+    QTest::addColumn<QString>("campo");
+    QTest::newRow("printer name") << "zLabel1"
+                                  << "cboPrinterNames";
+    QTest::newRow("left margin") << "zLabel7"
+                                 << "txtPrX";
+    QTest::newRow("top margin") << "zLabel9"
+                                << "txtPrY";
+    QTest::newRow("width") << "zLabel8"
+                           << "txtPrW";
+    QTest::newRow("height") << "zLabel2"
+                            << "txtPrH";
+}
+
+void TstFrmStampa::etichetteStaccateDaiCampi()
+{
+    QFETCH(QString, etichetta);
+    QFETCH(QString, campo);
+    AllApertura apertura(*m_stampa, [&] {
+        FormWidget *w = m_stampa->widget();
+        auto *label = qobject_cast<Label *>(w->control(etichetta));
+        auto *field = qobject_cast<QWidget *>(w->control(campo));
+        QVERIFY(label && field);
+        QCOMPARE(label->parentWidget(), field->parentWidget());
+        // The whole caption fits its label.
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        // The last inked column of the caption, in the label's rows left of the field.
+        const QImage shown = label->parentWidget()->grab().toImage();
+        int lastInk = -1;
+        for (int x = label->geometry().left(); x < field->geometry().left(); ++x) {
+            for (int y = label->geometry().top(); y <= label->geometry().bottom(); ++y) {
+                if (qGray(shown.pixel(x, y)) < 100)
+                    lastInk = x;
+            }
+        }
+        QVERIFY(lastInk >= 0);
+        // Clearly apart: a blank wider than the inner margin of the field's own text.
+        const int gap = field->geometry().left() - 1 - lastInk;
+        QVERIFY2(gap >= 6, qPrintable(QString::number(gap)));
+        QTest::mouseClick(pulsante("cmdChiudi"), Qt::LeftButton);
+    });
+    m_prova->mnuStampa(*m_stampa);
+    QVERIFY(apertura.eseguite());
 }
 
 void TstFrmStampa::foglioIlleggibile()

@@ -1,5 +1,6 @@
 #include "dialogoproprieta.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,9 +13,14 @@
 
 namespace {
 
+// The two buttons of one choice, in a group of their own: orientation and colour must never
+// unset each other.
 QWidget *coppia(QRadioButton *a, QRadioButton *b, QWidget *parent)
 {
     auto *w = new QWidget(parent);
+    auto *gruppo = new QButtonGroup(w);
+    gruppo->addButton(a);
+    gruppo->addButton(b);
     auto *l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(a);
@@ -37,8 +43,6 @@ DialogoProprieta::DialogoProprieta(const QString &stampante, const ImpostazioniS
     setObjectName(QStringLiteral("DialogoProprieta"));
     setWindowTitle(QStringLiteral("Proprietà - %1").arg(stampante));
 
-    (imp.orientamento == 2 ? m_orizzontale : m_verticale)->setChecked(true);
-
     // A paper the printer does not list is added, so the dialog never changes it unasked.
     if (imp.carta.isValid() &&
         std::none_of(m_carte.cbegin(), m_carte.cend(),
@@ -53,8 +57,6 @@ DialogoProprieta::DialogoProprieta(const QString &stampante, const ImpostazioniS
 
     m_colori->setEnabled(capacita.colore);
     m_grigi->setEnabled(capacita.grigio);
-    const bool grigio = imp.colore == 1 || !capacita.colore;
-    (grigio ? m_grigi : m_colori)->setChecked(true);
 
     m_copie->setRange(1, 999);
     m_copie->setValue(std::clamp(imp.copie, 1, 999));
@@ -71,6 +73,10 @@ DialogoProprieta::DialogoProprieta(const QString &stampante, const ImpostazioniS
     form->addRow(QStringLiteral("Stampa:"), coppia(m_colori, m_grigi, this));
     form->addRow(QStringLiteral("Numero di co&pie:"), m_copie);
     form->addRow(pulsanti);
+
+    // Both choices start from the current settings (once each pair has its own group).
+    (imp.orientamento == 2 ? m_orizzontale : m_verticale)->setChecked(true);
+    (imp.colore == 1 || !capacita.colore ? m_grigi : m_colori)->setChecked(true);
 }
 
 ImpostazioniStampante DialogoProprieta::impostazioni() const

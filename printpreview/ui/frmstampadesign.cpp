@@ -7,6 +7,10 @@ using design::arial;
 using design::Control;
 using design::Kind;
 
+// The right-aligned labels end where their fields begin, and our fields have no sunken edge
+// to keep the text apart: the fields (with their arrows) stand this much to the right.
+constexpr double kStaccoCampi = 90;
+
 // The window's own font, for the controls the design gives none (those inside a frame would
 // otherwise take the frame's).
 design::Font predefinito()
@@ -32,8 +36,8 @@ std::vector<Control> controlli()
     t.push_back(design::control(Kind::Frame, "zFrame1", -1, {}, 840, 240, 7215, 1095, "Stampante",
                                 arial(12)));
     t.push_back(etichetta("zLabel1", "zFrame1", 120, 480, 1095, 315, "Nome:", 11.25));
-    Control cbo = design::control(Kind::ComboBox, "cboPrinterNames", -1, "zFrame1", 1200, 480, 3255,
-                                  315, {}, predefinito());
+    Control cbo = design::control(Kind::ComboBox, "cboPrinterNames", -1, "zFrame1",
+                                  1200 + kStaccoCampi, 480, 3255, 315, {}, predefinito());
     cbo.listOnly = true;
     t.push_back(cbo);
     t.push_back(design::control(Kind::CommandButton, "cmdProprieta", -1, "zFrame1", 4680, 360, 1815,
@@ -49,6 +53,7 @@ std::vector<Control> controlli()
     t.push_back(cornice);
     Control bordo = design::control(Kind::Shape, "shpBordo", -1, "fraFoglio", 360, 360, 2805, 1845);
     bordo.borderColor = 0x000000;
+    bordo.borderStyle = 3;
     t.push_back(bordo);
     Control pagina =
         design::control(Kind::PictureBox, "picPreview", -1, "fraFoglio", 360, 360, 2415, 1455);
@@ -81,10 +86,10 @@ std::vector<Control> controlli()
                                 "Margini Stampa", arial(12)));
     t.push_back(etichetta("zLabel7", "zFrame2", 120, 360, 795, 285, "S&inistro:", 9.75));
     t.push_back(etichetta("zLabel9", "zFrame2", 0, 840, 915, 285, "S&uperiore:", 9.75));
-    t.push_back(design::control(Kind::TextBox, "txtPrX", -1, "zFrame2", 960, 360, 705, 285, {},
-                                predefinito()));
-    t.push_back(design::control(Kind::TextBox, "txtPrY", -1, "zFrame2", 960, 840, 705, 285, {},
-                                predefinito()));
+    t.push_back(design::control(Kind::TextBox, "txtPrX", -1, "zFrame2", 960 + kStaccoCampi, 360,
+                                705, 285, {}, predefinito()));
+    t.push_back(design::control(Kind::TextBox, "txtPrY", -1, "zFrame2", 960 + kStaccoCampi, 840,
+                                705, 285, {}, predefinito()));
     Control origine = design::control(Kind::CommandButton, "cmdOrigine", -1, "zFrame2", 2160, 360,
                                       1695, 795, "Alto sinistra", arial(12));
     origine.toolTip = QStringLiteral("Imposta i margini a 0");
@@ -96,10 +101,10 @@ std::vector<Control> controlli()
                                 "Dimensioni Stampa", arial(12)));
     t.push_back(etichetta("zLabel8", "zFrame3", 0, 360, 1155, 285, "Largh&ezza:", 9.75));
     t.push_back(etichetta("zLabel2", "zFrame3", 240, 840, 915, 285, "Alte&zza:", 9.75));
-    t.push_back(design::control(Kind::TextBox, "txtPrW", -1, "zFrame3", 1200, 360, 705, 285, {},
-                                predefinito()));
-    t.push_back(design::control(Kind::TextBox, "txtPrH", -1, "zFrame3", 1200, 840, 705, 285, {},
-                                predefinito()));
+    t.push_back(design::control(Kind::TextBox, "txtPrW", -1, "zFrame3", 1200 + kStaccoCampi, 360,
+                                705, 285, {}, predefinito()));
+    t.push_back(design::control(Kind::TextBox, "txtPrH", -1, "zFrame3", 1200 + kStaccoCampi, 840,
+                                705, 285, {}, predefinito()));
     Control massima = design::control(Kind::CommandButton, "cmdMax", -1, "zFrame3", 2400, 360, 1455,
                                       795, "Massima", arial(12));
     massima.toolTip = QStringLiteral("Usa tutto il foglio");
@@ -138,10 +143,10 @@ std::vector<Frecce> frecce()
 {
     return {
         {"updNCopies", {}, 6960, 3165, 240, 285, "txtNCopies", 1, 100},
-        {"updPrX", "zFrame2", 1665, 360, 240, 285, "txtPrX", -2000, 2000},
-        {"updPrY", "zFrame2", 1680, 840, 240, 285, "txtPrY", -2000, 2000},
-        {"updPrW", "zFrame3", 1905, 360, 240, 285, "txtPrW", 2, 2000},
-        {"updPrH", "zFrame3", 1920, 840, 240, 285, "txtPrH", 2, 2000},
+        {"updPrX", "zFrame2", 1665 + kStaccoCampi, 360, 240, 285, "txtPrX", -2000, 2000},
+        {"updPrY", "zFrame2", 1680 + kStaccoCampi, 840, 240, 285, "txtPrY", -2000, 2000},
+        {"updPrW", "zFrame3", 1905 + kStaccoCampi, 360, 240, 285, "txtPrW", 2, 2000},
+        {"updPrH", "zFrame3", 1920 + kStaccoCampi, 840, 240, 285, "txtPrH", 2, 2000},
     };
 }
 

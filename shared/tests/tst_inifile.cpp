@@ -1,4 +1,5 @@
 #include "inifile.h"
+#include "smallfilesystem.h"
 #include "textcodec.h"
 
 #include <QFile>
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void writerRefuses_data();
     void writerRefuses();
     void writerLeavesHugeFileAlone();
+    void writerOnAFullDiskKeepsTheOldFile();
+    void writerRefusesALink();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -412,6 +415,32 @@ void TestIniFile::writerLeavesHugeFileAlone()
     QCOMPARE(ReadIni(path, "Strings", "0001"), OptionalText(QString()));
     QVERIFY(!WriteIni(path, "Strings", "0001", "y"));
     QCOMPARE(QFileInfo(path).size(), huge.size());
+}
+
+void TestIniFile::writerOnAFullDiskKeepsTheOldFile()
+{
+    SmallFileSystem disk;
+    if (disk.path().isEmpty())
+        QSKIP("no small file system can be mounted here (needs root)");
+    const QString path = disk.path() + "/LangSetting.ini";
+    const QByteArray before = "[Language]\r\nCurrentLanguage=Italiano\r\n";
+    writeFile(path, before);
+    QVERIFY(disk.fill());
+    QVERIFY(!WriteIni(path, "Language", "CurrentLanguage", "English"));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(ReadIni(path, "Language", "CurrentLanguage"), OptionalText("Italiano"));
+}
+
+void TestIniFile::writerRefusesALink()
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("altro.ini");
+    const QByteArray before = "[Language]\r\nCurrentLanguage=Italiano\r\n";
+    writeFile(target, before);
+    const QString path = m_dir->filePath("LangSetting.ini");
+    QVERIFY(QFile::link(target, path));
+    QVERIFY(!WriteIni(path, "Language", "CurrentLanguage", "English"));
+    QCOMPARE(readFile(target), before);
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

@@ -7,6 +7,7 @@
 #include "messagebox.h"
 
 #include <QAction>
+#include <QColorDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -181,7 +182,15 @@ void TestLanguageMenu::noLanguageFileSaysSo()
     QCOMPARE(m_boxes.at(0).title, QString("Trivanti"));
     const QList<QAction *> list = items(m_menu->widget());
     QCOMPARE(list.size(), 1);
-    QCOMPARE(vbctl::caption(list.at(0)), QString("mnuLanguage 0"));
+    // The bare design item cannot be chosen: the menu shows nothing to pick.
+    auto *menu = qobject_cast<QMenu *>(m_menu->widget()->control("mnuLanguages"));
+    QVERIFY(std::none_of(menu->actions().cbegin(), menu->actions().cend(),
+                         [](const QAction *a) { return a->isVisible() && a->isEnabled(); }));
+    // Even triggered by code it changes nothing and writes nothing.
+    list.at(0)->trigger();
+    QVERIFY(!list.at(0)->isChecked());
+    QCOMPARE(CurrentLanguage(), QString());
+    QVERIFY(!QFile::exists(m_dir->filePath("LangSetting.ini")));
 }
 
 void TestLanguageMenu::unsafeFileNamesAreNotOffered()
@@ -213,6 +222,8 @@ void TestLanguageMenu::clickTranslatesEveryWindowAndRemembers()
     QVERIFY(!list.at(0)->isChecked());
     QVERIFY(list.at(1)->isChecked());
     QCOMPARE(CurrentLanguage(), QString::fromUtf16(u"Français"));
+    // Qt's own dialogs switch too.
+    QCOMPARE(QColorDialog().windowTitle(), QString::fromUtf16(u"Sélectionner une couleur"));
     QCOMPARE(m_other->widget()->windowTitle(), QString::fromUtf16(u"Autre fenêtre"));
     QCOMPARE(vbctl::caption(w->control("mnuLanguages")), QString("Langue"));
     QCOMPARE(readFile(m_dir->filePath("LangSetting.ini")),
@@ -221,6 +232,7 @@ void TestLanguageMenu::clickTranslatesEveryWindowAndRemembers()
 
     list.at(0)->trigger();
     QCOMPARE(CurrentLanguage(), QString("English"));
+    QCOMPARE(QColorDialog().windowTitle(), QString("Select Color"));
     QCOMPARE(vbctl::caption(w->control("Label1")), QString("Name"));
     QCOMPARE(vbctl::caption(w->control("mnuLanguages")), QString("Language"));
     QCOMPARE(m_other->widget()->windowTitle(), QString("Other window"));

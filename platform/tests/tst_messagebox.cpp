@@ -1,0 +1,93 @@
+#include "messagebox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs `act` on the message box once it is on screen; a box that `act` leaves open (a failed
+// check) is closed, so MsgBox always returns.
+void whenBoxShows(const std::function<void(QMessageBox *)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                act(box);
+                if (box->isVisible())
+                    box->done(0);
+            }
+        }
+    });
+}
+
+QAbstractButton *buttonWithText(QMessageBox *box, const QString &text)
+{
+    for (QAbstractButton *b : box->buttons()) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestMessageBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { vb::setMsgBoxResponder(nullptr); }
+
+    void textThatLooksLikeHtmlShowsAsItIs()
+    {
+        const QString prompt =
+            QStringLiteral("<b>Esci</b> <img src=\"/etc/hostname\"> &amp; <i>torna</i>");
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        whenBoxShows([&](QMessageBox *box) {
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            shown = label->text();
+            format = label->textFormat();
+            box->buttons().first()->click();
+        });
+        QCOMPARE(vb::MsgBox(prompt, 64, QStringLiteral("Trivanti")), int(vb::vbOK));
+        QCOMPARE(shown, prompt);
+        // Shown character for character: no bold, no picture.
+        QCOMPARE(format, Qt::PlainText);
+    }
+
+    void answersTheButtonPressed_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK") << 16 << "OK" << int(vb::vbOK);
+        QTest::newRow("OK/Cancel: Annulla") << 1 << "Annulla" << int(vb::vbCancel);
+        QTest::newRow("Yes/No: Sì") << 36 << QString::fromUtf16(u"Sì") << int(vb::vbYes);
+        QTest::newRow("Yes/No: No") << 36 << "No" << int(vb::vbNo);
+        QTest::newRow("Yes/No/Cancel: Annulla") << 35 << "Annulla" << int(vb::vbCancel);
+    }
+
+    void answersTheButtonPressed()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, button);
+        QFETCH(int, answer);
+        whenBoxShows([button](QMessageBox *box) {
+            QAbstractButton *b = buttonWithText(box, button);
+            QVERIFY(b);
+            b->click();
+        });
+        QCOMPARE(vb::MsgBox(QStringLiteral("Vuoi uscire?"), style), answer);
+    }
+};
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_messagebox.moc"
