@@ -24,6 +24,13 @@ QString trovato(const QString &percorso)
 
 } // namespace
 
+Lacunetto::Lacunetto()
+{
+    ImpostazioniEsercizio::HandleParameter = [](const QString &valore) {
+        ::HandleParameter(valore, false);
+    };
+}
+
 void Lacunetto::ParseOptions(const QStringList &argomenti)
 {
     DefaultIgnoreCase = true;
@@ -39,7 +46,7 @@ void Lacunetto::ParseOptions(const QStringList &argomenti)
         } else if (a.startsWith(QStringLiteral("S="))) {
             StartText = a.sliced(2);
         } else if (a.startsWith(QStringLiteral("PAR="))) {
-            HandleParameter(a.sliced(4), true);
+            ::HandleParameter(a.sliced(4), true);
         }
     }
 }

@@ -1,15 +1,22 @@
 #pragma once
 
 #include "impostazioni.h"
+#include "serviziesercizio.h"
 
 #include <QString>
 #include <QStringList>
 
+// A parameter given by "PAR=" (daRigaComando) or by a text's "#PAR=" first line: accepted
+// and not used.
+inline void HandleParameter(const QString &, bool) {}
+
 // The program-wide state every window of the program reads and writes: folders, settings,
-// the child's name and the command line. The exercise itself keeps its own state.
-struct Lacunetto : Impostazioni
+// the child's name and the command line, and what every exercise starts from
+// (ImpostazioniEsercizio). The exercise itself keeps its own state.
+struct Lacunetto : Impostazioni, ImpostazioniEsercizio
 {
-    int MaxHoles = 0;
+    Lacunetto();
+
     QString TextsFolder; // where the open dialog starts
     QString SettingsFolder;
     QString SettingsPath; // the settings folder with one closing separator, or a bare root
@@ -17,8 +24,6 @@ struct Lacunetto : Impostazioni
     QString SettingsFile;
     QString StartText; // a text to open at the first activation of the exercise window
     QString ChildName;
-    int DefaultHoleWidth = 0;
-    bool DefaultIgnoreCase = false;
     QStringList CommandArgs;
     int CommandArgCount = 0;
     // The settings folder came from "I=": it is made one level only, like any folder the
@@ -28,9 +33,6 @@ struct Lacunetto : Impostazioni
     // The defaults, then the options in order: "I=", "T=", "S=", "PAR=" (case-sensitive,
     // the first prefix that matches wins, a later argument overrides an earlier one).
     void ParseOptions(const QStringList &argomenti);
-    // A parameter given by "PAR=" (daRigaComando) or by a text's first line: accepted and
-    // not used.
-    void HandleParameter(const QString &, bool) const {}
     // SettingsPath, SettingsFile and CreateSettingsFolder from SettingsFolder. '/' counts like
     // '\': a root ("", "D:", "D:\", "/") is used as it is and never made; a closing separator
     // moves from the folder to the path.

@@ -94,6 +94,8 @@ void TestRigaComando::options()
     Lacunetto stato;
     stato.SettingsFolder = "radice";
     stato.TextsFolder = "testilacunetto";
+    stato.DefaultHoleWidth = 5; // every start sets both again
+    stato.DefaultIgnoreCase = false;
     stato.ParseOptions(argomenti);
     QCOMPARE(stato.SettingsFolder, cartella);
     QCOMPARE(stato.TextsFolder, testi);

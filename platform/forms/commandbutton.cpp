@@ -38,19 +38,34 @@ void CommandButton::focusOutEvent(QFocusEvent *event)
 void CommandButton::paintEvent(QPaintEvent *event)
 {
     const QString caption = text();
+    const bool withPicture = !m_picture.isNull();
     const QRect oneLine = fontMetrics().boundingRect(QString(caption).remove(u'&'));
-    if (caption.isEmpty() || !icon().isNull() || oneLine.width() <= width() - 8) {
+    if (caption.isEmpty() || (!withPicture && oneLine.width() <= width() - 8)) {
         QPushButton::paintEvent(event);
         return;
     }
-    // A caption wider than the button wraps onto more lines, as the original buttons do.
+    // The graphical style shows the picture centred above its caption; a caption wider than
+    // the button wraps onto more lines, as the original buttons do.
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
+    option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButton, option);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const int flags = Qt::AlignHCenter | (withPicture ? Qt::AlignBottom : Qt::AlignVCenter) |
+                      Qt::TextWordWrap | Qt::TextShowMnemonic;
+    if (withPicture) {
+        const QRect words = painter.fontMetrics().boundingRect(area, flags, caption);
+        const QRect above(area.left(), area.top(), area.width(), words.top() - area.top());
+        QRect place(QPoint(), m_picture.size());
+        place.moveCenter(above.center());
+        painter.save();
+        painter.setClipRect(above);
+        painter.drawImage(place.topLeft(), m_picture);
+        painter.restore();
+    }
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+    painter.drawText(area, flags, caption);
 }

@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QPushButton>
 
-// A command button with a caption or a picture (the graphical style: the picture centred,
-// unscaled). A caption too wide for the button wraps onto more lines. Tells when it gains or loses
-// the keyboard focus.
+// A command button with a caption, a picture, or both (the graphical style: the picture
+// unscaled, centred, above the caption). A caption too wide for the button wraps onto more lines.
+// Tells when it gains or loses the keyboard focus.
 class CommandButton : public QPushButton
 {
     Q_OBJECT

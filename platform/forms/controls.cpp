@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -110,8 +111,8 @@ void setWindowMeasure(QWidget *w, Measure m, double tw)
 // Text fields and lists colour their text area; other controls the role they fill with.
 bool hasTextArea(const QWidget *w)
 {
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractItemView *>(w) ||
-           qobject_cast<const QComboBox *>(w);
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
+           qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QComboBox *>(w);
 }
 
 QPalette::ColorRole backRole(const QWidget *w)

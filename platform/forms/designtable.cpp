@@ -7,6 +7,7 @@
 #include "imagebox.h"
 #include "label.h"
 #include "line.h"
+#include "multilinetextbox.h"
 #include "paths.h"
 #include "picturebox.h"
 #include "shape.h"
@@ -36,6 +37,7 @@ QWidget *makeWidget(const Control &c, QWidget *parent)
         w->setCaption(c.caption);
         w->setVbAlignment(c.alignment);
         w->setTransparent(c.backStyle == 0);
+        w->setBorder(c.border);
         return w;
     }
     case Kind::CommandButton: {
@@ -59,8 +61,13 @@ QWidget *makeWidget(const Control &c, QWidget *parent)
         w->setTitle(c.caption);
         return w;
     }
-    case Kind::TextBox:
-        return new QLineEdit(c.caption, parent);
+    case Kind::TextBox: {
+        if (!c.multiLine)
+            return new QLineEdit(c.caption, parent);
+        auto *w = new MultiLineTextBox(parent);
+        w->setText(c.caption);
+        return w;
+    }
     case Kind::ListBox: {
         auto *w = new QListWidget(parent);
         w->addItems(c.items);

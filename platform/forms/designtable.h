@@ -19,7 +19,7 @@ enum class Kind {
     CheckBox,      // QCheckBox
     OptionButton,  // QRadioButton, exclusive within its container
     Frame,         // Frame (a QGroupBox); holds other controls
-    TextBox,       // QLineEdit
+    TextBox,       // QLineEdit; MultiLineTextBox when `multiLine`
     ListBox,       // QListWidget
     ComboBox,      // QComboBox; its height follows the font
     HScrollBar,    // QScrollBar; valueChanged is the original Change (not while dragging)
@@ -64,15 +64,16 @@ struct Control
     QString picture = {};
     QString tag = {};
     QString toolTip = {};
-    int alignment = 0;     // labels: 0 left, 1 right, 2 centre
-    int backStyle = -1;    // labels, shapes: 0 transparent, 1 opaque; -1 the kind's own
-                           // (labels opaque, shapes transparent)
-    bool border = false;   // picture boxes and images: BorderStyle 1
-    bool stretch = false;  // images
-    bool listOnly = false; // combo boxes: Style 2, no typing
-    int shape = 0;         // shapes: Shape::Kind
-    int borderWidth = 1;   // shapes, lines (pixels)
-    int borderStyle = 1;   // shapes: 0 none, 1 solid, 2 dashed, 3 dotted, 4 and 5 dash-dots
+    int alignment = 0;      // labels: 0 left, 1 right, 2 centre
+    int backStyle = -1;     // labels, shapes: 0 transparent, 1 opaque; -1 the kind's own
+                            // (labels opaque, shapes transparent)
+    bool border = false;    // picture boxes, images, labels: BorderStyle 1
+    bool multiLine = false; // text boxes: several lines with a vertical scroll bar
+    bool stretch = false;   // images
+    bool listOnly = false;  // combo boxes: Style 2, no typing
+    int shape = 0;          // shapes: Shape::Kind
+    int borderWidth = 1;    // shapes, lines (pixels)
+    int borderStyle = 1;    // shapes: 0 none, 1 solid, 2 dashed, 3 dotted, 4 and 5 dash-dots
     long long borderColor = 0;
     long long fillColor = -1; // shapes: a solid fill when 0 or more
     int min = 0, max = 32767; // scroll bars

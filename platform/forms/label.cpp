@@ -45,8 +45,15 @@ void Label::setTransparent(bool on)
     update();
 }
 
+void Label::setBorder(bool on)
+{
+    setFrameStyle(on ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
 void Label::copyStateFrom(const Label &other)
 {
+    setFrameStyle(other.frameStyle());
     setAlignment(other.alignment());
     setAutoFillBackground(other.autoFillBackground());
     setCaption(other.m_caption);

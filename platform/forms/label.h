@@ -17,6 +17,8 @@ public:
     void setVbAlignment(int alignment);
     // BackStyle 0: the container shows through.
     void setTransparent(bool on);
+    // BorderStyle 1: a single line around the label.
+    void setBorder(bool on);
 
     void copyStateFrom(const Label &other);
 

@@ -47,6 +47,18 @@ void StatusBar::setPanelText(int panel, const QString &text)
     m_panels.at(panel - 1)->setText(text);
 }
 
+bool StatusBar::panelVisible(int panel) const
+{
+    return panel >= 1 && panel <= panelCount() && !m_panels.at(panel - 1)->isHidden();
+}
+
+void StatusBar::setPanelVisible(int panel, bool on)
+{
+    if (panel < 1 || panel > panelCount())
+        return;
+    m_panels.at(panel - 1)->setVisible(on);
+}
+
 void StatusBar::setBarHeight(int px)
 {
     resize(width(), std::max(0, px));

@@ -22,6 +22,9 @@ public:
     // 1 <= panel <= panelCount(); other numbers read "" and are ignored when written.
     QString panelText(int panel) const;
     void setPanelText(int panel, const QString &text);
+    // A hidden panel leaves its place to the panels after it.
+    bool panelVisible(int panel) const;
+    void setPanelVisible(int panel, bool on);
 
     // The one measure that can be set; the bar stays on the container's lower edge.
     void setBarHeight(int px);

@@ -94,6 +94,9 @@ private:
 
 private Q_SLOTS:
     void longButtonCaptionWraps();
+    void pictureAboveCaption();
+    void hiddenPanelsLeaveTheirPlace();
+    void labelWithSingleBorder();
     void tableBuildsNamedControlsInOrder()
     {
         std::unique_ptr<FormWidget> w(makeWindow());
@@ -636,6 +639,95 @@ void TestControls::longButtonCaptionWraps()
     button.resize(button.fontMetrics().horizontalAdvance(QStringLiteral("prossimo livello")),
                   3 * lineHeight + 12);
     QVERIFY2(textRows(button) > lineHeight + 2, "a caption wider than its button wraps");
+}
+
+void TestControls::pictureAboveCaption()
+{
+    QImage picture(24, 24, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    CommandButton button;
+    button.setText(QStringLiteral("Avvio"));
+    button.setPicture(picture);
+    button.resize(200, 120);
+    const QImage img = button.grab().toImage();
+    // The rows of red (picture) and of dark (caption) pixels.
+    QRect red, dark;
+    for (int y = 4; y < img.height() - 4; ++y) {
+        for (int x = 4; x < img.width() - 4; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c == QColor(Qt::red))
+                red |= QRect(x, y, 1, 1);
+            else if (qGray(c.rgb()) < 80)
+                dark |= QRect(x, y, 1, 1);
+        }
+    }
+    QCOMPARE(red.size(), picture.size());
+    QVERIFY(qAbs(red.center().x() - img.width() / 2) <= 1);
+    QVERIFY(!dark.isEmpty());
+    QVERIFY2(dark.top() > red.bottom(), "the caption lies below the picture");
+    QVERIFY(qAbs(dark.center().x() - img.width() / 2) <= 2);
+}
+
+void TestControls::hiddenPanelsLeaveTheirPlace()
+{
+    std::unique_ptr<FormWidget> w(makeWindow());
+    auto *bar = qobject_cast<StatusBar *>(w->control(QStringLiteral("StatusBar1")));
+    w->show();
+    bar->setPanelText(3, QStringLiteral("Nome non inserito"));
+    const auto panel = [&](int n) {
+        QList<QLabel *> labels = bar->findChildren<QLabel *>();
+        return labels.at(n - 1);
+    };
+    const int firstLeft = panel(1)->x();
+    bar->setPanelVisible(1, false);
+    bar->setPanelVisible(2, false);
+    bar->setPanelVisible(7, false); // no such panel: ignored
+    QCoreApplication::processEvents();
+    QVERIFY(!bar->panelVisible(1));
+    QVERIFY(!bar->panelVisible(2));
+    QVERIFY(bar->panelVisible(3));
+    QVERIFY(!bar->panelVisible(0));
+    QVERIFY(!panel(1)->isVisible());
+    QCOMPARE(panel(3)->x(), firstLeft);
+    // Hidden panels keep their texts for when they are shown again.
+    bar->setPanelText(1, QStringLiteral("Esatti: 2"));
+    bar->setPanelVisible(1, true);
+    QCoreApplication::processEvents();
+    QVERIFY(panel(1)->isVisible());
+    QCOMPARE(panel(1)->x(), firstLeft);
+    QCOMPARE(bar->panelText(1), QStringLiteral("Esatti: 2"));
+}
+
+void TestControls::labelWithSingleBorder()
+{
+    FormWidget w(QStringLiteral("FormLacunetto"));
+    w.resize(600, 400);
+    design::buildControls(&w, {{.kind = Kind::Label,
+                                .name = "Label1",
+                                .left = 120,
+                                .top = 120,
+                                .width = 3000,
+                                .height = 495,
+                                .backColor = 0xFFFFFF,
+                                .alignment = 2,
+                                .border = true},
+                               {.kind = Kind::Label,
+                                .name = "Label2",
+                                .left = 120,
+                                .top = 1000,
+                                .width = 3000,
+                                .height = 495,
+                                .backColor = 0xFFFFFF}});
+    w.show();
+    // A dark line on the left and top edges, white just inside; none without the border.
+    const auto edges = [&](const QString &name) {
+        const QImage img = qobject_cast<QWidget *>(w.control(name))->grab().toImage();
+        const int mid = img.height() / 2;
+        return std::make_tuple(qGray(img.pixel(0, mid)) < 100, qGray(img.pixel(1, mid)) > 200,
+                               qGray(img.pixel(img.width() / 2, 0)) < 100);
+    };
+    QCOMPARE(edges(QStringLiteral("Label1")), std::make_tuple(true, true, true));
+    QCOMPARE(edges(QStringLiteral("Label2")), std::make_tuple(false, true, false));
 }
 
 QTEST_MAIN(TestControls)
