@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace vascorel;
@@ -84,7 +83,8 @@ QImage attesa(const QString &percorso, QSize dentro)
 void TestFinestre::init()
 {
     m_env = std::make_unique<ProgramEnvironment>(QStringLiteral(TRALVI_PROGRAM_FOLDER));
-    m_app = m_env->makeApp<Vascorel2App>();
+    // Real draws: the game windows opened by the menu draw pictures that must differ.
+    m_app = m_env->makeApp<Vascorel2App>(std::make_unique<ClockRandom>(20261214));
     m_app->stato.FillColorTables();
     m_app->stato.ReadSettings();
     m_env->msgBoxAnswer = vb::vbYes;
@@ -131,32 +131,27 @@ void TestFinestre::splashOpensTheMenu()
 
 void TestFinestre::menuRoutes()
 {
-    FormMenu &menu = m_app->window<FormMenu>();
-    menu.show();
-    QSignalSpy richieste(&menu, &FormMenu::giocoRichiesto);
-    const QStringList pulsanti = {"Command3", "Command4", "Command2", "Command5",
-                                  "Command6", "Command9", "Command8", "Command7"};
-    const QStringList didascalie = {"Ricordare due",    "Ricordare tre",  "Ricordare quattro",
-                                    "Ricordare cinque", "Sequenza due",   "Sequenza tre",
-                                    "Sequenza quattro", "Sequenza cinque"};
-    for (int i = 0; i < pulsanti.size(); ++i) {
-        auto *b = qobject_cast<QPushButton *>(c(menu.widget(), pulsanti[i]));
-        QCOMPARE(b->text(), didascalie[i]);
+    const std::pair<const char *, const char *> rotte[] = {
+        {"Command3", "Form1"}, {"Command4", "Form2"}, {"Command2", "Form3"},
+        {"Command5", "Form4"}, {"Command6", "Form8"}, {"Command9", "Form7"},
+        {"Command8", "Form6"}, {"Command7", "Form5"}, {"Command1", "FormConfigurazione"}};
+    const QStringList didascalie = {"Ricordare due",    "Ricordare tre",   "Ricordare quattro",
+                                    "Ricordare cinque", "Sequenza due",    "Sequenza tre",
+                                    "Sequenza quattro", "Sequenza cinque", "Configurazione"};
+    int i = 0;
+    for (const auto &[pulsante, finestra] : rotte) {
+        FormMenu &menu = m_app->window<FormMenu>();
+        menu.show();
+        auto *b = qobject_cast<QPushButton *>(c(menu.widget(), pulsante));
+        QCOMPARE(b->text(), didascalie[i++]);
         b->click();
+        windowtesting::flushEvents();
+        QVERIFY(!menu.isLoaded());
+        Form *aperta = FormManager::activeForm();
+        QCOMPARE(aperta->name(), QString(finestra));
+        QCOMPARE(FormManager::loadedForms(), QList<Form *>{aperta});
+        aperta->unload();
     }
-    QStringList aperte;
-    for (const QList<QVariant> &r : richieste)
-        aperte << r.at(0).toString();
-    QCOMPARE(aperte,
-             (QStringList{"Form1", "Form2", "Form3", "Form4", "Form8", "Form7", "Form6", "Form5"}));
-    // No game window exists yet: the menu stays.
-    QVERIFY(menu.isLoaded());
-    QCOMPARE(FormManager::loadedForms(), QList<Form *>{&menu});
-
-    qobject_cast<QPushButton *>(c(menu.widget(), "Command1"))->click();
-    windowtesting::flushEvents();
-    QVERIFY(!menu.isLoaded());
-    QCOMPARE(FormManager::activeForm(), &m_app->window<FormConfigurazione>());
 }
 
 void TestFinestre::soundSwitch()

@@ -1,6 +1,8 @@
 #include "formmenu.h"
 
 #include "formconfigurazione.h"
+#include "formricorda.h"
+#include "formsequenza.h"
 #include "vascorel2app.h"
 
 #include "clsresize.h"
@@ -141,7 +143,24 @@ void FormMenu::Command1_Click()
 
 void FormMenu::apriGioco(const QString &finestra)
 {
-    Q_EMIT giocoRichiesto(finestra);
+    using Apri = Form &(*)(Vascorel2App &);
+    const std::pair<const char *, Apri> finestre[] = {
+        {"Form1", [](Vascorel2App &a) -> Form & { return a.window<Form1>(); }},
+        {"Form2", [](Vascorel2App &a) -> Form & { return a.window<Form2>(); }},
+        {"Form3", [](Vascorel2App &a) -> Form & { return a.window<Form3>(); }},
+        {"Form4", [](Vascorel2App &a) -> Form & { return a.window<Form4>(); }},
+        {"Form5", [](Vascorel2App &a) -> Form & { return a.window<Form5>(); }},
+        {"Form6", [](Vascorel2App &a) -> Form & { return a.window<Form6>(); }},
+        {"Form7", [](Vascorel2App &a) -> Form & { return a.window<Form7>(); }},
+        {"Form8", [](Vascorel2App &a) -> Form & { return a.window<Form8>(); }},
+    };
+    for (const auto &[nome, apri] : finestre) {
+        if (finestra == QLatin1String(nome)) {
+            apri(m_app).show();
+            unload();
+            return;
+        }
+    }
 }
 
 void FormMenu::BottoneEsci_Click()

@@ -35,10 +35,6 @@ protected:
     void onActivate() override;
     void richiestaChiusura() override { BottoneEsci_Click(); }
 
-Q_SIGNALS:
-    // A game button was pressed: the name of the window it opens.
-    void giocoRichiesto(const QString &finestra);
-
 private:
     void apriGioco(const QString &finestra);
 };
