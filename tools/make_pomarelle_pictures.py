@@ -12,7 +12,7 @@ from dataclasses import dataclass
 from PIL import Image, ImageOps
 
 from picture_kit import (GREEN, INK, S, WHITE, YELLOW, arrow_pointer, box, canvas, ellipse,
-                         eyes, play_badge, poly, star_points)
+                         eyes, faccia, play_badge, poly, star_points)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "numbers", "data")
@@ -346,26 +346,6 @@ def save_gif(img, name):
 
 RED = (235, 60, 50)
 BLUE = (50, 120, 230)
-
-
-def faccia(fill, happy):
-    """A round face: yellow and smiling for a right answer, red and sad for a wrong one."""
-    n = 128 * S
-    img, d = canvas(n, n)
-    c, r = n / 2, n / 2 - 4 * S
-    ellipse(d, c, c, r, r, fill, 5 * S)
-    eyes(d, c, c - 0.18 * n, 0.16 * n, 0.06 * n)
-    if happy:
-        for sx in (-1, 1):
-            d.ellipse(box(c + sx * 0.3 * n, c + 0.1 * n, 0.07 * n, 0.045 * n), fill=(250, 150, 60))
-        d.chord(box(c, c + 0.06 * n, 0.26 * n, 0.24 * n), 10, 170, fill=(200, 50, 70), outline=INK,
-                width=4 * S)
-    else:
-        d.arc(box(c, c + 0.32 * n, 0.22 * n, 0.16 * n), 205, 335, fill=INK, width=5 * S)
-        for sx in (-1, 1):
-            d.line([(c + sx * 0.1 * n, c - 0.37 * n), (c + sx * 0.24 * n, c - 0.31 * n)], fill=INK,
-                   width=4 * S)
-    return img
 
 
 def avanti():

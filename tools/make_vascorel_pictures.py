@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws Vascorel2's pictures into memory/data/immagini/: the pictures of the "Avvio",
-"Configurazione" and "Esci" buttons, the window icon and the hand pointer of the buttons,
+"Configurazione" and "Esci" buttons, the window icon, the hand pointer of the buttons and
+the choices, the next-exercise arrow and the right and wrong answer faces,
 in the look of the other programs: flat bright colours, thick dark outline, drawn large and
 scaled down. Needs python3-pil (Debian)."""
 import math
@@ -8,9 +9,8 @@ import os
 
 from PIL import Image
 
-from make_maze_pictures import puntatore
-from make_pomarelle_pictures import avvio
-from picture_kit import INK, S, W, box, canvas, ellipse, poly, star_points
+from make_maze_pictures import freccia, puntatore
+from picture_kit import INK, S, YELLOW, canvas, ellipse, faccia, play_badge, poly, star_points
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICS = os.path.join(HERE, "..", "memory", "data", "immagini")
@@ -19,7 +19,6 @@ GREY = (150, 160, 175)
 ORANGE = (255, 160, 40)
 GREEN = (60, 185, 75)
 BROWN = (170, 100, 50)
-YELLOW = (255, 205, 40)
 BLUE = (70, 150, 235)
 
 
@@ -75,8 +74,11 @@ def icona():
 
 if __name__ == "__main__":
     os.makedirs(PICS, exist_ok=True)
-    save(avvio(), "avvio.png", (64, 64))
+    save(play_badge(), "avvio.png", (64, 64))
     save(configurazione(), "configurazione.png", (48, 48))
     save(esci(), "esci.png", (48, 48))
     save(icona(), "icona.png", (64, 64))
     save(puntatore(), "puntatore.png", (32, 32))
+    save(freccia(), "avanti.png", (104, 40))
+    save(faccia(YELLOW, True), "giusto.png", (128, 128))
+    save(faccia(YELLOW, False), "sbagliato.png", (128, 128))

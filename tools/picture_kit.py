@@ -74,3 +74,23 @@ def arrow_pointer():
     shape = [(0, 0), (0, 36), (9, 28), (15, 43), (22, 40), (16, 26), (28, 26)]
     poly(d, [((tx + x) * S, (ty + y) * S) for x, y in shape], YELLOW, 3 * S)
     return img, n
+
+
+def faccia(fill, happy):
+    """A round face of colour `fill`, smiling when `happy`, else sad: the programs' answer faces."""
+    n = 128 * S
+    img, d = canvas(n, n)
+    c, r = n / 2, n / 2 - 4 * S
+    ellipse(d, c, c, r, r, fill, 5 * S)
+    eyes(d, c, c - 0.18 * n, 0.16 * n, 0.06 * n)
+    if happy:
+        for sx in (-1, 1):
+            d.ellipse(box(c + sx * 0.3 * n, c + 0.1 * n, 0.07 * n, 0.045 * n), fill=(250, 150, 60))
+        d.chord(box(c, c + 0.06 * n, 0.26 * n, 0.24 * n), 10, 170, fill=(200, 50, 70), outline=INK,
+                width=4 * S)
+    else:
+        d.arc(box(c, c + 0.32 * n, 0.22 * n, 0.16 * n), 205, 335, fill=INK, width=5 * S)
+        for sx in (-1, 1):
+            d.line([(c + sx * 0.1 * n, c - 0.37 * n), (c + sx * 0.24 * n, c - 0.31 * n)], fill=INK,
+                   width=4 * S)
+    return img

@@ -63,12 +63,14 @@ void Gioco::mescola()
 
 void Gioco::contaGiusto()
 {
+    m_stato.suoni.PlayRightSound();
     m_stato.RightCount = std::min(m_stato.RightCount + 1, kCountLimit);
 }
 
 void Gioco::contaSbagliato()
 {
     m_stato.WrongCount = std::min(m_stato.WrongCount + 1, kCountLimit);
+    m_stato.suoni.PlayWrongSound();
 }
 
 GiocoRicorda::GiocoRicorda(Vascorel2 &stato, int n) : Gioco(stato, n) {}

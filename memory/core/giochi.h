@@ -45,7 +45,9 @@ protected:
     // The archive of a new exercise: drawn while all archives are in use.
     void disegnaArchivio();
     void mescola();
+    // A right answer: the praise sound (one draw while sounds are on), then the count.
     void contaGiusto();
+    // A wrong answer: the count, then the error sound.
     void contaSbagliato();
 
     Vascorel2 &m_stato;

@@ -13,22 +13,15 @@ namespace vascorel {
 
 namespace {
 
-struct NamedColour
-{
-    const char *name;
-    int value; // &HBBGGRR
+// Entries 1 to 18 are the background colours of the praise-and-error library, in order.
+constexpr const char *kColourNames[Vascorel2::kColours] = {
+    "Bianco",       "Rosa Chiaro",    "Rosa Scuro",   "Rosso",          "Arancio Chiaro",
+    "Arancio Vivo", "Giallo Chiaro",  "Giallo Vivo",  "Marrone Chiaro", "Verde Chiaro",
+    "Verde Vivo",   "Azzurro Chiaro", "Azzurro Vivo", "Lilla",          "Viola Chiaro",
+    "Viola Vivo",   "Grigio Chiaro",  "BluVivo",      "Viola Intenso",  "Nero",
 };
-
-// Two names share one violet on purpose: the settings window then selects the later one.
-constexpr NamedColour kColourTable[Vascorel2::kColours] = {
-    {"Bianco", 0xFFFFFF},        {"Rosa Chiaro", 0xC0C0FF},    {"Rosa Scuro", 0x8080FF},
-    {"Rosso", 0x0000FF},         {"Arancio Chiaro", 0x80C0FF}, {"Arancio Vivo", 0x0080FF},
-    {"Giallo Chiaro", 0xC0FFFF}, {"Giallo Vivo", 0x00FFFF},    {"Marrone Chiaro", 0x0040C0},
-    {"Verde Chiaro", 0x80FF80},  {"Verde Vivo", 0x00C000},     {"Azzurro Chiaro", 0xFFFFC0},
-    {"Azzurro Vivo", 0xFFFF00},  {"Lilla", 0xFFC0C0},          {"Viola Chiaro", 0xFFC0FF},
-    {"Viola Vivo", 0xFFC0FF},    {"Grigio Chiaro", 0xE0E0E0},  {"BluVivo", 0xFF0000},
-    {"Viola Intenso", 0xFF00FF}, {"Nero", 0x000000},
-};
+constexpr int kFirst = 0xFFFFFF;
+constexpr int kLast = 0x000000;
 
 constexpr int kLines = 4;
 constexpr double kWhite = 0xFFFFFF;
@@ -41,17 +34,20 @@ QString signedText(int n)
 
 } // namespace
 
-Vascorel2::Vascorel2(RandomSource &random, QString programFolder, QString settingsRoot)
-    : m_random(random), m_programFolder(std::move(programFolder)),
-      m_settingsRoot(std::move(settingsRoot))
+Vascorel2::Vascorel2(RandomSource &random, SoundSink &sink, QString programFolder,
+                     QString settingsRoot)
+    : suoni(SoundOn, random, sink, programFolder), m_random(random),
+      m_programFolder(std::move(programFolder)), m_settingsRoot(std::move(settingsRoot))
 {
 }
 
 void Vascorel2::FillColorTables()
 {
     for (int i = 0; i < kColours; ++i) {
-        ColorNames[i] = QString::fromUtf8(kColourTable[i].name);
-        ColorValues[i] = kColourTable[i].value;
+        ColorNames[i] = QString::fromUtf8(kColourNames[i]);
+        ColorValues[i] = i == 0              ? kFirst
+                         : i == kColours - 1 ? kLast
+                                             : static_cast<int>(ModuloColoriSuoni::Colori[i - 1]);
     }
 }
 

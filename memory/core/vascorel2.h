@@ -1,10 +1,13 @@
 #pragma once
 
+#include "modulocolorisuoni.h"
+
 #include <QString>
 
 #include <array>
 
 class RandomSource;
+class SoundSink;
 
 namespace vascorel {
 
@@ -20,14 +23,17 @@ public:
     static constexpr int kPicturesPerArchive = 20;
     static constexpr int kColours = 20;
 
-    // `random` must outlive the state.
-    Vascorel2(RandomSource &random, QString programFolder, QString settingsRoot);
+    // `random` and `sink` must outlive the state.
+    Vascorel2(RandomSource &random, SoundSink &sink, QString programFolder, QString settingsRoot);
+    Q_DISABLE_COPY_MOVE(Vascorel2)
 
     RandomSource &random() const { return m_random; }
     const QString &programFolder() const { return m_programFolder; }
     const QString &settingsRoot() const { return m_settingsRoot; }
 
     bool SoundOn = true;
+    // The praise and error sounds, played while SoundOn is true.
+    ModuloColoriSuoni suoni;
     int BackColorSetting = kDefaultBackColor; // 0 .. &HFFFFFF
     int DisplaySpeed = kDefaultSpeed;         // 1 .. 20
     int ArchiveNumber = kDefaultArchive;      // 1 .. 10

@@ -6,6 +6,7 @@
 #include "fileprobe.h"
 #include "randomsource.h"
 #include "singleinstance.h"
+#include "sound.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_temp;
     ScriptedRandom m_random{{}};
+    RecordingSoundSink m_suoni;
 };
 
 namespace {
@@ -78,7 +80,7 @@ void TestAvvio::settingsRoot()
     if (readme != "<none>")
         scrivi(radice() + "/Leggimi.TXT", readme);
 
-    Vascorel2 stato(m_random, QString(), radice());
+    Vascorel2 stato(m_random, m_suoni, QString(), radice());
     QVERIFY(Main(stato, ambiente()));
     const QString percorso = readme != "<none>" ? "/Leggimi.TXT" : "/leggimi.txt";
     QCOMPARE(leggi(radice() + percorso), expected);
@@ -92,7 +94,7 @@ void TestAvvio::readsTheSettingsAndSwitchesSoundsOn()
 {
     QVERIFY(QDir().mkpath(radice()));
     scrivi(radice() + "/vascorel2.ini", " 255 \r\n 3\r\n 7\r\nvero\r\n");
-    Vascorel2 stato(m_random, QString(), radice());
+    Vascorel2 stato(m_random, m_suoni, QString(), radice());
     stato.SoundOn = false;
     QVERIFY(Main(stato, ambiente()));
     QVERIFY(stato.SoundOn);
@@ -109,7 +111,7 @@ void TestAvvio::secondCopyFoundByTheLock()
     SingleInstance prima("vascorel2", m_temp->path());
     SingleInstance seconda("vascorel2", m_temp->path());
     QVERIFY(prima.tryLock());
-    Vascorel2 stato(m_random, QString(), radice());
+    Vascorel2 stato(m_random, m_suoni, QString(), radice());
     stato.SoundOn = false;
     QVERIFY(!Main(stato, ambiente(!seconda.tryLock())));
     // Nothing else happens: no folder, no readme, no settings, no colour table.

@@ -2,6 +2,7 @@
 #include "vascorel2.h"
 
 #include "randomsource.h"
+#include "sound.h"
 
 #include <QSet>
 #include <QTest>
@@ -32,15 +33,19 @@ private Q_SLOTS:
     void sequenceWrongClickNearTheEndReplaysAll();
     void sequenceMovedChoiceAndDisplayIgnoreClicks();
     void countsStopAt32767();
+    void sounds_data();
+    void sounds();
 };
 
 namespace {
 
+// Sounds are off unless a test turns them on, so a right answer takes no draw.
 struct Prova
 {
-    explicit Prova(QList<float> draws) : random(std::move(draws)) {}
+    explicit Prova(QList<float> draws) : random(std::move(draws)) { stato.SoundOn = false; }
     ScriptedRandom random;
-    Vascorel2 stato{random, QString(), QString()};
+    RecordingSoundSink suoni;
+    Vascorel2 stato{random, suoni, QStringLiteral("/programma"), QString()};
 };
 
 // The draw that gives whole number k (1..m).
@@ -368,6 +373,34 @@ void TestGiochi::countsStopAt32767()
     gioco.azzeraConteggi();
     QCOMPARE(p.stato.RightCount, 0);
     QCOMPARE(p.stato.WrongCount, 0);
+}
+
+void TestGiochi::sounds_data()
+{
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<QStringList>("played");
+    QTest::addColumn<int>("drawsTaken");
+    // Target, two slots, a distractor; slots again after the wrong click; the praise sound.
+    QTest::newRow("on") << true
+                        << QStringList{"/programma/suoni/no.wav", "/programma/suoni/si4.wav"} << 7;
+    QTest::newRow("off") << false << QStringList{} << 6;
+}
+
+void TestGiochi::sounds()
+{
+    QFETCH(bool, soundOn);
+    QFETCH(QStringList, played);
+    QFETCH(int, drawsTaken);
+    Prova p({per(1, 20), 0, 0, per(2, 20), 0, 0, 0.99f});
+    p.stato.SoundOn = soundOn;
+    GiocoRicorda gioco(p.stato, 2);
+    gioco.GeneraEsercizio();
+    gioco.fineVisualizzazione();
+    QCOMPARE(gioco.clic(1), Esito::Sbagliato);
+    gioco.fineVisualizzazione();
+    QCOMPARE(gioco.clic(0), Esito::Giusto);
+    QCOMPARE(p.suoni.played, played);
+    QCOMPARE(p.random.drawsTaken(), drawsTaken);
 }
 
 QTEST_GUILESS_MAIN(TestGiochi)

@@ -3,6 +3,7 @@
 #include "fileprova.h"
 
 #include "randomsource.h"
+#include "sound.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<QTemporaryDir> m_temp;
     ScriptedRandom m_random{{}};
+    RecordingSoundSink m_suoni;
 };
 
 constexpr int kDefault = 16777152;
@@ -119,7 +121,7 @@ void TestImpostazioni::readAndWriteBack()
     const QString percorso = radice + "/vascorel2.INI";
     if (file != "<none>")
         scrivi(percorso, file);
-    Vascorel2 stato(m_random, QString(), radice);
+    Vascorel2 stato(m_random, m_suoni, QString(), radice);
     // Values a failed read must not leave behind.
     stato.BackColorSetting = 1;
     stato.DisplaySpeed = 2;
@@ -135,7 +137,7 @@ void TestImpostazioni::readAndWriteBack()
 
     QVERIFY(stato.WriteSettings());
     QCOMPARE(leggi(percorso), written);
-    Vascorel2 riletto(m_random, QString(), radice);
+    Vascorel2 riletto(m_random, m_suoni, QString(), radice);
     riletto.ReadSettings();
     QCOMPARE(riletto.BackColorSetting, colour);
     QCOMPARE(riletto.DisplaySpeed, speed);
@@ -147,7 +149,7 @@ void TestImpostazioni::fileFoundInAnyCase()
 {
     const QString radice = m_temp->path();
     scrivi(radice + "/VASCOREL2.ini", " 255 \r\n 3\r\n 7\r\nfalso\r\n");
-    Vascorel2 stato(m_random, QString(), radice);
+    Vascorel2 stato(m_random, m_suoni, QString(), radice);
     stato.ReadSettings();
     QCOMPARE(stato.DisplaySpeed, 3);
     stato.DisplaySpeed = 4;
@@ -160,7 +162,7 @@ void TestImpostazioni::fileFoundInAnyCase()
 void TestImpostazioni::writeMakesTheRoot()
 {
     const QString radice = m_temp->filePath("a/b/Impostazioni");
-    Vascorel2 stato(m_random, QString(), radice);
+    Vascorel2 stato(m_random, m_suoni, QString(), radice);
     QVERIFY(stato.WriteSettings());
     QCOMPARE(leggi(radice + "/vascorel2.INI"), QByteArray(" 16777152 \r\n 10\r\n 1\r\nfalso\r\n"));
 }
@@ -169,7 +171,7 @@ void TestImpostazioni::unwritableRootKeepsTheSettings()
 {
     // The root would have to lie inside a file.
     scrivi(m_temp->filePath("file"), "x");
-    Vascorel2 stato(m_random, QString(), m_temp->filePath("file/Impostazioni"));
+    Vascorel2 stato(m_random, m_suoni, QString(), m_temp->filePath("file/Impostazioni"));
     stato.DisplaySpeed = 7;
     QVERIFY(!stato.WriteSettings());
     QCOMPARE(stato.DisplaySpeed, 7);
@@ -178,20 +180,22 @@ void TestImpostazioni::unwritableRootKeepsTheSettings()
 
 void TestImpostazioni::colourTable()
 {
-    Vascorel2 stato(m_random, QString(), m_temp->path());
+    const std::pair<const char *, int> tabella[] = {
+        {"Bianco", 0xFFFFFF},        {"Rosa Chiaro", 0xC0C0FF},    {"Rosa Scuro", 0x8080FF},
+        {"Rosso", 0x0000FF},         {"Arancio Chiaro", 0x80C0FF}, {"Arancio Vivo", 0x0080FF},
+        {"Giallo Chiaro", 0xC0FFFF}, {"Giallo Vivo", 0x00FFFF},    {"Marrone Chiaro", 0x0040C0},
+        {"Verde Chiaro", 0x80FF80},  {"Verde Vivo", 0x00C000},     {"Azzurro Chiaro", 0xFFFFC0},
+        {"Azzurro Vivo", 0xFFFF00},  {"Lilla", 0xFFC0C0},          {"Viola Chiaro", 0xFFC0FF},
+        {"Viola Vivo", 0xFFC0FF},    {"Grigio Chiaro", 0xE0E0E0},  {"BluVivo", 0xFF0000},
+        {"Viola Intenso", 0xFF00FF}, {"Nero", 0x000000},
+    };
+    Vascorel2 stato(m_random, m_suoni, QString(), m_temp->path());
     stato.FillColorTables();
-    QCOMPARE(stato.ColorNames[0], QString("Bianco"));
-    QCOMPARE(stato.ColorValues[0], 0xFFFFFF);
-    QCOMPARE(stato.ColorNames[11], QString("Azzurro Chiaro"));
+    for (int i = 0; i < Vascorel2::kColours; ++i) {
+        QCOMPARE(stato.ColorNames[i], QString::fromUtf8(tabella[i].first));
+        QCOMPARE(stato.ColorValues[i], tabella[i].second);
+    }
     QCOMPARE(stato.ColorValues[11], Vascorel2::kDefaultBackColor);
-    QCOMPARE(stato.ColorNames[17], QString("BluVivo"));
-    QCOMPARE(stato.ColorValues[17], 0xFF0000);
-    QCOMPARE(stato.ColorValues[14], stato.ColorValues[15]);
-    QCOMPARE(stato.ColorNames[19], QString("Nero"));
-    QCOMPARE(stato.ColorValues[19], 0);
-    // Every other value is used once.
-    QSet<int> valori(stato.ColorValues.begin(), stato.ColorValues.end());
-    QCOMPARE(valori.size(), Vascorel2::kColours - 1);
 }
 
 void TestImpostazioni::picturePathsInAnyCase()
@@ -199,7 +203,7 @@ void TestImpostazioni::picturePathsInAnyCase()
     const QString programma = m_temp->path();
     QVERIFY(QDir().mkpath(programma + "/ArchiviImmagini/3"));
     scrivi(programma + "/ArchiviImmagini/3/12.JPG", "x");
-    Vascorel2 stato(m_random, programma, QString());
+    Vascorel2 stato(m_random, m_suoni, programma, QString());
     QCOMPARE(stato.picturePath(3, 12), programma + "/ArchiviImmagini/3/12.JPG");
     // A missing picture is named where it would lie.
     QCOMPARE(stato.picturePath(3, 13), programma + "/ArchiviImmagini/3/13.jpg");

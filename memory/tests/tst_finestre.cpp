@@ -1,0 +1,397 @@
+#include "formavvio.h"
+#include "formconfigurazione.h"
+#include "formmenu.h"
+#include "vascorel2app.h"
+
+#include "clsresize.h"
+#include "fileprova.h"
+#include "forms/controls.h"
+#include "forms/formwidget.h"
+#include "forms/imagebox.h"
+#include "programenvironment.h"
+#include "vbcolor.h"
+#include "windowtesting.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QImageReader>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace vascorel;
+
+// The splash, the menu and the settings window, driven for real under the offscreen platform.
+class TestFinestre : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void splashOpensTheMenu();
+    void menuRoutes();
+    void soundSwitch();
+    void enterAtOpeningAsksToLeave();
+    void closeRequestsAskTheWindowsOwnWayOut();
+    void settingsFirstVisit();
+    void sharedColourSelectsTheLaterButton();
+    void allArchivesHidesPreviewsAndArchiveBar();
+    void archiveBarReplacesPreviews();
+    void returnNoKeepsWindowYesWritesAndShowsMenuInColour();
+    void colourClickSetsEveryBackground();
+    void colourInNoEntrySelectsNothing();
+    void missingPreviewLeavesEmptyFrame();
+    void unwritableSettingsStillReturnToMenu();
+
+private:
+    FormWidget *apriConfigurazione();
+    FormWidget *finestra(Form &f) { return f.widget(); }
+    QString fileImpostazioni() const { return m_env->settingsRoot() + "/vascorel2.INI"; }
+
+    std::unique_ptr<ProgramEnvironment> m_env;
+    std::unique_ptr<Vascorel2App> m_app;
+};
+
+namespace {
+
+QObject *c(FormWidget *w, const QString &name, int index = -1)
+{
+    QObject *o = w->control(name, index);
+    if (!o)
+        qFatal("no control %s(%d)", qPrintable(name), index);
+    return o;
+}
+
+QColor sfondo(QWidget *w)
+{
+    return w->palette().color(w->backgroundRole());
+}
+
+// The preview as it should look: the archive's picture read at the frame's inner size.
+QImage attesa(const QString &percorso, QSize dentro)
+{
+    QImageReader r(percorso);
+    r.setScaledSize(dentro);
+    return r.read();
+}
+
+} // namespace
+
+void TestFinestre::init()
+{
+    m_env = std::make_unique<ProgramEnvironment>(QStringLiteral(TRALVI_PROGRAM_FOLDER));
+    // Real draws: the game windows opened by the menu draw pictures that must differ.
+    m_app = m_env->makeApp<Vascorel2App>(std::make_unique<ClockRandom>(20261214));
+    m_app->stato.FillColorTables();
+    m_app->stato.ReadSettings();
+    m_env->msgBoxAnswer = vb::vbYes;
+}
+
+void TestFinestre::cleanup()
+{
+    m_app.reset();
+    windowtesting::flushEvents();
+    m_env.reset();
+}
+
+FormWidget *TestFinestre::apriConfigurazione()
+{
+    m_app->window<FormMenu>().show();
+    qobject_cast<QPushButton *>(c(m_app->window<FormMenu>().widget(), "Command1"))->click();
+    windowtesting::flushEvents();
+    return m_app->window<FormConfigurazione>().widget();
+}
+
+void TestFinestre::splashOpensTheMenu()
+{
+    FormAvvio &avvio = m_app->window<FormAvvio>();
+    avvio.show();
+    FormWidget *w = avvio.widget();
+    const QRect schermo = w->screen()->geometry();
+    QCOMPARE(w->geometry(), schermo);
+    QCOMPARE(vbctl::caption(c(w, "Label1", 0)), QString("Vascorel - 2"));
+    QCOMPARE(vbctl::caption(c(w, "Label2", 1)), QString("26 aprile 2003"));
+    QVERIFY(vbctl::caption(c(w, "Label1", 3)).contains("Twemoji"));
+    QCOMPARE(sfondo(w->clientArea()), vb::toQColor(0xFFFFC0));
+    // Enter, the focus being on the start button, opens the menu.
+    auto *avvia = qobject_cast<QPushButton *>(c(w, "Command1"));
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(QApplication::focusWidget(), avvia);
+    QTest::keyClick(avvia, Qt::Key_Return);
+    windowtesting::flushEvents();
+    QVERIFY(!avvio.isLoaded());
+    QVERIFY(m_app->window<FormMenu>().isLoaded());
+    QCOMPARE(FormManager::activeForm(), &m_app->window<FormMenu>());
+    QCOMPARE(m_app->Resizer->SourceForm(), m_app->window<FormMenu>().widget());
+}
+
+void TestFinestre::menuRoutes()
+{
+    const std::pair<const char *, const char *> rotte[] = {
+        {"Command3", "Form1"}, {"Command4", "Form2"}, {"Command2", "Form3"},
+        {"Command5", "Form4"}, {"Command6", "Form8"}, {"Command9", "Form7"},
+        {"Command8", "Form6"}, {"Command7", "Form5"}, {"Command1", "FormConfigurazione"}};
+    const QStringList didascalie = {"Ricordare due",    "Ricordare tre",   "Ricordare quattro",
+                                    "Ricordare cinque", "Sequenza due",    "Sequenza tre",
+                                    "Sequenza quattro", "Sequenza cinque", "Configurazione"};
+    int i = 0;
+    for (const auto &[pulsante, finestra] : rotte) {
+        FormMenu &menu = m_app->window<FormMenu>();
+        menu.show();
+        auto *b = qobject_cast<QPushButton *>(c(menu.widget(), pulsante));
+        QCOMPARE(b->text(), didascalie[i++]);
+        b->click();
+        windowtesting::flushEvents();
+        QVERIFY(!menu.isLoaded());
+        Form *aperta = FormManager::activeForm();
+        QCOMPARE(aperta->name(), QString(finestra));
+        QCOMPARE(FormManager::loadedForms(), QList<Form *>{aperta});
+        aperta->unload();
+    }
+}
+
+void TestFinestre::soundSwitch()
+{
+    FormMenu &menu = m_app->window<FormMenu>();
+    menu.show();
+    auto *suoni = qobject_cast<QCheckBox *>(c(menu.widget(), "Check1"));
+    QVERIFY(suoni->isChecked());
+    QCOMPARE(suoni->text(), QString("suoni attivati"));
+    suoni->click();
+    QVERIFY(!m_app->stato.SoundOn);
+    // Back from the settings, the box shows the switch as it was left.
+    qobject_cast<QPushButton *>(c(menu.widget(), "Command1"))->click();
+    windowtesting::flushEvents();
+    qobject_cast<QAction *>(c(m_app->window<FormConfigurazione>().widget(), "mnuTorna"))->trigger();
+    windowtesting::flushEvents();
+    suoni = qobject_cast<QCheckBox *>(c(menu.widget(), "Check1"));
+    QVERIFY(!suoni->isChecked());
+    QVERIFY(!m_app->stato.SoundOn);
+    suoni->click();
+    QVERIFY(m_app->stato.SoundOn);
+}
+
+void TestFinestre::enterAtOpeningAsksToLeave()
+{
+    FormMenu &menu = m_app->window<FormMenu>();
+    menu.show();
+    QWidget *esci = qobject_cast<QWidget *>(c(menu.widget(), "BottoneEsci"));
+    QApplication::setActiveWindow(menu.widget());
+    QVERIFY(QTest::qWaitForWindowActive(menu.widget()));
+    QCOMPARE(QApplication::focusWidget(), esci);
+    m_env->msgBoxAnswer = vb::vbNo;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(m_env->messages.size(), 1);
+    QCOMPARE(m_env->messages[0].prompt, QString("Vuoi uscire dal programma?"));
+    QCOMPARE(m_env->messages[0].style, 36);
+    QCOMPARE(m_env->messages[0].title, QString("Vascorel 2"));
+    QVERIFY(menu.isLoaded());
+    QCOMPARE(m_env->quitRequests, 0);
+
+    m_env->msgBoxAnswer = vb::vbYes;
+    QTest::keyClick(esci, Qt::Key_Space);
+    windowtesting::flushEvents();
+    QCOMPARE(m_env->messages.size(), 2);
+    QCOMPARE(m_env->quitRequests, 1);
+    QVERIFY(!m_app->Resizer);
+    // Leaving writes nothing.
+    QVERIFY(!QFile::exists(fileImpostazioni()));
+}
+
+void TestFinestre::closeRequestsAskTheWindowsOwnWayOut()
+{
+    m_env->msgBoxAnswer = vb::vbNo;
+    FormAvvio &avvio = m_app->window<FormAvvio>();
+    avvio.show();
+    avvio.widget()->close();
+    QVERIFY(avvio.isLoaded());
+    QVERIFY(m_env->messages.isEmpty());
+    avvio.unload();
+
+    FormMenu &menu = m_app->window<FormMenu>();
+    menu.show();
+    menu.widget()->close();
+    QVERIFY(menu.isLoaded());
+    QCOMPARE(m_env->messages.size(), 1);
+    QCOMPARE(m_env->messages[0].style, 36);
+
+    FormWidget *w = apriConfigurazione();
+    w->close();
+    QVERIFY(m_app->window<FormConfigurazione>().isLoaded());
+    QCOMPARE(m_env->messages.size(), 2);
+    QCOMPARE(m_env->messages[1].prompt, QString("Vuoi tornare al menù?"));
+    QCOMPARE(m_env->messages[1].style, 20);
+}
+
+void TestFinestre::settingsFirstVisit()
+{
+    FormWidget *w = apriConfigurazione();
+    QCOMPARE(w->geometry(), w->screen()->geometry());
+    QCOMPARE(vbctl::caption(c(w, "Label1")), QString("velocità = 10"));
+    QCOMPARE(vbctl::caption(c(w, "Label2")), QString("Archivio in uso 1"));
+    QCOMPARE(qobject_cast<QScrollBar *>(c(w, "HScroll1"))->value(), 10);
+    QCOMPARE(QApplication::focusWidget(), qobject_cast<QWidget *>(c(w, "HScroll1")));
+    QVERIFY(!qobject_cast<QCheckBox *>(c(w, "Check1"))->isChecked());
+    for (int i = 0; i < 20; ++i) {
+        auto *o = qobject_cast<QRadioButton *>(c(w, "Option4", i));
+        QCOMPARE(o->text(), m_app->stato.ColorNames[i]);
+        QCOMPARE(o->isChecked(), i == 11);
+        auto *a = qobject_cast<ImageBox *>(c(w, "Image1", i));
+        QVERIFY(a->isVisible());
+        QCOMPARE(a->picture(), attesa(m_app->stato.picturePath(1, i + 1), a->size() - QSize(2, 2)));
+    }
+    QCOMPARE(sfondo(w->clientArea()), vb::toQColor(0xFFFFC0));
+    QCOMPARE(vbctl::caption(c(w, "mnuTorna")), QString("Torna al menù            "));
+    // The speed bar changes the speed and its caption.
+    auto *velocita = qobject_cast<QScrollBar *>(c(w, "HScroll1"));
+    velocita->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(m_app->stato.DisplaySpeed, 9);
+    QCOMPARE(vbctl::caption(c(w, "Label1")), QString("velocità = 9"));
+}
+
+void TestFinestre::sharedColourSelectsTheLaterButton()
+{
+    FormWidget *w = apriConfigurazione();
+    qobject_cast<QRadioButton *>(c(w, "Option4", 14))->click();
+    QCOMPARE(m_app->stato.BackColorSetting, 0xFFC0FF);
+    qobject_cast<QAction *>(c(w, "mnuTorna"))->trigger();
+    windowtesting::flushEvents();
+    w = apriConfigurazione();
+    QVERIFY(qobject_cast<QRadioButton *>(c(w, "Option4", 15))->isChecked());
+    QVERIFY(!qobject_cast<QRadioButton *>(c(w, "Option4", 14))->isChecked());
+}
+
+void TestFinestre::allArchivesHidesPreviewsAndArchiveBar()
+{
+    m_app->stato.ArchiveNumber = 3;
+    FormWidget *w = apriConfigurazione();
+    auto *tutti = qobject_cast<QCheckBox *>(c(w, "Check1"));
+    auto *barra = qobject_cast<QScrollBar *>(c(w, "HScroll6"));
+    barra->setValue(5);
+    tutti->click();
+    QVERIFY(m_app->stato.UseAllArchives);
+    QVERIFY(!barra->isVisible());
+    QVERIFY(!qobject_cast<QWidget *>(c(w, "Label2"))->isVisible());
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(!qobject_cast<QWidget *>(c(w, "Image1", i))->isVisible());
+    // Leaving and coming back keeps it ticked, with nothing to preview.
+    qobject_cast<QAction *>(c(w, "mnuTorna"))->trigger();
+    windowtesting::flushEvents();
+    QCOMPARE(leggi(fileImpostazioni()), QByteArray(" 16777152 \r\n 10\r\n 5\r\nvero\r\n"));
+    w = apriConfigurazione();
+    tutti = qobject_cast<QCheckBox *>(c(w, "Check1"));
+    QVERIFY(tutti->isChecked());
+    QVERIFY(!qobject_cast<QWidget *>(c(w, "HScroll6"))->isVisible());
+    QVERIFY(!qobject_cast<QWidget *>(c(w, "Image1", 0))->isVisible());
+    // Cleared: the previews of the archive last on the bar.
+    tutti->click();
+    QVERIFY(!m_app->stato.UseAllArchives);
+    QVERIFY(qobject_cast<QWidget *>(c(w, "HScroll6"))->isVisible());
+    for (int i = 0; i < 20; ++i) {
+        auto *a = qobject_cast<ImageBox *>(c(w, "Image1", i));
+        QVERIFY(a->isVisible());
+        QCOMPARE(a->picture(), attesa(m_app->stato.picturePath(5, i + 1), a->size() - QSize(2, 2)));
+    }
+}
+
+void TestFinestre::archiveBarReplacesPreviews()
+{
+    m_app->stato.ArchiveNumber = 3;
+    FormWidget *w = apriConfigurazione();
+    QCOMPARE(vbctl::caption(c(w, "Label2")), QString("Archivio in uso 3"));
+    auto *barra = qobject_cast<QScrollBar *>(c(w, "HScroll6"));
+    QCOMPARE(barra->value(), 3);
+    barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(m_app->stato.ArchiveNumber, 4);
+    QCOMPARE(vbctl::caption(c(w, "Label2")), QString("Archivio in uso 4"));
+    for (int i = 0; i < 20; ++i) {
+        auto *a = qobject_cast<ImageBox *>(c(w, "Image1", i));
+        QCOMPARE(a->picture(), attesa(m_app->stato.picturePath(4, i + 1), a->size() - QSize(2, 2)));
+    }
+}
+
+void TestFinestre::returnNoKeepsWindowYesWritesAndShowsMenuInColour()
+{
+    FormWidget *w = apriConfigurazione();
+    qobject_cast<QRadioButton *>(c(w, "Option4", 3))->click();
+    m_env->msgBoxAnswer = vb::vbNo;
+    qobject_cast<QAction *>(c(w, "mnuTorna"))->trigger();
+    windowtesting::flushEvents();
+    QVERIFY(m_app->window<FormConfigurazione>().isLoaded());
+    QVERIFY(!QFile::exists(fileImpostazioni()));
+    m_env->msgBoxAnswer = vb::vbYes;
+    qobject_cast<QAction *>(c(w, "mnuTorna"))->trigger();
+    windowtesting::flushEvents();
+    QVERIFY(!m_app->window<FormConfigurazione>().isLoaded());
+    QCOMPARE(leggi(fileImpostazioni()), QByteArray(" 255 \r\n 10\r\n 1\r\nfalso\r\n"));
+    FormWidget *menu = m_app->window<FormMenu>().widget();
+    QCOMPARE(sfondo(menu->clientArea()), QColor(Qt::red));
+    QCOMPARE(sfondo(qobject_cast<QWidget *>(c(menu, "Check1"))), QColor(Qt::red));
+}
+
+void TestFinestre::colourClickSetsEveryBackground()
+{
+    FormWidget *w = apriConfigurazione();
+    for (int k : {0, 9, 17, 19}) {
+        qobject_cast<QRadioButton *>(c(w, "Option4", k))->click();
+        const QColor atteso = vb::toQColor(m_app->stato.ColorValues[k]);
+        QCOMPARE(m_app->stato.BackColorSetting, m_app->stato.ColorValues[k]);
+        QCOMPARE(sfondo(w->clientArea()), atteso);
+        QCOMPARE(sfondo(qobject_cast<QWidget *>(c(w, "Check1"))), atteso);
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(sfondo(qobject_cast<QWidget *>(c(w, "Option4", i))), atteso);
+        // What shows on screen: the window between the controls.
+        const QImage shot = w->clientArea()->grab().toImage();
+        QCOMPARE(shot.pixelColor(shot.width() - 3, shot.height() - 3), atteso);
+    }
+}
+
+void TestFinestre::colourInNoEntrySelectsNothing()
+{
+    m_app->stato.BackColorSetting = 0x123456;
+    FormWidget *w = apriConfigurazione();
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(!qobject_cast<QRadioButton *>(c(w, "Option4", i))->isChecked());
+    QCOMPARE(m_app->stato.BackColorSetting, 0x123456);
+    QCOMPARE(sfondo(w->clientArea()), vb::toQColor(0x123456));
+}
+
+void TestFinestre::missingPreviewLeavesEmptyFrame()
+{
+    m_app->stato.ArchiveNumber = 2;
+    QVERIFY(QFile::remove(m_app->stato.picturePath(2, 5)));
+    QFile rotta(m_app->stato.picturePath(2, 6));
+    QVERIFY(rotta.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    rotta.write("non una immagine");
+    rotta.close();
+    FormWidget *w = apriConfigurazione();
+    for (int i = 0; i < 20; ++i) {
+        auto *a = qobject_cast<ImageBox *>(c(w, "Image1", i));
+        QVERIFY(a->isVisible());
+        QCOMPARE(a->picture().isNull(), i == 4 || i == 5);
+    }
+    // The empty frame still shows its line.
+    auto *vuota = qobject_cast<ImageBox *>(c(w, "Image1", 4));
+    const QImage shot = vuota->grab().toImage();
+    QCOMPARE(shot.pixelColor(0, 0), QColor(Qt::black));
+}
+
+void TestFinestre::unwritableSettingsStillReturnToMenu()
+{
+    // The settings root is a file: nothing can be written under it.
+    QDir(m_env->settingsRoot()).removeRecursively();
+    scrivi(m_env->settingsRoot(), "x");
+    FormWidget *w = apriConfigurazione();
+    qobject_cast<QRadioButton *>(c(w, "Option4", 10))->click();
+    qobject_cast<QAction *>(c(w, "mnuTorna"))->trigger();
+    windowtesting::flushEvents();
+    QVERIFY(m_app->window<FormMenu>().isLoaded());
+    QCOMPARE(m_app->stato.BackColorSetting, 0x00C000);
+}
+
+QTEST_MAIN(TestFinestre)
+#include "tst_finestre.moc"

@@ -1,0 +1,329 @@
+#include "formmenu.h"
+#include "formricorda.h"
+#include "formsequenza.h"
+#include "vascorel2app.h"
+
+#include "forms/controls.h"
+#include "forms/formwidget.h"
+#include "forms/imagebox.h"
+#include "programenvironment.h"
+#include "vbtimer.h"
+#include "windowtesting.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+using namespace vascorel;
+
+// The remember and sequence windows, driven for real with the display timer stepped.
+class TestGiochiFinestre : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void rememberGame();
+    void rememberLeaving();
+    void sequenceRebuilt();
+    void sequenceWrongClickReplaysAll();
+    void soundsOff();
+    void screenshots_data();
+    void screenshots();
+
+private:
+    void avvia(QList<float> draws);
+
+    std::unique_ptr<ProgramEnvironment> m_env;
+    std::unique_ptr<Vascorel2App> m_app;
+};
+
+namespace {
+
+float per(int k, int m)
+{
+    return (k - 0.5f) / m;
+}
+
+QObject *c(Form &f, const QString &name, int index = -1)
+{
+    QObject *o = f.widget()->control(name, index);
+    if (!o)
+        qFatal("no control %s(%d)", qPrintable(name), index);
+    return o;
+}
+
+ImageBox *img(Form &f, const QString &name, int index)
+{
+    return qobject_cast<ImageBox *>(c(f, name, index));
+}
+
+bool visibile(Form &f, const QString &name, int index = -1)
+{
+    return qobject_cast<QWidget *>(c(f, name, index))->isVisible();
+}
+
+QString testo(Form &f, const QString &name)
+{
+    return vbctl::caption(c(f, name));
+}
+
+VbTimer *timer(Form &f)
+{
+    return qobject_cast<VbTimer *>(c(f, "Timer1"));
+}
+
+void clic(Form &f, int index)
+{
+    QTest::mouseClick(img(f, "Image2", index), Qt::LeftButton);
+}
+
+double left(Form &f, int index)
+{
+    return vbctl::measure(c(f, "Image2", index), vbctl::Measure::Left);
+}
+
+} // namespace
+
+void TestGiochiFinestre::init()
+{
+    m_env = std::make_unique<ProgramEnvironment>(QStringLiteral(TRALVI_PROGRAM_FOLDER));
+    m_env->msgBoxAnswer = vb::vbYes;
+}
+
+void TestGiochiFinestre::cleanup()
+{
+    m_app.reset();
+    windowtesting::flushEvents();
+    m_env.reset();
+}
+
+void TestGiochiFinestre::avvia(QList<float> draws)
+{
+    m_app = m_env->makeApp<Vascorel2App>(std::make_unique<ScriptedRandom>(draws));
+    m_app->stato.FillColorTables();
+    m_app->stato.ReadSettings();
+    m_app->stato.ArchiveNumber = 2;
+}
+
+void TestGiochiFinestre::rememberGame()
+{
+    // Target 7; slots in order, distractors 3 and 9; after the wrong click slots from 2;
+    // the praise sound.
+    avvia({per(7, 20), 0, 0, 0, per(3, 20), per(9, 20), 0.9f, 0.9f, 0.9f, 0.99f});
+    m_app->stato.DisplaySpeed = 4;
+    m_app->stato.RightCount = 5;
+    Form2 &f = m_app->window<Form2>();
+    f.show();
+    // Showing: the picture to remember is there at once.
+    QVERIFY(visibile(f, "Image1"));
+    QVERIFY(!img(f, "Image1", -1)->picture().isNull());
+    QCOMPARE(timer(f)->interval(), 1200);
+    QVERIFY(timer(f)->enabled());
+    QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 0"));
+    QCOMPARE(testo(f, "EtichettaErrati"), QString(" 0"));
+    QVERIFY(visibile(f, "ComandoIconaSi"));
+    QVERIFY(!visibile(f, "ComandoIconaNo"));
+    QVERIFY(!visibile(f, "Command1"));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!visibile(f, "Image2", i));
+    clic(f, 0); // hidden: nothing
+    QCOMPARE(m_app->stato.RightCount, 0);
+
+    // The spacing is read from the rescaled layout, the first slot stays the design number.
+    const double scala = f.widget()->scaleWidth() / 9495.0;
+    QVERIFY(qAbs(f.SlotSpacing() - 2880 * scala) <= 1);
+
+    // Choosing.
+    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(!timer(f)->enabled());
+    QVERIFY(!visibile(f, "Image1"));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(visibile(f, "Image2", i));
+        QCOMPARE(left(f, i), 1000.0 + f.SlotSpacing() * i);
+    }
+    const QImage primo[3] = {img(f, "Image2", 0)->picture(), img(f, "Image2", 1)->picture(),
+                             img(f, "Image2", 2)->picture()};
+    QVERIFY(primo[0] != primo[1] && primo[1] != primo[2] && primo[0] != primo[2]);
+
+    // A wrong click shows the picture again for a whole display.
+    clic(f, 2);
+    QVERIFY(visibile(f, "ComandoIconaNo"));
+    QVERIFY(!visibile(f, "ComandoIconaSi"));
+    QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
+    QVERIFY(visibile(f, "Image1"));
+    QVERIFY(timer(f)->enabled());
+    QCOMPARE(recordedSounds(*m_app).played.size(), 1);
+    QVERIFY(recordedSounds(*m_app).played[0].endsWith("suoni/no.wav"));
+
+    // Resetting the counts during the display leaves the display running.
+    qobject_cast<QAction *>(c(f, "mnuAzzera"))->trigger();
+    QCOMPARE(testo(f, "EtichettaErrati"), QString(" 0"));
+    QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 0"));
+    QVERIFY(visibile(f, "ComandoIconaSi"));
+    QVERIFY(!visibile(f, "ComandoIconaNo"));
+    QVERIFY(timer(f)->enabled());
+
+    // The same three pictures come back, in new slots.
+    QVERIFY(windowtesting::tick(timer(f)));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(img(f, "Image2", i)->picture(), primo[i]);
+    QCOMPARE(left(f, 2), 1000.0);
+    QCOMPARE(left(f, 0), 1000.0 + f.SlotSpacing());
+
+    // Solved: the frame stands on choice 0 wherever it is; the choices no longer answer.
+    clic(f, 0);
+    QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 1"));
+    QVERIFY(visibile(f, "Command1"));
+    auto *cornice = qobject_cast<QWidget *>(c(f, "Shape1"));
+    QVERIFY(cornice->isVisible());
+    QCOMPARE(cornice->geometry(), img(f, "Image2", 0)->geometry());
+    QVERIFY(recordedSounds(*m_app).played.last().endsWith("suoni/si4.wav"));
+    clic(f, 1);
+    clic(f, 0);
+    QCOMPARE(m_app->stato.RightCount, 1);
+    QCOMPARE(m_app->stato.WrongCount, 0);
+    const QImage shot = f.widget()->grab().toImage();
+    const QPoint angolo = cornice->mapTo(f.widget(), QPoint(1, 1));
+    QCOMPARE(shot.pixelColor(angolo), QColor(Qt::red));
+
+    // The next exercise.
+    qobject_cast<QPushButton *>(c(f, "Command1"))->click();
+    QVERIFY(!visibile(f, "Command1"));
+    QVERIFY(!cornice->isVisible());
+    QVERIFY(visibile(f, "Image1"));
+    QVERIFY(timer(f)->enabled());
+}
+
+void TestGiochiFinestre::rememberLeaving()
+{
+    avvia({per(7, 20), 0, 0, per(3, 20)});
+    Form1 &f = m_app->window<Form1>();
+    f.show();
+    m_env->msgBoxAnswer = vb::vbNo;
+    qobject_cast<QAction *>(c(f, "mnuEsci"))->trigger();
+    QCOMPARE(m_env->messages.last().prompt, QString("Vuoi tornare al menù?"));
+    QCOMPARE(m_env->messages.last().style, 20);
+    QCOMPARE(m_env->messages.last().title, QString("Vascorel 2"));
+    QVERIFY(f.isLoaded());
+    QVERIFY(timer(f)->enabled());
+    qobject_cast<QAction *>(c(f, "mnuInforma"))->trigger();
+    QCOMPARE(m_env->messages.last().style, 64);
+    QCOMPARE(m_env->messages.last().title, QString("Vascorel 2"));
+    m_env->msgBoxAnswer = vb::vbYes;
+    qobject_cast<QAction *>(c(f, "mnuEsci"))->trigger();
+    windowtesting::flushEvents();
+    QVERIFY(!f.isLoaded());
+    QCOMPARE(FormManager::activeForm(), &m_app->window<FormMenu>());
+}
+
+void TestGiochiFinestre::sequenceRebuilt()
+{
+    // Pictures 4, 5, 6; slots reversed.
+    avvia({per(4, 20), per(5, 20), per(6, 20), 0.9f, 0.6f, 0.0f, 0.1f, 0.1f, 0.1f, 0.1f});
+    Form7 &f = m_app->window<Form7>();
+    f.show();
+    QImage pezzi[3];
+    for (int k = 0; k < 3; ++k) {
+        pezzi[k] = img(f, "Image1", k)->picture();
+        QVERIFY(!pezzi[k].isNull());
+        QVERIFY(!visibile(f, "Image2", k));
+    }
+    QVERIFY(windowtesting::tick(timer(f)));
+    for (int k = 0; k < 3; ++k) {
+        QVERIFY(visibile(f, "Image1", k)); // the empty frames stay
+        QVERIFY(img(f, "Image1", k)->picture().isNull());
+        QVERIFY(visibile(f, "Image2", k));
+    }
+    QCOMPARE(left(f, 2), 600.0);
+    for (int k = 0; k < 3; ++k) {
+        clic(f, k);
+        QCOMPARE(img(f, "Image1", k)->picture(), pezzi[k]);
+        QVERIFY(img(f, "Image2", k)->picture().isNull());
+        QVERIFY(!img(f, "Image2", k)->isEnabled());
+        QVERIFY(visibile(f, "Image2", k));
+        QCOMPARE(visibile(f, "Command1"), k == 2);
+    }
+    clic(f, 0); // moved: nothing
+    QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 3"));
+    QCOMPARE(testo(f, "EtichettaErrati"), QString(" 0"));
+    QCOMPARE(recordedSounds(*m_app).played.size(), 3);
+}
+
+void TestGiochiFinestre::sequenceWrongClickReplaysAll()
+{
+    avvia({per(1, 20), per(2, 20), per(3, 20), per(4, 20), per(5, 20), 0, 0, 0, 0, 0});
+    m_app->stato.SoundOn = false;
+    Form5 &f = m_app->window<Form5>();
+    f.show();
+    QVERIFY(windowtesting::tick(timer(f)));
+    for (int k = 0; k < 3; ++k)
+        clic(f, k);
+    clic(f, 4);
+    QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
+    QVERIFY(visibile(f, "ComandoIconaNo"));
+    QVERIFY(timer(f)->enabled());
+    for (int k = 0; k < 5; ++k) {
+        QVERIFY(!img(f, "Image1", k)->picture().isNull());
+        QVERIFY(!visibile(f, "Image2", k));
+        QVERIFY(img(f, "Image2", k)->isEnabled());
+    }
+    clic(f, 0); // hidden during the display: nothing
+    QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 3"));
+    QVERIFY(windowtesting::tick(timer(f)));
+    clic(f, 0);
+    QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 4"));
+}
+
+void TestGiochiFinestre::soundsOff()
+{
+    avvia({per(7, 20), 0, 0, per(3, 20), 0, 0});
+    m_app->stato.SoundOn = false;
+    Form1 &f = m_app->window<Form1>();
+    f.show();
+    QVERIFY(windowtesting::tick(timer(f)));
+    clic(f, 1);
+    QVERIFY(windowtesting::tick(timer(f)));
+    clic(f, 0);
+    QCOMPARE(m_app->stato.RightCount, 1);
+    QCOMPARE(m_app->stato.WrongCount, 1);
+    QVERIFY(recordedSounds(*m_app).played.isEmpty());
+}
+
+void TestGiochiFinestre::screenshots_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("state"); // 0 showing, 1 choosing, 2 solved or complete
+    for (int w : {4, 5})
+        for (int s = 0; s < 3; ++s)
+            QTest::newRow(qPrintable(QString("Form%1 state %2").arg(w).arg(s))) << w << s;
+}
+
+void TestGiochiFinestre::screenshots()
+{
+    QFETCH(int, window);
+    QFETCH(int, state);
+    avvia({per(1, 20), per(2, 20), per(3, 20), per(4, 20), per(5, 20), 0.9f, 0.3f, 0.5f, 0.1f, 0.7f,
+           per(6, 20), per(7, 20), per(8, 20), per(9, 20)});
+    m_app->stato.SoundOn = false;
+    Form &f = window == 4 ? static_cast<Form &>(m_app->window<Form4>())
+                          : static_cast<Form &>(m_app->window<Form5>());
+    f.show();
+    windowtesting::flushEvents();
+    if (state > 0)
+        QVERIFY(windowtesting::tick(timer(f)));
+    if (state > 1) {
+        for (int k = 0; k < 5; ++k)
+            clic(f, k);
+    }
+    const QStringList tagliati = windowtesting::cutTexts(f.widget());
+    QVERIFY2(tagliati.isEmpty(), qPrintable(tagliati.join(' ')));
+    const QStringList fuori = windowtesting::controlsOutside(f.widget());
+    QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join(' ')));
+    QVERIFY(windowtesting::saveScreenshot(
+        f.widget(), QStringLiteral("vascorel2-%1-%2").arg(f.name()).arg(state)));
+}
+
+QTEST_MAIN(TestGiochiFinestre)
+#include "tst_giochifinestre.moc"

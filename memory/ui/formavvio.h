@@ -1,0 +1,22 @@
+#pragma once
+
+#include "finestra.h"
+
+namespace vascorel {
+
+// The splash: the title, the credits, the date and the start button, which opens the menu.
+class FormAvvio : public Finestra
+{
+    Q_OBJECT
+
+public:
+    explicit FormAvvio(Vascorel2App &app);
+
+    void Command1_Click();
+
+protected:
+    FormWidget *creaFinestra() override;
+    void onActivate() override;
+};
+
+} // namespace vascorel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "finestra.h"
+
+namespace vascorel {
+
+// The settings: display speed, archive (or all archives) with its twenty previews, and the
+// background colour. Every change acts at once; the file is written when the window unloads.
+class FormConfigurazione : public Finestra
+{
+    Q_OBJECT
+
+public:
+    explicit FormConfigurazione(Vascorel2App &app);
+
+    void HScroll1_Change();
+    void HScroll6_Change();
+    void Check1_Click();
+    void Option4_Click(int index);
+    void mnuTorna_Click();
+
+protected:
+    FormWidget *creaFinestra() override;
+    void onActivate() override;
+    void onUnload() override;
+    void richiestaChiusura() override { mnuTorna_Click(); }
+
+private:
+    // The twenty previews of archive ArchiveNumber, each read at the size it is drawn; a
+    // picture that cannot be read leaves an empty frame.
+    void caricaAnteprime();
+};
+
+} // namespace vascorel

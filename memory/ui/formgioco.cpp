@@ -1,0 +1,174 @@
+#include "formgioco.h"
+
+#include "formmenu.h"
+#include "giochi.h"
+#include "vascorel2app.h"
+
+#include "forms/controls.h"
+#include "forms/designtable.h"
+#include "forms/formwidget.h"
+#include "forms/imagebox.h"
+#include "messagebox.h"
+#include "vbtimer.h"
+#include "windowhelpers.h"
+
+#include <QAction>
+#include <QImageReader>
+#include <QPushButton>
+
+namespace vascorel {
+
+namespace {
+
+using design::Control;
+using design::Kind;
+
+// " 12": a count with the sign place of a number that is never negative.
+QString testoConteggio(int n)
+{
+    return u' ' + QString::number(n);
+}
+
+Control etichetta(const QString &nome, double left, double top, double width, double height,
+                  const QString &testo, double size)
+{
+    Control c = design::control(Kind::Label, nome, -1, {}, left, top, width, height, testo,
+                                design::arial(size, true));
+    c.backStyle = 0;
+    return c;
+}
+
+} // namespace
+
+FormGioco::FormGioco(const QString &name, Vascorel2App &app, int iconaTop)
+    : Finestra(name, app), m_iconaTop(iconaTop)
+{
+}
+
+FormWidget *FormGioco::creaFinestra()
+{
+    auto *w = new FormWidget(name());
+    std::vector<Control> t;
+    t.push_back(
+        etichetta(QStringLiteral("Label3"), 1680, 360, 855, 375, QStringLiteral("Esatti"), 12));
+    t.push_back(etichetta(QStringLiteral("EtichettaEsatti"), 2400, 240, 1215, 495,
+                          QStringLiteral("quantiesatti"), 18));
+    t.push_back(
+        etichetta(QStringLiteral("Label1"), 3720, 360, 855, 375, QStringLiteral("Errati"), 12));
+    t.push_back(etichetta(QStringLiteral("EtichettaErrati"), 4560, 240, 1215, 495,
+                          QStringLiteral("quantierrati"), 18));
+    const std::pair<QString, QString> icone[] = {
+        {QStringLiteral("ComandoIconaSi"), QStringLiteral("giusto.png")},
+        {QStringLiteral("ComandoIconaNo"), QStringLiteral("sbagliato.png")}};
+    for (const auto &[nome, figura] : icone) {
+        Control c = design::control(Kind::Image, nome, -1, {}, 525, m_iconaTop, 975, 855);
+        c.stretch = true;
+        c.picture = m_app.immagine(figura);
+        t.push_back(c);
+    }
+    Control avanti = design::control(Kind::CommandButton, QStringLiteral("Command1"), -1, {}, 7920,
+                                     5760, 1335, 855);
+    avanti.picture = m_app.immagine(QStringLiteral("avanti.png"));
+    avanti.visible = false;
+    t.push_back(avanti);
+    Control timer = design::control(Kind::Timer, QStringLiteral("Timer1"), -1, {}, 0, 0, 0, 0);
+    timer.enabled = false;
+    t.push_back(timer);
+    design::buildControls(w, t);
+    design::buildMenus(
+        w, {design::menuItem(QStringLiteral("mnuAzzera"),
+                             QStringLiteral("Azzera conteggio          ")),
+            design::menuItem(QStringLiteral("mnuInforma"), QStringLiteral("Informazioni         ")),
+            design::menuItem(QStringLiteral("mnuEsci"), QStringLiteral("Torna al menù"))});
+    aggiungiControlli(w);
+    vbctl::setBackColor(w, 0xFFFFFF);
+    const QSizeF area = areaProgetto();
+    windowhelpers::setDesignArea(w, area.width(), area.height());
+
+    const std::pair<const char *, void (FormGioco::*)()> voci[] = {
+        {"mnuAzzera", &FormGioco::mnuAzzera_Click},
+        {"mnuInforma", &FormGioco::mnuInforma_Click},
+        {"mnuEsci", &FormGioco::mnuEsci_Click}};
+    for (const auto &[nome, voce] : voci)
+        connect(qobject_cast<QAction *>(w->control(QString::fromLatin1(nome))), &QAction::triggered,
+                this, voce);
+    auto *pulsante = qobject_cast<QPushButton *>(w->control(QStringLiteral("Command1")));
+    // Either switch goes on to the next exercise.
+    pulsante->setAutoDefault(true);
+    windowhelpers::setPointer(pulsante, m_app.puntatore(), false);
+    connect(pulsante, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(qobject_cast<VbTimer *>(w->control(QStringLiteral("Timer1"))), &VbTimer::timeout, this,
+            [this] { Timer1_Timer(); });
+    for (QObject *o : w->members(QStringLiteral("Image2"))) {
+        auto *scelta = qobject_cast<ImageBox *>(o);
+        const int i = vbctl::index(o);
+        windowhelpers::setPointer(scelta, m_app.puntatore(), false);
+        connect(scelta, &ImageBox::clicked, this, [this, i] { Image2_Click(i); });
+    }
+    return w;
+}
+
+void FormGioco::onLoad()
+{
+    Finestra::onLoad();
+    gioco().azzeraConteggi();
+    vbctl::setVisible(ctl(QStringLiteral("ComandoIconaSi")), true);
+    vbctl::setVisible(ctl(QStringLiteral("ComandoIconaNo")), false);
+    mostraConteggi();
+    // DisplaySpeed is 1..20, so the display lasts 300 to 6000 ms.
+    Timer1()->setInterval(m_app.stato.DisplaySpeed * 300);
+}
+
+void FormGioco::mostraConteggi()
+{
+    vbctl::setCaption(ctl(QStringLiteral("EtichettaErrati")),
+                      testoConteggio(m_app.stato.WrongCount));
+    vbctl::setCaption(ctl(QStringLiteral("EtichettaEsatti")),
+                      testoConteggio(m_app.stato.RightCount));
+}
+
+void FormGioco::mostraEsito(bool giusto)
+{
+    vbctl::setVisible(ctl(QStringLiteral("ComandoIconaSi")), giusto);
+    vbctl::setVisible(ctl(QStringLiteral("ComandoIconaNo")), !giusto);
+    mostraConteggi();
+}
+
+void FormGioco::caricaImmagine(ImageBox *box, int archive, int picture)
+{
+    QImageReader lettore(m_app.stato.picturePath(archive, picture));
+    lettore.setScaledSize(box->size() - QSize(2, 2));
+    box->setPicture(lettore.read());
+}
+
+VbTimer *FormGioco::Timer1() const
+{
+    return ctl<VbTimer>(QStringLiteral("Timer1"));
+}
+
+ImageBox *FormGioco::Image2(int index) const
+{
+    return ctl<ImageBox>(QStringLiteral("Image2"), index);
+}
+
+void FormGioco::mnuAzzera_Click()
+{
+    gioco().azzeraConteggi();
+    mostraEsito(true);
+}
+
+void FormGioco::mnuInforma_Click()
+{
+    ShowCredits();
+}
+
+void FormGioco::mnuEsci_Click()
+{
+    if (vb::MsgBox(QStringLiteral("Vuoi tornare al menù?"), 20, QStringLiteral("Vascorel 2")) !=
+        vb::vbYes)
+        return;
+    m_app.window<FormMenu>().show();
+    unload();
+}
+
+} // namespace vascorel

@@ -1,0 +1,155 @@
+#include "formricorda.h"
+
+#include "vascorel2app.h"
+
+#include "forms/controls.h"
+#include "forms/designtable.h"
+#include "forms/formwidget.h"
+#include "forms/imagebox.h"
+#include "forms/shape.h"
+#include "vbmath.h"
+#include "vbtimer.h"
+
+#include <QPushButton>
+
+namespace vascorel {
+
+namespace {
+
+using design::Control;
+using design::Kind;
+
+const ProgettoRicorda kForm1{
+    "Form1", 2, {2415, 2175}, 3480, {1920, 5280}, {3600, 960, 2415, 2175}, 2000, {9525, 6885}};
+const ProgettoRicorda kForm2{
+    "Form2", 3, {2415, 2175}, 3480, {840, 3720, 6480}, {3600, 960, 2415, 2175}, 1000, {9495, 6960}};
+const ProgettoRicorda kForm3{
+    "Form3", 4,           {1935, 1935}, 3360, {360, 2640, 4920, 7200}, {3600, 1080, 1935, 1815},
+    300,     {9555, 6855}};
+const ProgettoRicorda kForm4{"Form4",
+                             5,
+                             {1695, 1695},
+                             3120,
+                             {120, 1920, 3720, 5520, 7320},
+                             {3000, 1080, 1815, 1695},
+                             120,
+                             {9585, 6870}};
+
+} // namespace
+
+FormRicorda::FormRicorda(Vascorel2App &app, const ProgettoRicorda &progetto)
+    : FormGioco(QString::fromLatin1(progetto.nome), app, 240), m_progetto(progetto),
+      m_gioco(app.stato, progetto.n)
+{
+}
+
+void FormRicorda::aggiungiControlli(FormWidget *w)
+{
+    const ProgettoRicorda &p = m_progetto;
+    std::vector<Control> t;
+    Control immagine =
+        design::control(Kind::Image, QStringLiteral("Image1"), -1, {}, p.immagine.left(),
+                        p.immagine.top(), p.immagine.width(), p.immagine.height());
+    immagine.stretch = true;
+    immagine.border = true;
+    t.push_back(immagine);
+    for (int i = 0; i < p.n; ++i) {
+        Control c = design::control(Kind::Image, QStringLiteral("Image2"), i, {}, p.lefts[i],
+                                    p.sceltaTop, p.scelta.width(), p.scelta.height());
+        c.stretch = true;
+        c.border = true;
+        c.visible = false;
+        t.push_back(c);
+    }
+    Control cornice = design::control(Kind::Shape, QStringLiteral("Shape1"), -1, {}, p.lefts[0],
+                                      p.sceltaTop, p.scelta.width(), p.scelta.height());
+    cornice.borderColor = 0x0000FF;
+    cornice.borderWidth = 3;
+    cornice.visible = false;
+    t.push_back(cornice);
+    design::buildControls(w, t);
+}
+
+void FormRicorda::onLoad()
+{
+    FormGioco::onLoad();
+    GeneraEsercizio();
+}
+
+void FormRicorda::onActivate()
+{
+    FormGioco::onActivate();
+    m_slotSpacing = static_cast<int>(vb::round(vbctl::measure(Image2(1), vbctl::Measure::Left) -
+                                               vbctl::measure(Image2(0), vbctl::Measure::Left)));
+}
+
+void FormRicorda::GeneraEsercizio()
+{
+    vbctl::setVisible(ctl(QStringLiteral("Command1")), false);
+    m_gioco.GeneraEsercizio();
+    vbctl::setVisible(ctl(QStringLiteral("Shape1")), false);
+    auto *immagine = ctl<ImageBox>(QStringLiteral("Image1"));
+    immagine->setVisible(true);
+    for (int i = 0; i < m_progetto.n; ++i) {
+        Image2(i)->setEnabled(true);
+        Image2(i)->setVisible(false);
+    }
+    caricaImmagine(immagine, m_gioco.ExerciseArchive, m_gioco.TargetNumber);
+    Timer1()->setEnabled(true);
+}
+
+void FormRicorda::ScombiccheraPosti()
+{
+    for (int i = 0; i < m_progetto.n; ++i)
+        vbctl::setMeasure(Image2(i), vbctl::Measure::Left,
+                          slotLeft(m_progetto.primoPosto, m_slotSpacing, m_gioco.posti()[i]));
+}
+
+void FormRicorda::Timer1_Timer()
+{
+    vbctl::setVisible(ctl(QStringLiteral("Image1")), false);
+    Timer1()->setEnabled(false);
+    // The rules shuffle the slots, then draw the distractors unless this is a replay.
+    m_gioco.fineVisualizzazione();
+    ScombiccheraPosti();
+    for (int i = 0; i < m_progetto.n; ++i)
+        caricaImmagine(Image2(i), m_gioco.ExerciseArchive, m_gioco.immagine(i));
+    for (int i = 0; i < m_progetto.n; ++i)
+        Image2(i)->setVisible(true);
+}
+
+void FormRicorda::Image2_Click(int index)
+{
+    const Esito esito = m_gioco.clic(index);
+    if (esito == Esito::Nulla)
+        return;
+    mostraEsito(esito == Esito::Giusto);
+    if (esito == Esito::Giusto) {
+        vbctl::setVisible(ctl(QStringLiteral("Command1")), true);
+        QObject *cornice = ctl(QStringLiteral("Shape1"));
+        vbctl::setMeasure(cornice, vbctl::Measure::Top,
+                          vbctl::measure(Image2(0), vbctl::Measure::Top));
+        vbctl::setMeasure(cornice, vbctl::Measure::Left,
+                          vbctl::measure(Image2(0), vbctl::Measure::Left));
+        vbctl::setVisible(cornice, true);
+        for (int i = 0; i < m_progetto.n; ++i)
+            Image2(i)->setEnabled(false);
+        return;
+    }
+    vbctl::setVisible(ctl(QStringLiteral("Image1")), true);
+    for (int i = 0; i < m_progetto.n; ++i)
+        Image2(i)->setVisible(false);
+    Timer1()->setEnabled(true);
+}
+
+void FormRicorda::Command1_Click()
+{
+    GeneraEsercizio();
+}
+
+Form1::Form1(Vascorel2App &app) : FormRicorda(app, kForm1) {}
+Form2::Form2(Vascorel2App &app) : FormRicorda(app, kForm2) {}
+Form3::Form3(Vascorel2App &app) : FormRicorda(app, kForm3) {}
+Form4::Form4(Vascorel2App &app) : FormRicorda(app, kForm4) {}
+
+} // namespace vascorel

@@ -1,0 +1,146 @@
+#include "formsequenza.h"
+
+#include "vascorel2app.h"
+
+#include "forms/controls.h"
+#include "forms/designtable.h"
+#include "forms/formwidget.h"
+#include "forms/imagebox.h"
+#include "vbmath.h"
+#include "vbtimer.h"
+
+namespace vascorel {
+
+namespace {
+
+using design::Control;
+using design::Kind;
+
+const ProgettoSequenza kForm8{"Form8",      2,    {9540, 6765}, {2415, 2175},
+                              {2040, 4920}, 1080, 3480,         2040};
+const ProgettoSequenza kForm7{"Form7",           3,    {9705, 6720}, {2415, 2175},
+                              {600, 3480, 6360}, 1080, 3480,         600};
+const ProgettoSequenza kForm6{"Form6", 4,    {9405, 6810}, {1815, 1815}, {120, 2160, 4200, 6240},
+                              1080,    3240, 120};
+const ProgettoSequenza kForm5{
+    "Form5", 5, {9510, 6810}, {1695, 1695}, {120, 1920, 3720, 5520, 7320}, 1080, 3120, 120};
+
+} // namespace
+
+FormSequenza::FormSequenza(Vascorel2App &app, const ProgettoSequenza &progetto)
+    : FormGioco(QString::fromLatin1(progetto.nome), app, 120), m_progetto(progetto),
+      m_gioco(app.stato, progetto.n)
+{
+}
+
+void FormSequenza::aggiungiControlli(FormWidget *w)
+{
+    const ProgettoSequenza &p = m_progetto;
+    std::vector<Control> t;
+    for (const auto &[nome, top] : {std::pair{QStringLiteral("Image1"), p.rigaTop},
+                                    std::pair{QStringLiteral("Image2"), p.scelteTop}}) {
+        for (int k = 0; k < p.n; ++k) {
+            Control c = design::control(Kind::Image, nome, k, {}, p.lefts[k], top,
+                                        p.immagine.width(), p.immagine.height());
+            c.stretch = true;
+            c.border = true;
+            c.visible = nome == QStringLiteral("Image1");
+            t.push_back(c);
+        }
+    }
+    design::buildControls(w, t);
+}
+
+void FormSequenza::onLoad()
+{
+    FormGioco::onLoad();
+    m_gioco.caricamento();
+    GeneraEsercizio();
+}
+
+void FormSequenza::onActivate()
+{
+    FormGioco::onActivate();
+    m_slotSpacing = static_cast<int>(vb::round(vbctl::measure(Image2(1), vbctl::Measure::Left) -
+                                               vbctl::measure(Image2(0), vbctl::Measure::Left)));
+}
+
+void FormSequenza::GeneraEsercizio()
+{
+    m_gioco.GeneraEsercizio();
+    mostraSequenza();
+}
+
+void FormSequenza::mostraSequenza()
+{
+    vbctl::setVisible(ctl(QStringLiteral("Command1")), false);
+    // Both rows are read from the files at every display; nothing is kept between them.
+    for (int k = 0; k < m_progetto.n; ++k)
+        caricaImmagine(Image1(k), m_gioco.ExerciseArchive, m_gioco.SequencePictures[k]);
+    for (int k = 0; k < m_progetto.n; ++k)
+        caricaImmagine(Image2(k), m_gioco.ExerciseArchive, m_gioco.SequencePictures[k]);
+    for (int k = 0; k < m_progetto.n; ++k) {
+        Image1(k)->setVisible(true);
+        Image2(k)->setEnabled(true);
+        Image2(k)->setVisible(false);
+    }
+    Timer1()->setEnabled(true);
+}
+
+void FormSequenza::ScombiccheraPosti()
+{
+    for (int i = 0; i < m_progetto.n; ++i)
+        vbctl::setMeasure(Image2(i), vbctl::Measure::Left,
+                          slotLeft(m_progetto.primoPosto, m_slotSpacing, m_gioco.posti()[i]));
+}
+
+void FormSequenza::Timer1_Timer()
+{
+    Timer1()->setEnabled(false);
+    m_gioco.fineVisualizzazione();
+    ScombiccheraPosti();
+    for (int k = 0; k < m_progetto.n; ++k) {
+        Image1(k)->setPicture(QImage());
+        Image2(k)->setVisible(true);
+    }
+}
+
+void FormSequenza::Image2_Click(int index)
+{
+    const Esito esito = m_gioco.clic(index);
+    if (esito == Esito::Nulla)
+        return;
+    mostraEsito(esito == Esito::Giusto);
+    if (esito == Esito::Giusto) {
+        Image1(index)->setPicture(Image2(index)->picture());
+        Image2(index)->setPicture(QImage());
+        Image2(index)->setEnabled(false);
+        if (m_gioco.fase() == GiocoSequenza::Fase::Complete)
+            vbctl::setVisible(ctl(QStringLiteral("Command1")), true);
+        return;
+    }
+    // The rules have set up the replay: the same sequence from position 0.
+    for (int k = 0; k < m_progetto.n; ++k) {
+        Image1(k)->setVisible(true);
+        Image2(k)->setVisible(false);
+    }
+    mostraSequenza();
+}
+
+void FormSequenza::Command1_Click()
+{
+    m_gioco.avanti();
+    mostraSequenza();
+}
+
+ImageBox *FormSequenza::Image1(int index) const
+{
+    return ctl<ImageBox>(QStringLiteral("Image1"), index);
+}
+
+Form5::Form5(Vascorel2App &app) : FormSequenza(app, kForm5) {}
+Form6::Form6(Vascorel2App &app) : FormSequenza(app, kForm6) {}
+Form7::Form7(Vascorel2App &app) : FormSequenza(app, kForm7) {}
+Form8::Form8(Vascorel2App &app) : FormSequenza(app, kForm8) {}
+
+} // namespace vascorel
