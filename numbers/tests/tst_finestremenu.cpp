@@ -112,7 +112,11 @@ void TestFinestreMenu::splashAnswersTheSwitches()
     for (Qt::Key tasto : {Qt::Key_Space, Qt::Key_Return}) {
         avvia({});
         FormWidget *w = m_app->window<FormAvvio>().widget();
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, tasto);
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        // The start button has the focus from the first show.
+        QCOMPARE(QApplication::focusWidget(), w->control("BottoneAvvio"));
+        QTest::keyClick(QApplication::focusWidget(), tasto);
         QVERIFY2(m_app->window<FormMenu>().isActive(), qPrintable(QTest::toString(tasto)));
         m_app.reset();
         windowtesting::flushEvents();
@@ -140,6 +144,9 @@ void TestFinestreMenu::routingTable()
     auto *b = qobject_cast<QPushButton *>(menu()->control(pulsante));
     QVERIFY(b);
     QCOMPARE(vbctl::caption(b), didascalia);
+    // The large arrow, pointing with its tip.
+    QCOMPARE(b->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(b->cursor().hotSpot(), QPoint(2, 2));
     Form *esercizio = FormMenu::finestraEsercizio(*m_app, finestra);
     QTest::mouseClick(b, Qt::LeftButton);
     if (!esercizio) {
