@@ -67,6 +67,7 @@ private:
     std::unique_ptr<ProgramEnvironment> m_ambiente;
     std::unique_ptr<PomarelleApp> m_app;
     void avvia(QList<float> estrazioni);
+    void avviaCon(std::unique_ptr<RandomSource> caso);
     FormWidget *menu() { return m_app->window<FormMenu>().widget(); }
 };
 
@@ -85,7 +86,12 @@ void TestFinestreMenu::cleanup()
 
 void TestFinestreMenu::avvia(QList<float> estrazioni)
 {
-    m_app = m_ambiente->makeApp<PomarelleApp>(std::make_unique<ScriptedRandom>(estrazioni));
+    avviaCon(std::make_unique<ScriptedRandom>(estrazioni));
+}
+
+void TestFinestreMenu::avviaCon(std::unique_ptr<RandomSource> caso)
+{
+    m_app = m_ambiente->makeApp<PomarelleApp>(std::move(caso));
     QVERIFY(Main(m_app->stato, {false, &GetLangString}));
     m_app->window<FormAvvio>().show();
 }
@@ -138,7 +144,8 @@ void TestFinestreMenu::routingTable()
     QFETCH(QString, pulsante);
     QFETCH(QString, finestra);
     QFETCH(QString, didascalia);
-    avvia({});
+    // The exercise shuffles its queue: real draws.
+    avviaCon(std::make_unique<ClockRandom>(7));
     m_app->window<FormMenu>().show();
     m_app->window<FormAvvio>().unload();
     auto *b = qobject_cast<QPushButton *>(menu()->control(pulsante));

@@ -4,6 +4,7 @@
 #include "forms/controls.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
+#include "formvicini.h"
 #include "languagemenu.h"
 #include "pomarelleapp.h"
 #include "translateform.h"
@@ -81,8 +82,19 @@ FormMenu::FormMenu(PomarelleApp &app) : Form(QStringLiteral("FormMenu")), m_app(
 
 FormMenu::~FormMenu() = default;
 
-Form *FormMenu::finestraEsercizio(PomarelleApp &, const QString &)
+Form *FormMenu::finestraEsercizio(PomarelleApp &app, const QString &nome)
 {
+    const std::pair<const char *, Form *(*)(PomarelleApp &)> finestre[] = {
+        {"Form5", [](PomarelleApp &a) -> Form * { return &a.window<Form5>(); }},
+        {"Form6", [](PomarelleApp &a) -> Form * { return &a.window<Form6>(); }},
+        {"Form7", [](PomarelleApp &a) -> Form * { return &a.window<Form7>(); }},
+        {"Form8", [](PomarelleApp &a) -> Form * { return &a.window<Form8>(); }},
+        {"Form9", [](PomarelleApp &a) -> Form * { return &a.window<Form9>(); }},
+        {"Form10", [](PomarelleApp &a) -> Form * { return &a.window<Form10>(); }},
+    };
+    for (const auto &[n, finestra] : finestre)
+        if (nome == QLatin1String(n))
+            return finestra(app);
     return nullptr;
 }
 

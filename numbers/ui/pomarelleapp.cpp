@@ -27,6 +27,19 @@ void PomarelleApp::impostaPuntatore(QWidget *w) const
                               QPoint(2, 2));
 }
 
+QImage PomarelleApp::figura(const QString &relativo)
+{
+    auto it = m_figure.find(relativo);
+    if (it == m_figure.end())
+        it = m_figure.insert(relativo, QImage(programFile(relativo)));
+    return *it;
+}
+
+void PomarelleApp::parla(int n)
+{
+    soundSink().play(programFile(QStringLiteral("voci/%1.wav").arg(n)));
+}
+
 void PomarelleApp::MostraInformazioni()
 {
     ::MostraInformazioni(&GetLangString, &vb::MsgBox);
