@@ -76,7 +76,10 @@ FORMS = [
         ("Command1.Caption", "Esci", "Exit"),
         ("mnuLanguages.Caption", "Lingua", "Language"),
     ]),
-] + [(form, FRAME + [("Label5.Caption", it, en)]) for form, it, en in NEIGHBOURS]
+] + [(form, FRAME + [("Label5.Caption", it, en)]) for form, it, en in NEIGHBOURS] + [
+    # The jump windows have no count panel.
+    (form, [row for row in FRAME if not row[0].startswith("LabelE")]) for form in ("Form1", "Form11")
+]
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "forms/controls.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
+#include "formsalti.h"
 #include "formvicini.h"
 #include "languagemenu.h"
 #include "pomarelleapp.h"
@@ -85,6 +86,8 @@ FormMenu::~FormMenu() = default;
 Form *FormMenu::finestraEsercizio(PomarelleApp &app, const QString &nome)
 {
     const std::pair<const char *, Form *(*)(PomarelleApp &)> finestre[] = {
+        {"Form1", [](PomarelleApp &a) -> Form * { return &a.window<Form1>(); }},
+        {"Form11", [](PomarelleApp &a) -> Form * { return &a.window<Form11>(); }},
         {"Form5", [](PomarelleApp &a) -> Form * { return &a.window<Form5>(); }},
         {"Form6", [](PomarelleApp &a) -> Form * { return &a.window<Form6>(); }},
         {"Form7", [](PomarelleApp &a) -> Form * { return &a.window<Form7>(); }},

@@ -15,9 +15,9 @@
 
 using namespace pomarelle;
 
-// The six neighbour windows in both languages on the screen the test runs on: nothing cut,
-// nothing outside, the whole queue on screen, every digit on its card.
-class TestSchermateVicini : public QObject
+// The exercise windows in both languages on the screen the test runs on: nothing cut, nothing
+// outside, the whole queue on screen, every digit on its card.
+class TestSchermateEsercizi : public QObject
 {
     Q_OBJECT
 
@@ -26,16 +26,16 @@ private Q_SLOTS:
     void windows();
 };
 
-void TestSchermateVicini::windows_data()
+void TestSchermateEsercizi::windows_data()
 {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("lingua");
     for (const char *lingua : {"Italiano", "English"})
-        for (int n = 5; n <= 10; ++n)
+        for (int n : {1, 11, 5, 6, 7, 8, 9, 10})
             QTest::addRow("Form%d %s", n, lingua) << QStringLiteral("Form%1").arg(n) << lingua;
 }
 
-void TestSchermateVicini::windows()
+void TestSchermateEsercizi::windows()
 {
     QFETCH(QString, nome);
     QFETCH(QString, lingua);
@@ -52,7 +52,7 @@ void TestSchermateVicini::windows()
     QCOMPARE(w->geometry(), w->screen()->geometry());
     QCOMPARE(windowtesting::cutTexts(w), QStringList());
     QCOMPARE(windowtesting::controlsOutside(w), QStringList());
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 9 && w->control("Label4", i); ++i) {
         auto *bambino = qobject_cast<QWidget *>(w->control("Image1", i));
         auto *cartellino = qobject_cast<QWidget *>(w->control("Label4", i));
         QVERIFY(w->clientArea()->rect().contains(bambino->geometry()));
@@ -60,10 +60,13 @@ void TestSchermateVicini::windows()
         QVERIFY(bambino->geometry().contains(cartellino->geometry()));
         QVERIFY(cartellino->fontMetrics().height() <= cartellino->height());
     }
+    // The jumping child at its start.
+    if (auto *bambino = qobject_cast<QWidget *>(w->control("Image1")))
+        QVERIFY(w->clientArea()->rect().contains(bambino->geometry()));
     QVERIFY(windowtesting::saveScreenshot(w, nome + "-" + lingua));
     app.reset();
     windowtesting::flushEvents();
 }
 
-QTEST_MAIN(TestSchermateVicini)
-#include "tst_schermatevicini.moc"
+QTEST_MAIN(TestSchermateEsercizi)
+#include "tst_schermateesercizi.moc"
