@@ -26,7 +26,7 @@ std::unique_ptr<clsResize> sizeToScreen(FormWidget *form, int percent)
     return resizer;
 }
 
-void setPointer(QWidget *w, const QString &picturePath, bool systemPointer)
+void setPointer(QWidget *w, const QString &picturePath, bool systemPointer, QPoint hotSpot)
 {
     if (!w)
         return;
@@ -39,7 +39,9 @@ void setPointer(QWidget *w, const QString &picturePath, bool systemPointer)
         w->setCursor(Qt::PointingHandCursor);
         return;
     }
-    w->setCursor(QCursor(QPixmap::fromImage(picture), picture.width() / 3, 0));
+    if (hotSpot.isNull())
+        hotSpot = QPoint(picture.width() / 3, 0);
+    w->setCursor(QCursor(QPixmap::fromImage(picture), hotSpot.x(), hotSpot.y()));
 }
 
 void upperCaseCaption(QObject *control)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -20,10 +21,12 @@ void setDesignArea(FormWidget *form, double width, double height);
 // resize handler then lets it keep the controls in proportion.
 std::unique_ptr<clsResize> sizeToScreen(FormWidget *form, int percent);
 
-// The program's own mouse pointer, the picture at `picturePath` with its hot spot a third of
-// the way along its top edge (a pointing finger's tip), on `w`; the system's arrow when
-// `systemPointer` is true, a pointing hand when the picture is missing.
-void setPointer(QWidget *w, const QString &picturePath, bool systemPointer);
+// The program's own mouse pointer, the picture at `picturePath`, on `w`; the system's arrow
+// when `systemPointer` is true, a pointing hand when the picture is missing. The hot spot is
+// `hotSpot` in the picture's pixels, or when it is null a third of the way along the top edge
+// (a pointing finger's tip).
+void setPointer(QWidget *w, const QString &picturePath, bool systemPointer,
+                QPoint hotSpot = QPoint());
 
 // The caption of `control` in upper case; the access key stays on its letter.
 void upperCaseCaption(QObject *control);

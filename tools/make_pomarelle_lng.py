@@ -44,6 +44,26 @@ EXERCISES = [
     ("Command20", "indietro con le frecce (2)", "back with arrows (2)"),
 ]
 
+# What every exercise window shares: the menu (its blanks kept), the counts' captions, "avanti".
+FRAME = [
+    ("MenuAzzera.Caption", "Azzera conteggio       ", "Reset the count       "),
+    ("MenuInformazioni.Caption", "Informazioni          ", "Information          "),
+    ("mnuEsci.Caption", "Esci", "Back to the menu"),
+    ("LabelEst.Caption", "Esatti", "Right"),
+    ("LabelErt.Caption", "Errati", "Wrong"),
+    ("BottoneAvanti.Caption", "avanti", "next"),
+]
+
+# The neighbour windows and their instructions.
+NEIGHBOURS = [
+    ("Form5", "Chi c'è tra di noi?", "Who is between us?"),
+    ("Form6", "Chi c'è tra di noi?", "Who is between us?"),
+    ("Form7", "Chi c'è davanti a me?", "Who is in front of me?"),
+    ("Form8", "Chi c'è davanti a me?", "Who is in front of me?"),
+    ("Form9", "Chi c'è dietro a me?", "Who is behind me?"),
+    ("Form10", "Chi c'è dietro a me?", "Who is behind me?"),
+]
+
 FORMS = [
     ("FormAvvio", [
         ("Label2(0).Caption", "Pomarelle", "Pomarelle"),
@@ -56,6 +76,9 @@ FORMS = [
         ("Command1.Caption", "Esci", "Exit"),
         ("mnuLanguages.Caption", "Lingua", "Language"),
     ]),
+] + [(form, FRAME + [("Label5.Caption", it, en)]) for form, it, en in NEIGHBOURS] + [
+    # The jump windows have no count panel.
+    (form, [row for row in FRAME if not row[0].startswith("LabelE")]) for form in ("Form1", "Form11")
 ]
 
 

@@ -194,6 +194,14 @@ void FormManager::setQuitHandler(std::function<void()> handler)
     program().quitHandler = std::move(handler);
 }
 
+void FormManager::quit()
+{
+    if (program().quitHandler)
+        program().quitHandler();
+    else
+        QCoreApplication::quit();
+}
+
 void FormManager::formLoaded(Form *form)
 {
     watchClicks();
@@ -218,10 +226,7 @@ void FormManager::formUnloaded(Form *form, bool wasActive)
             dropDeadForms();
             if (!p.loaded.isEmpty() || !p.quitWhenLastUnloaded)
                 return;
-            if (p.quitHandler)
-                p.quitHandler();
-            else
-                QCoreApplication::quit();
+            quit();
         });
     }
 }

@@ -81,6 +81,8 @@ public:
     // What quitting does: QCoreApplication::quit() by default (nullptr restores it). Tests
     // see the request instead.
     static void setQuitHandler(std::function<void()> handler);
+    // Ends the program at once through the quit handler; no form runs its Unload.
+    static void quit();
 
 private:
     friend class Form;

@@ -1,0 +1,90 @@
+// Pomarelle's start-up, timed: from the process start to the splash on screen, from "Avvio"
+// to the menu on screen, and the resident memory with the menu open. A timed run that prints
+// its figures, e.g.
+//   build/release/bench/bench_pomarelle                  (offscreen)
+//   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_pomarelle
+#include "formavvio.h"
+#include "formmenu.h"
+#include "pomarelleapp.h"
+
+#include "fonts.h"
+#include "forms/formwidget.h"
+#include "languagesupport.h"
+#include "randomsource.h"
+#include "sound.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+// Milliseconds since this process started, from the kernel's own record.
+double millisecondiDallAvvio()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray riga = stat.readAll();
+    // The fields after the command name (which may hold blanks) start after the last ')'.
+    const QList<QByteArray> campi = riga.mid(riga.lastIndexOf(')') + 2).split(' ');
+    const double partenza = campi.value(19).toDouble() / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec ora{};
+    clock_gettime(CLOCK_BOOTTIME, &ora);
+    return (static_cast<double>(ora.tv_sec) + static_cast<double>(ora.tv_nsec) / 1e9 - partenza) *
+           1000.0;
+}
+
+QByteArray memoriaResidente()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &riga : status.readAll().split('\n'))
+        if (riga.startsWith("VmRSS:"))
+            return riga.mid(6).trimmed();
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    installFontSubstitutions();
+    const QString cartella = QStringLiteral(POMARELLE_FOLDER);
+    setLanguageFolder(cartella);
+    pomarelle::PomarelleApp::Services servizi;
+    servizi.random = std::make_unique<ClockRandom>();
+    servizi.soundSink = makeSoundChannel();
+    servizi.musicDevice = makeMusicDevice();
+    servizi.programFolder = cartella;
+    pomarelle::PomarelleApp app(std::move(servizi));
+    Main(app.stato, {false, &GetLangString});
+
+    auto &avvio = app.window<pomarelle::FormAvvio>();
+    avvio.show();
+    if (!QTest::qWaitForWindowExposed(avvio.widget()))
+        return 1;
+    const double splash = millisecondiDallAvvio();
+
+    QElapsedTimer orologio;
+    orologio.start();
+    qobject_cast<QPushButton *>(avvio.widget()->control(QStringLiteral("BottoneAvvio")))->click();
+    auto &menu = app.window<pomarelle::FormMenu>();
+    if (!QTest::qWaitForWindowExposed(menu.widget()))
+        return 1;
+    const double aperturaMenu = static_cast<double>(orologio.nsecsElapsed()) / 1e6;
+
+    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("process start to splash on screen: %.1f ms (target 300)\n", splash);
+    std::printf("Avvio to menu on screen: %.1f ms (target 100)\n", aperturaMenu);
+    std::printf("resident memory with the menu open: %s\n", memoriaResidente().constData());
+    return 0;
+}

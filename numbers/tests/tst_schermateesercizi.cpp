@@ -1,0 +1,72 @@
+#include "formmenu.h"
+#include "formvicini.h"
+#include "pomarelleapp.h"
+
+#include "forms/controls.h"
+#include "forms/formwidget.h"
+#include "inifile.h"
+#include "languagesupport.h"
+#include "paths.h"
+#include "programenvironment.h"
+#include "windowtesting.h"
+
+#include <QScreen>
+#include <QTest>
+
+using namespace pomarelle;
+
+// The exercise windows in both languages on the screen the test runs on: nothing cut, nothing
+// outside, the whole queue on screen, every digit on its card.
+class TestSchermateEsercizi : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windows_data();
+    void windows();
+};
+
+void TestSchermateEsercizi::windows_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("lingua");
+    for (const char *lingua : {"Italiano", "English"})
+        for (int n : {1, 11, 5, 6, 7, 8, 9, 10})
+            QTest::addRow("Form%d %s", n, lingua) << QStringLiteral("Form%1").arg(n) << lingua;
+}
+
+void TestSchermateEsercizi::windows()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, lingua);
+    ProgramEnvironment ambiente(QStringLiteral(TRALVI_PROGRAM_FOLDER));
+    setLanguageFolder(ambiente.programFolder());
+    QVERIFY(WriteIni(paths::join(ambiente.programFolder(), "LangSetting.ini"), "Language",
+                     "CurrentLanguage", lingua));
+    auto app = ambiente.makeApp<PomarelleApp>(std::make_unique<ClockRandom>(11));
+    QVERIFY(Main(app->stato, {false, &GetLangString}));
+    Form *form = FormMenu::finestraEsercizio(*app, nome);
+    form->show();
+    FormWidget *w = form->widget();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->geometry(), w->screen()->geometry());
+    QCOMPARE(windowtesting::cutTexts(w), QStringList());
+    QCOMPARE(windowtesting::controlsOutside(w), QStringList());
+    for (int i = 0; i < 9 && w->control("Label4", i); ++i) {
+        auto *bambino = qobject_cast<QWidget *>(w->control("Image1", i));
+        auto *cartellino = qobject_cast<QWidget *>(w->control("Label4", i));
+        QVERIFY(w->clientArea()->rect().contains(bambino->geometry()));
+        // The card lies inside its child, at the height where the child holds it.
+        QVERIFY(bambino->geometry().contains(cartellino->geometry()));
+        QVERIFY(cartellino->fontMetrics().height() <= cartellino->height());
+    }
+    // The jumping child at its start.
+    if (auto *bambino = qobject_cast<QWidget *>(w->control("Image1")))
+        QVERIFY(w->clientArea()->rect().contains(bambino->geometry()));
+    QVERIFY(windowtesting::saveScreenshot(w, nome + "-" + lingua));
+    app.reset();
+    windowtesting::flushEvents();
+}
+
+QTEST_MAIN(TestSchermateEsercizi)
+#include "tst_schermateesercizi.moc"

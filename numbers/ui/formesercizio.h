@@ -1,0 +1,83 @@
+#pragma once
+
+#include "forms/designtable.h"
+#include "forms/form.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class clsResize;
+
+namespace pomarelle {
+
+class PomarelleApp;
+
+// What tells the exercise windows' frames apart.
+struct Cornice
+{
+    QString nome;
+    double larghezza = 9120; // design client size, twips
+    double altezza = 6105;
+    long long sfondo = 0;
+    // The count panel's place; without a panel the two icons lie on the window at `icone`.
+    bool pannello = true;
+    double pannelloLeft = 1680, pannelloTop = 120;
+    double iconeLeft = 0, iconeTop = 0;
+    // A count reads " 7" (true) or "7"; load and reset write "0" in both.
+    bool spazio = false;
+    double avantiLeft = 6960, avantiTop = 5160;
+};
+
+// The frame every exercise window shares: full screen, count panel with the right and wrong
+// faces, "avanti" for the next exercise, and the menu to reset the counts, show the about
+// box or go back to the exercise menu. A family adds its controls and its exercise.
+class FormEsercizio : public Form
+{
+    Q_OBJECT
+
+public:
+    FormEsercizio(PomarelleApp &app, Cornice cornice);
+    ~FormEsercizio() override;
+
+protected:
+    FormWidget *createWidget() override;
+    void onLoad() override;
+    void onActivate() override;
+
+    // The family's controls, after the frame's in the table.
+    virtual std::vector<design::Control> controlliEsercizio() const = 0;
+    // Wires the family's handlers on a newly built window.
+    virtual void collegaEsercizio(FormWidget *w) = 0;
+    // At activation, once the window fills the screen and before the first exercise.
+    virtual void misura() {}
+    virtual void NuovoEsercizio() = 0;
+    // After a resize has put every control back to its scaled design place.
+    virtual void ridisponi() {}
+
+    // The feedback of an answer: the face, the count, and the sound when asked for.
+    void rispostaGiusta(bool suono);
+    void rispostaSbagliata(bool suono);
+    void abilitaAvanti();
+    QObject *ctl(const QString &name, int index = -1) const;
+    // gif/<n>.gif, or gif/<n>p.gif for a child on its circle; empty when missing.
+    void mostraFigura(QObject *immagine, int n, bool sulCerchio);
+    static void togliFigura(QObject *immagine);
+    void impostaPuntatore(QObject *controllo) const;
+
+    PomarelleApp &m_app;
+    const Cornice m_cornice;
+
+private:
+    void Form_Resize();
+    void BottoneAvanti_Click();
+    void MenuAzzera_Click();
+    void mnuEsci_Click();
+    void scriviConteggi();
+    void mostraFaccia(bool giusta);
+
+    std::unique_ptr<clsResize> m_resizer;
+};
+
+} // namespace pomarelle

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "formesercizio.h"
+#include "salti.h"
+
+namespace pomarelle {
+
+// "salta avanti" and "salta indietro": the child jumps from circle to circle as the circles
+// are clicked in order; each number reached is written and spoken.
+class FormSalti : public FormEsercizio
+{
+    Q_OBJECT
+
+public:
+    FormSalti(PomarelleApp &app, salti::Verso verso);
+
+    const salti::Salto &salto() const { return m_salto; }
+
+protected:
+    std::vector<design::Control> controlliEsercizio() const override;
+    void collegaEsercizio(FormWidget *w) override;
+    void NuovoEsercizio() override;
+    void ridisponi() override;
+
+private:
+    void Label3_Click(int i);
+    // The child before the first circle, or over the circle it has reached.
+    void mettiBambino();
+
+    salti::Salto m_salto;
+};
+
+class Form1 final : public FormSalti
+{
+public:
+    explicit Form1(PomarelleApp &app) : FormSalti(app, salti::Verso::Avanti) {}
+};
+
+class Form11 final : public FormSalti
+{
+public:
+    explicit Form11(PomarelleApp &app) : FormSalti(app, salti::Verso::Indietro) {}
+};
+
+} // namespace pomarelle

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "modulocolorisuoni.h"
+#include "pomarelle.h"
+#include "programapp.h"
+
+#include <QHash>
+#include <QImage>
+
+namespace pomarelle {
+
+// The running Pomarelle: its program-wide state, its praise and error sounds and its
+// windows, over the suite's program base.
+class PomarelleApp : public ProgramAppOf<PomarelleApp>
+{
+public:
+    explicit PomarelleApp(Services services);
+    ~PomarelleApp() override;
+    Q_DISABLE_COPY_MOVE(PomarelleApp)
+
+    Pomarelle stato;
+
+    ModuloColoriSuoni &coloriSuoni() { return m_coloriSuoni; }
+    // The large arrow pointer of every clickable control.
+    void impostaPuntatore(QWidget *w) const;
+
+    // A picture beside the program ("gif/3p.gif"), read once and then kept; a null image
+    // when it is missing or unreadable.
+    QImage figura(const QString &relativo);
+    // The spoken number n (voci/<n>.wav), whatever the sound switch says.
+    void parla(int n);
+
+    void MostraInformazioni();
+    // Yes ends the program at once, without any window's Unload.
+    void ChiediUscita();
+
+private:
+    ModuloColoriSuoni m_coloriSuoni;
+    QHash<QString, QImage> m_figure;
+};
+
+} // namespace pomarelle
