@@ -5,6 +5,7 @@
 #include "fileprobe.h"
 #include "fonts.h"
 #include "paths.h"
+#include "qttranslations.h"
 #include "randomsource.h"
 #include "singleinstance.h"
 #include "sound.h"
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     installFontSubstitutions();
+    // Italian only: the message boxes' buttons read "Sì" and "No".
+    useQtTranslations(QString());
 
     vascorel::Vascorel2App::Services servizi;
     servizi.random = std::make_unique<ClockRandom>();

@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "languagesupport.h"
 #include "paths.h"
+#include "qttranslations.h"
 #include "randomsource.h"
 #include "singleinstance.h"
 #include "sound.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     installFontSubstitutions();
     const QString cartella = paths::programFolder();
     setLanguageFolder(cartella);
+    useQtTranslations(readLangSetting());
 
     pomarelle::PomarelleApp::Services servizi;
     servizi.random = std::make_unique<ClockRandom>();
