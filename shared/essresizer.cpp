@@ -16,8 +16,8 @@ void EssResizer::load(FormWidget *form)
     m_width = form->scaleWidth();
     m_height = form->scaleHeight();
     m_geometry.setSourceForm(form);
-    // The first call only records the design geometry.
-    m_geometry.ResizeControls();
+    // Each load brings new controls: record them afresh.
+    m_geometry.ReInitialise();
     for (QObject *control : form->controls()) {
         auto *w = qobject_cast<QWidget *>(control);
         if (!w)

@@ -9,7 +9,11 @@
 #include "frmlab0.h"
 #include "inifile.h"
 #include "languagesupport.h"
+#include "twips.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -26,6 +30,7 @@ private Q_SLOTS:
     void cleanup();
     void windows_data();
     void windows();
+    void menuKeepsItsLayoutOnEachReturn();
 
 private:
     Form *apri(const QString &finestra, int pagina);
@@ -133,6 +138,80 @@ void TestSchermate::windows()
                                                  .arg(finestra == QLatin1String("FormConfigura")
                                                           ? QStringLiteral("-%1").arg(pagina + 1)
                                                           : QString())));
+}
+
+namespace {
+
+// What the user sees of each control: where it is and how large its text is.
+QList<std::pair<QRect, qreal>> aspetto(FormWidget *w)
+{
+    QList<std::pair<QRect, qreal>> a;
+    for (QObject *c : w->controls()) {
+        if (auto *widget = qobject_cast<QWidget *>(c))
+            a.append({widget->geometry(), widget->font().pointSizeF()});
+    }
+    return a;
+}
+
+// The shown window other than the menu.
+FormWidget *altraFinestra()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *f = qobject_cast<FormWidget *>(w);
+        if (f && f->isVisible() && f->objectName() != QLatin1String("FormMenu"))
+            return f;
+    }
+    return nullptr;
+}
+
+void premi(QObject *azione)
+{
+    if (auto *a = qobject_cast<QAction *>(azione))
+        a->trigger();
+    else if (auto *b = qobject_cast<QAbstractButton *>(azione))
+        QTest::mouseClick(b, Qt::LeftButton);
+}
+
+} // namespace
+
+void TestSchermate::menuKeepsItsLayoutOnEachReturn()
+{
+    // Each way out of the menu and the way back: the maze, the settings, the about window.
+    const struct
+    {
+        const char *uscita;
+        int indice;
+        const char *ritorno;
+    } giri[] = {
+        {"Command1", 0, "mnuEsci"}, {"mnuConfigura", -1, "mnuEsci"}, {"mnuAbout", -1, "Command1"}};
+    FormMenu &menu = m_amb->app().window<FormMenu>();
+    const auto apriMenu = [&menu] {
+        menu.show();
+        return QTest::qWaitForWindowExposed(menu.widget()) &&
+               windowtesting::tick(menu.widget()->control(QStringLiteral("Timer1")));
+    };
+    QVERIFY(apriMenu());
+    windowtesting::flushEvents();
+    const auto prima = aspetto(menu.widget());
+    QVERIFY(!prima.isEmpty());
+    // The menu fills the screen: its controls are larger than at design size.
+    QVERIFY(menu.widget()->control(QStringLiteral("Frame1"))->property("width").toInt() >
+            twips::toPixels(9855));
+    for (const auto &giro : giri) {
+        premi(menu.widget()->control(QString::fromLatin1(giro.uscita), giro.indice));
+        windowtesting::flushEvents();
+        FormWidget *altra = altraFinestra();
+        QVERIFY2(altra, giro.uscita);
+        premi(altra->control(QString::fromLatin1(giro.ritorno)));
+        windowtesting::flushEvents();
+        QVERIFY(menu.isLoaded());
+        QVERIFY(windowtesting::tick(menu.widget()->control(QStringLiteral("Timer1"))));
+        windowtesting::flushEvents();
+        QCOMPARE(aspetto(menu.widget()), prima);
+        QCOMPARE(windowtesting::cutTexts(menu.widget()), QStringList());
+        QVERIFY(windowtesting::saveScreenshot(
+            menu.widget(), QStringLiteral("menu-after-%1").arg(QLatin1String(giro.uscita))));
+    }
 }
 
 QTEST_MAIN(TestSchermate)
