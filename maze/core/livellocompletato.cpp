@@ -1,5 +1,6 @@
 #include "livellocompletato.h"
 
+#include "keycodes.h"
 #include "livelli.h"
 #include "trivanti.h"
 
@@ -14,4 +15,18 @@ bool VaiAlProssimoLivello(Trivanti &stato)
     }
     stato.LabirintoPronto = false;
     return true;
+}
+
+TastoFinale tastoFinale(int modalitaInput, int keyCode)
+{
+    const bool spazio = keyCode == vbkeys::vbKeySpace;
+    const bool invio = keyCode == vbkeys::vbKeyReturn;
+    switch (modalitaInput) {
+    case 1:
+        return spazio ? TastoFinale::Avanti : invio ? TastoFinale::Premi : TastoFinale::Nulla;
+    case 2:
+        return spazio ? TastoFinale::Premi : TastoFinale::Nulla;
+    default:
+        return spazio || invio ? TastoFinale::Premi : TastoFinale::Nulla;
+    }
 }

@@ -12,7 +12,9 @@
 #include "randomsource.h"
 #include "sound.h"
 #include "vbcolor.h"
+#include "windowtesting.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +40,8 @@ private Q_SLOTS:
     void finestraSeguente();
     void riattivataRiavviaLaMusicaETieneLaTinta();
     void chiusaDuranteLAttesaNonTocca();
+    void ogniBottoneConITasti_data();
+    void ogniBottoneConITasti();
 
 private:
     // Shows the window of a program at `livello`, its first draws given.
@@ -320,6 +324,84 @@ void TestFormFinale::chiusaDuranteLAttesaNonTocca()
     FormFinale &finale = apri(3);
     QVERIFY(!finale.isLoaded());
     QCOMPARE(m_musica->calls.last(), QStringLiteral("close"));
+}
+
+void TestFormFinale::ogniBottoneConITasti_data()
+{
+    QTest::addColumn<int>("modalita");
+    QTest::addColumn<int>("livello");
+    // "tick" is one step of the scanning timer; the others are keys pressed and released.
+    QTest::addColumn<QStringList>("tasti");
+    // The level the maze window opens at; -1 when the window must stay.
+    QTest::addColumn<int>("nuovoLivello");
+    const auto riga = [](const char *nome, int modalita, int livello, const char *tasti,
+                         int nuovo) {
+        QTest::newRow(nome) << modalita << livello
+                            << QString::fromLatin1(tasti).split(u' ', Qt::SkipEmptyParts) << nuovo;
+    };
+    riga("keys: Space stays", 0, 2, "space", 2);
+    riga("keys: Enter stays", 0, 2, "enter", 2);
+    riga("keys: Tab, Space goes on", 0, 2, "tab space", 3);
+    riga("keys: Tab, Enter goes on", 0, 2, "tab enter", 3);
+    riga("manual: Enter stays", 1, 2, "enter", 2);
+    riga("manual: Space, Enter goes on", 1, 2, "space enter", 3);
+    riga("manual: Space twice comes round", 1, 2, "space space enter", 2);
+    riga("manual: last level has one button", 1, 15, "space enter", 15);
+    riga("automatic: Space stays", 2, 2, "space", 2);
+    riga("automatic: a tick, Space goes on", 2, 2, "tick space", 3);
+    riga("automatic: two ticks come round", 2, 2, "tick tick space", 2);
+    riga("automatic: Enter does nothing", 2, 2, "enter tick enter", -1);
+    riga("manual: arrows do nothing", 1, 2, "right down", -1);
+}
+
+void TestFormFinale::ogniBottoneConITasti()
+{
+    QFETCH(int, modalita);
+    QFETCH(int, livello);
+    QFETCH(QStringList, tasti);
+    QFETCH(int, nuovoLivello);
+    m_duranteLAttesa = [this, modalita] { m_app->stato.ModalitaInput = modalita; };
+    FormFinale &finale = apri(livello);
+    QVERIFY(QTest::qWaitForWindowActive(finale.widget()));
+    QObject *timer = finale.widget()->control(QStringLiteral("TimerScansione"));
+    QCOMPARE(vbctl::enabled(timer), modalita == 2);
+    QCOMPARE(QApplication::focusWidget(), finale.widget()->control(QStringLiteral("Command1")));
+    const QHash<QString, Qt::Key> codici = {{QStringLiteral("space"), Qt::Key_Space},
+                                            {QStringLiteral("enter"), Qt::Key_Return},
+                                            {QStringLiteral("tab"), Qt::Key_Tab},
+                                            {QStringLiteral("right"), Qt::Key_Right},
+                                            {QStringLiteral("down"), Qt::Key_Down}};
+    // The focused button shows yellow, the other one grey (the style shades them a little).
+    const auto evidenziato = [&finale] {
+        QString giallo;
+        for (const char *nome : {"Command1", "Command2"}) {
+            auto *b = qobject_cast<QWidget *>(finale.widget()->control(QString::fromLatin1(nome)));
+            const QColor c = b->grab().toImage().pixelColor(b->width() / 2, 4);
+            const bool grigio = std::abs(c.red() - c.blue()) < 16;
+            if (b->isVisible() && c.red() > 200 && c.green() > 200 && c.blue() < 160)
+                giallo += QString::fromLatin1(nome);
+            else if (b->isVisible() && !grigio)
+                return QStringLiteral("%1 is %2").arg(QString::fromLatin1(nome), c.name());
+        }
+        return giallo;
+    };
+    for (const QString &tasto : std::as_const(tasti)) {
+        QVERIFY(finale.isLoaded());
+        QCOMPARE(evidenziato(), QApplication::focusWidget()->objectName());
+        if (tasto == QLatin1String("tick"))
+            QVERIFY(windowtesting::tick(timer));
+        else
+            QTest::keyClick(QApplication::focusWidget(), codici.value(tasto));
+    }
+    if (nuovoLivello < 0) {
+        QVERIFY(finale.isLoaded());
+        QCOMPARE(m_app->stato.Livello, livello);
+        QVERIFY(windowtesting::saveScreenshot(finale.widget(), QStringLiteral("finale-scanned")));
+        return;
+    }
+    QVERIFY(!finale.isLoaded());
+    QCOMPARE(m_app->stato.Livello, nuovoLivello);
+    QVERIFY(qobject_cast<frmLab *>(FormManager::activeForm()));
 }
 
 QTEST_MAIN(TestFormFinale)

@@ -1,5 +1,6 @@
 #include "formfinale.h"
 
+#include "ingresso.h"
 #include "livellocompletato.h"
 #include "mostralabirinto.h"
 #include "sfumaturafinale.h"
@@ -8,11 +9,14 @@
 #include "forms/controls.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
+#include "forms/vbkeys.h"
 #include "languagesupport.h"
 #include "pause.h"
 #include "translateform.h"
 #include "vbcolor.h"
+#include "vbtimer.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -22,6 +26,9 @@ namespace {
 
 using design::Control;
 using design::Kind;
+
+constexpr long long kGrigio = 0xE0E0E0; // a button at rest
+constexpr long long kGiallo = 0x00FFFF; // the focused button
 
 Control controllo(Kind kind, const QString &name, double left, double top, double width,
                   double height, const design::Font &font, const QString &caption = {})
@@ -53,11 +60,18 @@ std::vector<Control> controlli(const TrivantiApp &app)
     Control resta = controllo(Kind::CommandButton, QStringLiteral("Command1"), 7440, 5040, 1935,
                               735, {comic, 12, true}, QStringLiteral("Resta a questo livello"));
     resta.enabled = false;
+    resta.backColor = kGrigio;
     t.push_back(resta);
     Control avanti = controllo(Kind::CommandButton, QStringLiteral("Command2"), 7440, 5880, 1935,
                                735, {comic, 12, true}, QStringLiteral("Vai al prossimo livello"));
     avanti.enabled = false;
+    avanti.backColor = kGrigio;
     t.push_back(avanti);
+    // Moves the focus between the buttons in automatic scanning.
+    Control scansione =
+        design::control(Kind::Timer, QStringLiteral("TimerScansione"), -1, {}, 0, 0, 0, 0);
+    scansione.enabled = false;
+    t.push_back(scansione);
     return t;
 }
 
@@ -90,6 +104,11 @@ FormWidget *FormFinale::createWidget()
     };
     connect(bottone("Command1"), &QPushButton::clicked, this, &FormFinale::Command1_Click);
     connect(bottone("Command2"), &QPushButton::clicked, this, &FormFinale::Command2_Click);
+    // The switch keys act here, not as a button's own Space.
+    bottone("Command1")->installEventFilter(this);
+    bottone("Command2")->installEventFilter(this);
+    connect(qobject_cast<VbTimer *>(w->control(QStringLiteral("TimerScansione"))),
+            &VbTimer::timeout, this, &FormFinale::pulsanteSeguente);
     return w;
 }
 
@@ -131,6 +150,22 @@ void FormFinale::disegnaSfumatura()
 
 bool FormFinale::eventFilter(QObject *watched, QEvent *event)
 {
+    // The focused button stands out, so a child scanning sees which one a switch presses.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        vbctl::setBackColor(watched, event->type() == QEvent::FocusIn ? kGiallo : kGrigio);
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto *tasto = static_cast<QKeyEvent *>(event);
+        const TastoFinale azione = tastoFinale(m_app.stato.ModalitaInput, vbkeys::keyCode(tasto));
+        if (azione == TastoFinale::Nulla)
+            return Form::eventFilter(watched, event);
+        if (event->type() == QEvent::KeyRelease && !tasto->isAutoRepeat()) {
+            if (azione == TastoFinale::Avanti)
+                pulsanteSeguente();
+            else if (auto *b = qobject_cast<QPushButton *>(watched))
+                b->click();
+        }
+        return true;
+    }
     if (event->type() == QEvent::Paint && widget() && watched == widget()->clientArea() &&
         !m_sfumatura.isNull()) {
         QPainter pittore(widget()->clientArea());
@@ -150,6 +185,24 @@ void FormFinale::onActivate()
     vbctl::setEnabled(widget()->control(QStringLiteral("Command2")), true);
     if (m_app.stato.Livello >= UltimoLivello)
         vbctl::setVisible(widget()->control(QStringLiteral("Command2")), false);
+    // The first button takes the focus, so the switch keys reach it.
+    if (auto *primo = qobject_cast<QWidget *>(widget()->control(QStringLiteral("Command1"))))
+        primo->setFocus();
+    if (auto *t = qobject_cast<VbTimer *>(widget()->control(QStringLiteral("TimerScansione")))) {
+        t->setInterval(IngressoLabirinto::intervalloScansione(m_app.stato.VelocitaScansione));
+        t->setEnabled(m_app.stato.ModalitaInput == 2);
+    }
+}
+
+void FormFinale::pulsanteSeguente()
+{
+    QWidget *prima = widget() ? widget()->focusWidget() : nullptr;
+    QWidget *dopo = prima ? prima->nextInFocusChain() : nullptr;
+    while (dopo && dopo != prima &&
+           !(qobject_cast<QPushButton *>(dopo) && dopo->isVisible() && dopo->isEnabled()))
+        dopo = dopo->nextInFocusChain();
+    if (dopo)
+        dopo->setFocus();
 }
 
 void FormFinale::Command1_Click()

@@ -39,11 +39,13 @@ protected:
     void onLoad() override;
     void onActivate() override;
     void onUnload() override;
-    // Paints the gradient under the controls.
+    // Paints the gradient under the controls; the switch keys on the buttons.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void disegnaSfumatura();
+    // The focus on the next shown button, round the window.
+    void pulsanteSeguente();
 
     TrivantiApp &m_app;
     QImage m_sfumatura;
