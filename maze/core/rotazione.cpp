@@ -5,6 +5,9 @@
 
 #include "vbmath.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 constexpr int dx[4] = {-1, 0, 1, 0};
@@ -32,11 +35,22 @@ Percorso::Punto Rotazione::fineStub(int direzione) const
     return {p.PuntoAttualeX + dx[k] * d, p.PuntoAttualeY + dy[k] * d};
 }
 
-void Rotazione::stub(int direzione, double colore)
+void Rotazione::stub(int direzione, double colore, int larghezza)
 {
+    Percorso &p = m_percorso;
     const Percorso::Punto fine = fineStub(direzione);
-    m_percorso.superficie->box(m_percorso.PuntoAttualeX, m_percorso.PuntoAttualeY, fine.x, fine.y,
-                               vb::round(colore));
+    const int k = valida(direzione);
+    // A pen w pixels wide reaches (w - 1) \ 2 pixels right of or below an end point and
+    // w \ 2 left of or above it. The far end is pulled back by that and one pixel more, so
+    // the bar of every width stops a pixel short of the stub's end, clear of the wall.
+    const int w = std::max(1, larghezza);
+    const int portata = dx[k] + dy[k] > 0 ? (w - 1) / 2 : w / 2;
+    const long long lunghezza =
+        std::abs(fine.x - p.PuntoAttualeX) + std::abs(fine.y - p.PuntoAttualeY);
+    const long long rientro = std::min(lunghezza, vb::round((portata + 1) * p.twipsPerPixel));
+    p.superficie->setDrawWidth(larghezza);
+    p.superficie->box(p.PuntoAttualeX, p.PuntoAttualeY, static_cast<int>(fine.x - dx[k] * rientro),
+                      static_cast<int>(fine.y - dy[k] * rientro), vb::round(colore));
 }
 
 void Rotazione::Linea(int direzione)
@@ -63,11 +77,9 @@ void Rotazione::mostra(int direzione)
     if (!s)
         return;
     const int larghezza = m_percorso.spessori.SpessorePercorso;
-    s->setDrawWidth(larghezza);
-    stub(direzione + 3, m_stato.ColoreSfondo);
+    stub(direzione + 3, m_stato.ColoreSfondo, larghezza);
     m_percorso.DisegnaPercorsoPerStampa();
-    s->setDrawWidth(larghezza - 1);
-    stub(direzione, m_stato.ColoreScansione);
+    stub(direzione, m_stato.ColoreScansione, larghezza - 1);
     s->setDrawWidth(2 * larghezza);
     s->line(m_percorso.PuntoAttualeX, m_percorso.PuntoAttualeY, m_percorso.PuntoAttualeX,
             m_percorso.PuntoAttualeY, vb::round(m_stato.ColoreSimbolo));
@@ -75,20 +87,16 @@ void Rotazione::mostra(int direzione)
 
 void Rotazione::TogliLineeRotazione()
 {
-    Superficie *s = m_percorso.superficie;
-    if (!s)
+    if (!m_percorso.superficie)
         return;
-    s->setDrawWidth(m_percorso.spessori.SpessorePercorso);
     for (int direzione = 0; direzione < 4; ++direzione)
-        stub(direzione, m_stato.ColoreSfondo);
+        stub(direzione, m_stato.ColoreSfondo, m_percorso.spessori.SpessorePercorso);
     m_percorso.DisegnaPercorsoPerStampa();
 }
 
 void Rotazione::RidisegnaRotazione(int direzione)
 {
-    Superficie *s = m_percorso.superficie;
-    if (!s)
+    if (!m_percorso.superficie)
         return;
-    s->setDrawWidth(m_percorso.spessori.SpessorePercorso - 1);
-    stub(direzione, m_stato.ColoreScansione);
+    stub(direzione, m_stato.ColoreScansione, m_percorso.spessori.SpessorePercorso - 1);
 }

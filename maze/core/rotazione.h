@@ -32,7 +32,8 @@ public:
 
 private:
     void mostra(int direzione);
-    void stub(int direzione, double colore);
+    // The stub of `direzione` as a bar `larghezza` pixels wide.
+    void stub(int direzione, double colore, int larghezza);
 
     Percorso &m_percorso;
     const Trivanti &m_stato;

@@ -22,6 +22,7 @@
 #include "twips.h"
 #include "vbcolor.h"
 #include "vbtimer.h"
+#include "windowtesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void scansioneManualeFinoAllArrivo();
     void scansioneAutomaticaFinoAllArrivo();
     void velocitaZeroNonBloccaLaScansione();
+    void scansioneNonIntaccaIMuri_data();
+    void scansioneNonIntaccaIMuri();
     void corsaFinoAllaRipartenzaEPoiAllArrivo();
     void pausaFermaLaCorsa();
     void nessunTickDietroLaFinestraDiStampa_data();
@@ -366,6 +369,90 @@ void TestFrmLabIngresso::velocitaZeroNonBloccaLaScansione()
     frmLab &f = apri(10, 2, 0);
     QCOMPARE(timer(f)->interval(), 500);
     QVERIFY(timer(f)->isRunning());
+}
+
+void TestFrmLabIngresso::scansioneNonIntaccaIMuri_data()
+{
+    QTest::addColumn<int>("livello");
+    QTest::addColumn<int>("modalita");
+    QTest::addColumn<int>("spessore");
+    for (int livello : {3, 9}) {
+        for (int modalita : {1, 2}) {
+            // Thin path and walls, thick both, thick path on thin walls, thin path on thick.
+            for (int spessore : {0, 2, 3, 5})
+                QTest::addRow("level %d, %s scanning, widths %d", livello + 1,
+                              modalita == 1 ? "manual" : "automatic", spessore)
+                    << livello << modalita << spessore;
+        }
+    }
+}
+
+void TestFrmLabIngresso::scansioneNonIntaccaIMuri()
+{
+    QFETCH(int, livello);
+    QFETCH(int, modalita);
+    QFETCH(int, spessore);
+    m_app->stato.Spessore = spessore;
+    // A colour of its own, to find what the highlight leaves behind.
+    m_app->stato.ColoreScansione = 0xFF00FF;
+    frmLab &f = apri(livello, modalita);
+    if (modalita == 2)
+        timer(f)->setInterval(3600 * 1000);
+    auto *pic = qobject_cast<PictureBox *>(f.widget()->control(QStringLiteral("pictureLabirinto")));
+    const QRgb muro = vb::toQColor(static_cast<long long>(m_app->stato.ColoreMuri)).rgb();
+    const QRgb luce = vb::toQColor(0xFF00FF).rgb();
+    const auto pixelDi = [&](QRgb colore) {
+        const QImage im = pic->image().convertToFormat(QImage::Format_RGB32);
+        QList<QPoint> punti;
+        for (int y = 0; y < im.height(); ++y) {
+            for (int x = 0; x < im.width(); ++x) {
+                if (im.pixel(x, y) == colore)
+                    punti.append({x, y});
+            }
+        }
+        return punti;
+    };
+    const auto muri = [&] { return pixelDi(muro); };
+    const QList<QPoint> prima = muri();
+    QVERIFY(!prima.isEmpty());
+    const auto gira = [&] {
+        if (modalita == 1)
+            premi(Qt::Key_Space);
+        else
+            tick(f);
+    };
+    // At every point of the way the highlight goes round all four directions, then steps.
+    const std::vector<int> lati = strada(f);
+    int lato = latoIngresso(f);
+    for (size_t i = 0; i <= lati.size(); ++i) {
+        for (int giro = 0; giro < 4; ++giro)
+            gira();
+        const int direzione = (lato + 1) % 4;
+        for (int giri = 0; f.ingresso().DirezioneScansione != direzione; ++giri) {
+            QVERIFY(giri < 4);
+            gira();
+        }
+        if (i == 2)
+            QVERIFY(windowtesting::saveScreenshot(
+                f.widget(), QStringLiteral("scanned-maze-%1-%2").arg(livello).arg(spessore)));
+        premi(modalita == 1 ? Qt::Key_Return : Qt::Key_Space);
+        if (i < lati.size())
+            lato = lati[i];
+    }
+    QVERIFY(f.motore().percorso.Arrivato);
+    const QList<QPoint> dopo = muri();
+    // The highlight left behind stays on the last point's cell.
+    const Percorso &p = f.motore().percorso;
+    const QPoint ultimo(twips::toPixelsRounded(p.PuntoAttualeX),
+                        twips::toPixelsRounded(p.PuntoAttualeY));
+    const int mezzaCasella = twips::toPixelsRounded(p.geometria.LatoCasella / 2.0);
+    for (const QPoint &resto : pixelDi(luce))
+        QVERIFY2(
+            std::max(std::abs(resto.x() - ultimo.x()), std::abs(resto.y() - ultimo.y())) <=
+                mezzaCasella + 1,
+            qPrintable(QStringLiteral("highlight left at %1,%2").arg(resto.x()).arg(resto.y())));
+    QCOMPARE(dopo.size(), prima.size());
+    QCOMPARE(dopo, prima);
 }
 
 void TestFrmLabIngresso::corsaFinoAllaRipartenzaEPoiAllArrivo()

@@ -321,13 +321,16 @@ void TestIngresso::lineaCancellaLaPrecedenteERidisegna()
     m_ingresso->rotazione.LineaInAlto();
     QCOMPARE(m_sup.chiamate, QStringList({
                                  "width 7",
-                                 "box 300,300 60,300 &HC0FFFF", // left erased
-                                 "width 14",                    // the path again
+                                 // Left erased: the 7 px pen reaches 3 px past the bar's
+                                 // end, so the end stands 3 + 1 px (60 twips) back.
+                                 "box 300,300 120,300 &HC0FFFF",
+                                 "width 14", // the path again
                                  "line 300,0 300,300 &HC000",
                                  "width 14",
                                  "box 300,300 300,300 &HFF",
                                  "width 6", // up, a pixel thinner than the path
-                                 "box 300,300 300,60 &HFF00FF",
+                                 // 6 px reach 3 px up: back by 3 + 1
+                                 "box 300,300 300,120 &HFF00FF",
                                  "width 14", // the moving symbol on top
                                  "line 300,300 300,300 &HFF",
                              }));
@@ -339,10 +342,13 @@ void TestIngresso::togliLineeCancellaTutteEQuattro()
     m_ingresso->rotazione.TogliLineeRotazione();
     QCOMPARE(m_sup.chiamate, QStringList({
                                  "width 7",
-                                 "box 300,0 60,0 &HC0FFFF",
-                                 "box 300,0 300,-240 &HC0FFFF",
-                                 "box 300,0 540,0 &HC0FFFF",
-                                 "box 300,0 300,240 &HC0FFFF",
+                                 "box 300,0 120,0 &HC0FFFF",
+                                 "width 7",
+                                 "box 300,0 300,-180 &HC0FFFF",
+                                 "width 7",
+                                 "box 300,0 480,0 &HC0FFFF",
+                                 "width 7",
+                                 "box 300,0 300,180 &HC0FFFF",
                                  "width 14", // the path again: no segments yet
                                  "width 14",
                                  "box 300,0 300,0 &HFF",
