@@ -65,8 +65,7 @@ void MLSFillMenuLanguages(FormWidget *window, const std::function<void(int)> &on
     setCurrentLanguage(readLangSetting());
     for (QAction *item : languageItems(window)) {
         if (vbctl::caption(item) == CurrentLanguage()) {
-            item->setCheckable(true);
-            item->setChecked(true);
+            vbctl::setChecked(item, true);
             break;
         }
     }
@@ -85,9 +84,8 @@ void LanguageItemClick(FormWidget *window, int index)
     if (!file || !FileExists(*file))
         return;
     for (QAction *item : items)
-        item->setChecked(false);
-    chosen->setCheckable(true);
-    chosen->setChecked(true);
+        vbctl::setChecked(item, false);
+    vbctl::setChecked(chosen, true);
     setCurrentLanguage(name);
     useQtTranslations(name);
 

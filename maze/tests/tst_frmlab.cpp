@@ -58,6 +58,8 @@ private Q_SLOTS:
     void stampaPassaUnImmagineBiancaEPoiRitornaAiColori();
     void corsaAspettaTreSecondiPrimaDiPartire();
     void finestraChiusaDuranteLAttesaNonAvviaIlTimer();
+    void soloLaVoceSpuntataHaLaCasella_data();
+    void soloLaVoceSpuntataHaLaCasella();
 
 private:
     frmLab &apri(int livello, QScreen *schermo = nullptr);
@@ -485,6 +487,38 @@ void TestFrmLab::finestraChiusaDuranteLAttesaNonAvviaIlTimer()
     QVERIFY(!f.isLoaded());
     QVERIFY(tempo.elapsed() < 4000);
     QVERIFY(timer.isNull() || !timer->enabled());
+}
+
+void TestFrmLab::soloLaVoceSpuntataHaLaCasella_data()
+{
+    QTest::addColumn<int>("livello");
+    QTest::newRow("fixed grid") << 2;
+    QTest::newRow("running maze") << 6;
+    QTest::newRow("growing grid") << 9;
+}
+
+void TestFrmLab::soloLaVoceSpuntataHaLaCasella()
+{
+    QFETCH(int, livello);
+    frmLab &f = apri(livello);
+    // An unticked item that is checkable shows an empty box beside its caption.
+    const auto caselle = [&f] {
+        QStringList voci;
+        for (const QAction *a : f.widget()->findChildren<QAction *>()) {
+            if (a->isCheckable())
+                voci.append(a->objectName() +
+                            (a->isChecked() ? QString() : QStringLiteral(" empty")));
+        }
+        return voci;
+    };
+    QCOMPARE(caselle(), QStringList());
+    auto *colora = qobject_cast<QAction *>(f.widget()->control(QStringLiteral("mnuColora")));
+    if (!colora)
+        return;
+    colora->trigger();
+    QCOMPARE(caselle(), QStringList({QStringLiteral("mnuColora")}));
+    qobject_cast<QAction *>(f.widget()->control(QStringLiteral("mnuColora")))->trigger();
+    QCOMPARE(caselle(), QStringList());
 }
 
 int main(int argc, char *argv[])

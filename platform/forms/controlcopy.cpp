@@ -52,7 +52,7 @@ QWidget *copyKind(const QWidget *source, QWidget *parent)
 QAction *copyMenuItem(const QAction *source)
 {
     auto *to = new QAction(source->text(), source->parent());
-    if (source->isCheckable())
+    if (!source->isSeparator())
         vbctl::makeMenuItem(to);
     to->setEnabled(source->isEnabled());
     to->setVisible(false);

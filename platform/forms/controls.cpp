@@ -324,15 +324,17 @@ bool checked(const QObject *control)
 
 void setChecked(QObject *control, bool on)
 {
-    if (auto *a = qobject_cast<QAction *>(control))
+    if (auto *a = qobject_cast<QAction *>(control)) {
+        // Only a ticked item is checkable: an unticked one shows no empty box.
+        a->setCheckable(on);
         a->setChecked(on);
-    else if (auto *b = qobject_cast<QAbstractButton *>(control))
+    } else if (auto *b = qobject_cast<QAbstractButton *>(control)) {
         b->setChecked(on);
+    }
 }
 
 void makeMenuItem(QAction *item)
 {
-    item->setCheckable(true);
     // Runs before any handler: undo Qt's own toggle, leaving the mark to the program.
     QObject::connect(item, &QAction::triggered, item,
                      [item](bool toggled) { item->setChecked(!toggled); });

@@ -51,7 +51,8 @@ QWidget *childArea(QObject *container);
 bool checked(const QObject *control);
 void setChecked(QObject *control, bool on);
 // Makes a menu item's check mark change only when the program sets it, as in the original
-// (Qt would toggle it on every click).
+// (Qt would toggle it on every click). A menu item is checkable only while setChecked has it
+// ticked.
 void makeMenuItem(QAction *item);
 
 // Visible and Enabled as the control's own setting (a control inside a hidden frame still

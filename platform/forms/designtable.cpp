@@ -186,7 +186,7 @@ void buildMenu(FormWidget *form, QWidget *holder, const Menu &m)
             vbctl::makeMenuItem(action);
         if (!m.shortcut.isEmpty())
             action->setShortcut(QKeySequence(m.shortcut));
-        action->setChecked(m.checked);
+        vbctl::setChecked(action, m.checked);
         holder->addAction(action);
         control = action;
     }

@@ -219,7 +219,8 @@ void TestLanguageMenu::clickTranslatesEveryWindowAndRemembers()
     list.at(0)->setChecked(true);
 
     list.at(1)->trigger();
-    QVERIFY(!list.at(0)->isChecked());
+    // The language left shows no empty box.
+    QVERIFY(!list.at(0)->isCheckable());
     QVERIFY(list.at(1)->isChecked());
     QCOMPARE(CurrentLanguage(), QString::fromUtf16(u"Français"));
     // Qt's own dialogs switch too.
