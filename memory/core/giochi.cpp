@@ -61,6 +61,12 @@ void Gioco::mescola()
     m_posti = ScombiccheraPosti(m_stato.random(), m_n);
 }
 
+void Gioco::caricamento()
+{
+    RepeatFlag = false;
+    azzeraConteggi();
+}
+
 void Gioco::contaGiusto()
 {
     m_stato.suoni.PlayRightSound();
@@ -116,12 +122,6 @@ Esito GiocoRicorda::clic(int i)
 }
 
 GiocoSequenza::GiocoSequenza(Vascorel2 &stato, int n) : Gioco(stato, n) {}
-
-void GiocoSequenza::caricamento()
-{
-    RepeatFlag = false;
-    azzeraConteggi();
-}
 
 void GiocoSequenza::GeneraEsercizio()
 {

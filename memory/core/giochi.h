@@ -33,8 +33,10 @@ public:
     virtual ~Gioco() = default;
 
     int n() const { return m_n; }
-    // mnuAzzera, and every load of a game window.
+    // mnuAzzera.
     void azzeraConteggi();
+    // The window's load: the counts zeroed, no replay pending.
+    void caricamento();
     const QList<int> &posti() const { return m_posti; }
     int ExerciseArchive = 0;
     bool RepeatFlag = false;
@@ -92,8 +94,6 @@ public:
 
     GiocoSequenza(Vascorel2 &stato, int n);
 
-    // The window's load: a new sequence follows.
-    void caricamento();
     // Shows the sequence: a new one unless it is being shown again after a wrong click.
     void GeneraEsercizio();
     // The end of a display: the choices are shuffled and the row empties.

@@ -7,6 +7,7 @@
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "programenvironment.h"
+#include "twips.h"
 #include "vbtimer.h"
 #include "windowtesting.h"
 
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void sequenceRebuilt();
     void sequenceWrongClickReplaysAll();
     void soundsOff();
+    void placesOnTheScreen_data();
+    void placesOnTheScreen();
     void screenshots_data();
     void screenshots();
 
@@ -82,6 +85,51 @@ void clic(Form &f, int index)
 double left(Form &f, int index)
 {
     return vbctl::measure(c(f, "Image2", index), vbctl::Measure::Left);
+}
+
+// What the places of a game window are made from, at design size.
+struct Disposizione
+{
+    FormGioco &(*apri)(Vascorel2App &);
+    QSizeF area;
+    QRectF immagine1;  // Image1, or Image1(0) of a sequence row
+    int indice1;       // its index
+    double passo;      // design distance between two choices
+    double primoPosto; // slot 0 after a shuffle
+    int n;
+};
+
+template <class F, class P> Disposizione disposizione(const P &p)
+{
+    Disposizione d{[](Vascorel2App &a) -> FormGioco & { return a.window<F>(); },
+                   p.area,
+                   {},
+                   -1,
+                   p.lefts[1] - p.lefts[0],
+                   double(p.primoPosto),
+                   p.n};
+    if constexpr (std::is_same_v<P, ProgettoRicorda>) {
+        d.immagine1 = p.immagine;
+    } else {
+        d.immagine1 = QRectF(QPointF(p.lefts[0], p.rigaTop), p.immagine);
+        d.indice1 = 0;
+    }
+    return d;
+}
+
+// Made at run time: the layouts live in another unit.
+QList<Disposizione> disposizioni()
+{
+    return {disposizione<Form1>(kForm1), disposizione<Form2>(kForm2), disposizione<Form3>(kForm3),
+            disposizione<Form4>(kForm4), disposizione<Form5>(kForm5), disposizione<Form6>(kForm6),
+            disposizione<Form7>(kForm7), disposizione<Form8>(kForm8)};
+}
+
+QRectF misure(QObject *o)
+{
+    using vbctl::Measure;
+    return {vbctl::measure(o, Measure::Left), vbctl::measure(o, Measure::Top),
+            vbctl::measure(o, Measure::Width), vbctl::measure(o, Measure::Height)};
 }
 
 } // namespace
@@ -289,6 +337,60 @@ void TestGiochiFinestre::soundsOff()
     QCOMPARE(m_app->stato.RightCount, 1);
     QCOMPARE(m_app->stato.WrongCount, 1);
     QVERIFY(recordedSounds(*m_app).played.isEmpty());
+}
+
+void TestGiochiFinestre::placesOnTheScreen_data()
+{
+    QTest::addColumn<int>("window");
+    for (int w = 1; w <= 8; ++w)
+        QTest::newRow(qPrintable(QString("Form%1").arg(w))) << w;
+}
+
+// On every screen, a 4K one too: the layout rescaled, the choices at the design first slot
+// plus k times the rescaled spacing, each drawn where its left says, all inside the window.
+void TestGiochiFinestre::placesOnTheScreen()
+{
+    QFETCH(int, window);
+    avvia({per(1, 20), per(2, 20), per(3, 20), per(4, 20), per(5, 20), 0.9f, 0.3f, 0.5f, 0.1f, 0.7f,
+           per(6, 20), per(7, 20), per(8, 20), per(9, 20)});
+    m_app->stato.SoundOn = false;
+    const Disposizione d = disposizioni().at(window - 1);
+    FormGioco &f = d.apri(*m_app);
+    f.show();
+    windowtesting::flushEvents();
+    const QRect schermo = f.widget()->screen()->geometry();
+    QCOMPARE(f.widget()->frameGeometry(), schermo);
+
+    const double sx = f.widget()->scaleWidth() / d.area.width();
+    const double sy = f.widget()->scaleHeight() / d.area.height();
+    const double pixel = twips::perPixel();
+    const QRectF uno = misure(c(f, "Image1", d.indice1));
+    const QRectF atteso(d.immagine1.left() * sx, d.immagine1.top() * sy, d.immagine1.width() * sx,
+                        d.immagine1.height() * sy);
+    QVERIFY2(qAbs(uno.left() - atteso.left()) <= 2 * pixel &&
+                 qAbs(uno.top() - atteso.top()) <= 2 * pixel &&
+                 qAbs(uno.width() - atteso.width()) <= 2 * pixel &&
+                 qAbs(uno.height() - atteso.height()) <= 2 * pixel,
+             qPrintable(QString("Image1 %1,%2 %3x%4")
+                            .arg(uno.left())
+                            .arg(uno.top())
+                            .arg(uno.width())
+                            .arg(uno.height())));
+    QVERIFY(qAbs(f.SlotSpacing() - d.passo * sx) <= 2 * pixel);
+
+    QVERIFY(windowtesting::tick(timer(f)));
+    QList<double> lefts;
+    for (int i = 0; i < d.n; ++i) {
+        ImageBox *scelta = img(f, "Image2", i);
+        QVERIFY(scelta->isVisible());
+        lefts << left(f, i);
+        QVERIFY(qAbs(scelta->x() - lefts.last() / pixel) <= 1);
+    }
+    std::sort(lefts.begin(), lefts.end());
+    for (int k = 0; k < d.n; ++k)
+        QCOMPARE(lefts[k], d.primoPosto + double(f.SlotSpacing()) * k);
+    const QStringList fuori = windowtesting::controlsOutside(f.widget());
+    QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join(' ')));
 }
 
 void TestGiochiFinestre::screenshots_data()

@@ -9,6 +9,7 @@
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "messagebox.h"
+#include "vbmath.h"
 #include "vbtimer.h"
 #include "windowhelpers.h"
 
@@ -40,8 +41,8 @@ Control etichetta(const QString &nome, double left, double top, double width, do
 
 } // namespace
 
-FormGioco::FormGioco(const QString &name, Vascorel2App &app, int iconaTop)
-    : Finestra(name, app), m_iconaTop(iconaTop)
+FormGioco::FormGioco(const QString &name, Vascorel2App &app, int iconaTop, int primoPosto)
+    : Finestra(name, app), m_iconaTop(iconaTop), m_primoPosto(primoPosto)
 {
 }
 
@@ -111,12 +112,28 @@ FormWidget *FormGioco::creaFinestra()
 void FormGioco::onLoad()
 {
     Finestra::onLoad();
-    gioco().azzeraConteggi();
+    gioco().caricamento();
     vbctl::setVisible(ctl(QStringLiteral("ComandoIconaSi")), true);
     vbctl::setVisible(ctl(QStringLiteral("ComandoIconaNo")), false);
     mostraConteggi();
     // DisplaySpeed is 1..20, so the display lasts 300 to 6000 ms.
     Timer1()->setInterval(m_app.stato.DisplaySpeed * 300);
+    GeneraEsercizio();
+}
+
+void FormGioco::onActivate()
+{
+    Finestra::onActivate();
+    m_slotSpacing = static_cast<int>(vb::round(vbctl::measure(Image2(1), vbctl::Measure::Left) -
+                                               vbctl::measure(Image2(0), vbctl::Measure::Left)));
+}
+
+void FormGioco::ScombiccheraPosti()
+{
+    const Gioco &g = gioco();
+    for (int i = 0; i < g.n(); ++i)
+        vbctl::setMeasure(Image2(i), vbctl::Measure::Left,
+                          slotLeft(m_primoPosto, m_slotSpacing, g.posti()[i]));
 }
 
 void FormGioco::mostraConteggi()
