@@ -61,6 +61,16 @@ void Gioco::mescola()
     m_posti = ScombiccheraPosti(m_stato.random(), m_n);
 }
 
+int Gioco::sceltaDopo(int slot) const
+{
+    for (int passo = 1; passo <= m_n; ++passo) {
+        const int i = m_posti.indexOf((slot + passo) % m_n);
+        if (i >= 0 && sceglibile(i))
+            return i;
+    }
+    return -1;
+}
+
 void Gioco::caricamento()
 {
     RepeatFlag = false;
@@ -106,9 +116,14 @@ void GiocoRicorda::fineVisualizzazione()
     m_stato_ = Stato::Choosing;
 }
 
+bool GiocoRicorda::sceglibile(int i) const
+{
+    return m_stato_ == Stato::Choosing && i >= 0 && i < n();
+}
+
 Esito GiocoRicorda::clic(int i)
 {
-    if (m_stato_ != Stato::Choosing || i < 0 || i >= n())
+    if (!sceglibile(i))
         return Esito::Nulla;
     if (i == 0) {
         contaGiusto();
@@ -144,9 +159,14 @@ void GiocoSequenza::fineVisualizzazione()
     m_fase = Fase::Answer;
 }
 
+bool GiocoSequenza::sceglibile(int i) const
+{
+    return m_fase == Fase::Answer && i >= 0 && i < n() && !spostata(i);
+}
+
 Esito GiocoSequenza::clic(int i)
 {
-    if (m_fase != Fase::Answer || i < 0 || i >= n() || spostata(i))
+    if (!sceglibile(i))
         return Esito::Nulla;
     if (i == NextPosition) {
         contaGiusto();

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void sequenceRebuilt();
     void sequenceWrongClickReplaysAll();
     void soundsOff();
+    void switchesPlayASequence();
+    void switchesPlayARememberGame();
     void placesOnTheScreen_data();
     void placesOnTheScreen();
     void screenshots_data();
@@ -80,6 +82,32 @@ VbTimer *timer(Form &f)
 void clic(Form &f, int index)
 {
     QTest::mouseClick(img(f, "Image2", index), Qt::LeftButton);
+}
+
+void tasto(Form &f, Qt::Key key)
+{
+    QTest::keyClick(f.widget(), key);
+}
+
+// The switch cursor on the screen: shown, over choice `index`, blue.
+bool cursoreSu(Form &f, int index)
+{
+    auto *cursore = qobject_cast<QWidget *>(c(f, "Cursore"));
+    if (!cursore->isVisible() || cursore->geometry() != img(f, "Image2", index)->geometry())
+        return false;
+    const QImage shot = f.widget()->grab().toImage();
+    return shot.pixelColor(cursore->mapTo(f.widget(), QPoint(2, 2))) == QColor(Qt::blue);
+}
+
+// Space once for each choice of `inquadrate`, which the cursor must frame in turn.
+bool scorri(Form &f, const QList<int> &inquadrate)
+{
+    for (int i : inquadrate) {
+        tasto(f, Qt::Key_Space);
+        if (!cursoreSu(f, i))
+            return false;
+    }
+    return true;
 }
 
 double left(Form &f, int index)
@@ -337,6 +365,82 @@ void TestGiochiFinestre::soundsOff()
     QCOMPARE(m_app->stato.RightCount, 1);
     QCOMPARE(m_app->stato.WrongCount, 1);
     QVERIFY(recordedSounds(*m_app).played.isEmpty());
+}
+
+void TestGiochiFinestre::switchesPlayASequence()
+{
+    // Pictures 1..4; slots 2, 3, 1, 0, so the screen shows choices 3, 2, 0, 1; then in order;
+    // the next sequence 5..8.
+    avvia({per(1, 20), per(2, 20), per(3, 20), per(4, 20), 0.9f, 0.6f, 0, 0, 0, 0, 0, 0, per(5, 20),
+           per(6, 20), per(7, 20), per(8, 20)});
+    m_app->stato.SoundOn = false;
+    Form6 &f = m_app->window<Form6>();
+    f.show();
+    windowtesting::flushEvents();
+    tasto(f, Qt::Key_Space); // during the display: nothing to frame
+    QVERIFY(!visibile(f, "Cursore"));
+    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scorri(f, {3, 2, 0}));
+    tasto(f, Qt::Key_Return);
+    QVERIFY(!visibile(f, "Cursore"));
+    QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 1"));
+    QVERIFY(!img(f, "Image1", 0)->picture().isNull());
+    // On from where it stood, past the emptied frame.
+    QVERIFY(scorri(f, {1}));
+    tasto(f, Qt::Key_Return);
+    QVERIFY(scorri(f, {3}));
+    tasto(f, Qt::Key_Return); // position 2 was due: the whole row again
+    QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
+    QVERIFY(!visibile(f, "Cursore"));
+    QVERIFY(timer(f)->enabled());
+
+    QVERIFY(windowtesting::tick(timer(f)));
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(scorri(f, {i}));
+        tasto(f, Qt::Key_Return);
+    }
+    QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 6"));
+    // The row is complete: the next-sequence button has the focus and either switch presses it.
+    auto *avanti = qobject_cast<QPushButton *>(c(f, "Command1"));
+    QVERIFY(avanti->isVisible());
+    QCOMPARE(f.widget()->focusWidget(), avanti);
+    tasto(f, Qt::Key_Space);
+    QVERIFY(!visibile(f, "Cursore"));
+    QTest::keyClick(avanti, Qt::Key_Return);
+    QVERIFY(!avanti->isVisible());
+    QVERIFY(timer(f)->enabled());
+    QCOMPARE(f.stato().NextPosition, 0);
+}
+
+void TestGiochiFinestre::switchesPlayARememberGame()
+{
+    // Target 7 in slots 0..3 with distractors 3, 9, 12; after the wrong answer, slots from 3.
+    avvia({per(7, 20), 0, 0, 0, 0, per(3, 20), per(9, 20), per(12, 20), 0.9f, 0, 0, 0});
+    m_app->stato.SoundOn = false;
+    Form3 &f = m_app->window<Form3>();
+    f.show();
+    windowtesting::flushEvents();
+    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scorri(f, {0, 1}));
+    tasto(f, Qt::Key_Return);
+    QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
+    QVERIFY(visibile(f, "Image1"));
+    tasto(f, Qt::Key_Space);
+    tasto(f, Qt::Key_Return);
+    QVERIFY(!visibile(f, "Cursore"));
+    QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
+
+    // Shuffled anew, the cursor starts again from the left: choice 3 stands in slot 0.
+    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scorri(f, {3, 0}));
+    tasto(f, Qt::Key_Return);
+    QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 1"));
+    QVERIFY(visibile(f, "Shape1"));
+    auto *avanti = qobject_cast<QPushButton *>(c(f, "Command1"));
+    QCOMPARE(f.widget()->focusWidget(), avanti);
+    QTest::keyClick(avanti, Qt::Key_Space);
+    QVERIFY(!avanti->isVisible());
+    QVERIFY(visibile(f, "Image1"));
 }
 
 void TestGiochiFinestre::placesOnTheScreen_data()

@@ -8,6 +8,7 @@
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
+#include "keycodes.h"
 #include "messagebox.h"
 #include "vbmath.h"
 #include "vbtimer.h"
@@ -82,6 +83,15 @@ FormWidget *FormGioco::creaFinestra()
             design::menuItem(QStringLiteral("mnuInforma"), QStringLiteral("Informazioni         ")),
             design::menuItem(QStringLiteral("mnuEsci"), QStringLiteral("Torna al menù"))});
     aggiungiControlli(w);
+    // The switch cursor, over the choices: the size of a choice, blue, thick.
+    QObject *scelta0 = w->control(QStringLiteral("Image2"), 0);
+    Control cursore = design::control(Kind::Shape, QStringLiteral("Cursore"), -1, {}, 0, 0,
+                                      vbctl::measure(scelta0, vbctl::Measure::Width),
+                                      vbctl::measure(scelta0, vbctl::Measure::Height));
+    cursore.borderColor = 0xFF0000;
+    cursore.borderWidth = 5;
+    cursore.visible = false;
+    design::buildControls(w, {cursore});
     vbctl::setBackColor(w, 0xFFFFFF);
     const QSizeF area = areaProgetto();
     windowhelpers::setDesignArea(w, area.width(), area.height());
@@ -99,12 +109,17 @@ FormWidget *FormGioco::creaFinestra()
     windowhelpers::setPointer(pulsante, m_app.puntatore(), false);
     connect(pulsante, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(qobject_cast<VbTimer *>(w->control(QStringLiteral("Timer1"))), &VbTimer::timeout, this,
-            [this] { Timer1_Timer(); });
+            [this] {
+                m_postoCursore = -1;
+                Timer1_Timer();
+            });
+    w->setKeyPreview(true);
+    connect(w, &FormWidget::keyDown, this, &FormGioco::Form_KeyDown);
     for (QObject *o : w->members(QStringLiteral("Image2"))) {
         auto *scelta = qobject_cast<ImageBox *>(o);
         const int i = vbctl::index(o);
         windowhelpers::setPointer(scelta, m_app.puntatore(), false);
-        connect(scelta, &ImageBox::clicked, this, [this, i] { Image2_Click(i); });
+        connect(scelta, &ImageBox::clicked, this, [this, i] { scegli(i); });
     }
     return w;
 }
@@ -149,6 +164,40 @@ void FormGioco::mostraEsito(bool giusto)
     vbctl::setVisible(ctl(QStringLiteral("ComandoIconaSi")), giusto);
     vbctl::setVisible(ctl(QStringLiteral("ComandoIconaNo")), !giusto);
     mostraConteggi();
+}
+
+void FormGioco::mostraAvanti()
+{
+    auto *avanti = ctl<QWidget>(QStringLiteral("Command1"));
+    vbctl::setVisible(avanti, true);
+    avanti->setFocus();
+}
+
+void FormGioco::Form_KeyDown(int KeyCode, int)
+{
+    if (KeyCode == vbkeys::vbKeySpace) {
+        const int i = gioco().sceltaDopo(m_postoCursore);
+        if (i < 0)
+            return;
+        m_postoCursore = gioco().posti()[i];
+        QWidget *c = cursore();
+        for (const auto m : {vbctl::Measure::Left, vbctl::Measure::Top})
+            vbctl::setMeasure(c, m, vbctl::measure(Image2(i), m));
+        vbctl::setVisible(c, true);
+    } else if (KeyCode == vbkeys::vbKeyReturn && cursore()->isVisible()) {
+        scegli(static_cast<int>(gioco().posti().indexOf(m_postoCursore)));
+    }
+}
+
+void FormGioco::scegli(int index)
+{
+    vbctl::setVisible(cursore(), false);
+    Image2_Click(index);
+}
+
+QWidget *FormGioco::cursore() const
+{
+    return ctl<QWidget>(QStringLiteral("Cursore"));
 }
 
 void FormGioco::caricaImmagine(ImageBox *box, int archive, int picture)

@@ -29,6 +29,9 @@ public:
     void mnuAzzera_Click();
     void mnuInforma_Click();
     void mnuEsci_Click();
+    // The switches: Space moves the cursor to the next choice that can be picked, left to
+    // right, Enter picks the one it frames. The next-exercise button answers both itself.
+    void Form_KeyDown(int KeyCode, int Shift);
 
 protected:
     virtual Gioco &gioco() = 0;
@@ -51,13 +54,21 @@ protected:
     // A right or wrong answer: its face and its count.
     void mostraEsito(bool giusto);
     void mostraConteggi();
+    // The next-exercise button shown, with the focus for the switches.
+    void mostraAvanti();
     VbTimer *Timer1() const;
     ImageBox *Image2(int index) const;
 
 private:
+    // A click or Enter on choice `index`: the cursor goes, the answer is taken.
+    void scegli(int index);
+    QWidget *cursore() const;
+
     int m_iconaTop;
     int m_primoPosto;
     int m_slotSpacing = 0;
+    // The slot the cursor frames or framed last; -1 after each shuffle.
+    int m_postoCursore = -1;
 };
 
 // A family's window over its layout (name, n, first slot, design area) and its rules.

@@ -99,7 +99,7 @@ void FormRicorda::Image2_Click(int index)
         return;
     mostraEsito(esito == Esito::Giusto);
     if (esito == Esito::Giusto) {
-        vbctl::setVisible(ctl(QStringLiteral("Command1")), true);
+        mostraAvanti();
         QObject *cornice = ctl(QStringLiteral("Shape1"));
         vbctl::setMeasure(cornice, vbctl::Measure::Top,
                           vbctl::measure(Image2(0), vbctl::Measure::Top));

@@ -89,7 +89,7 @@ void FormSequenza::Image2_Click(int index)
         Image2(index)->setPicture(QImage());
         Image2(index)->setEnabled(false);
         if (m_gioco.fase() == GiocoSequenza::Fase::Complete)
-            vbctl::setVisible(ctl(QStringLiteral("Command1")), true);
+            mostraAvanti();
         return;
     }
     // The rules have set up the replay: the same sequence from position 0.
