@@ -61,6 +61,22 @@ void Gioco::mescola()
     m_posti = ScombiccheraPosti(m_stato.random(), m_n);
 }
 
+int Gioco::sceltaDopo(int slot) const
+{
+    for (int passo = 1; passo <= m_n; ++passo) {
+        const int i = m_posti.indexOf((slot + passo) % m_n);
+        if (i >= 0 && sceglibile(i))
+            return i;
+    }
+    return -1;
+}
+
+void Gioco::caricamento()
+{
+    RepeatFlag = false;
+    azzeraConteggi();
+}
+
 void Gioco::contaGiusto()
 {
     m_stato.suoni.PlayRightSound();
@@ -100,9 +116,14 @@ void GiocoRicorda::fineVisualizzazione()
     m_stato_ = Stato::Choosing;
 }
 
+bool GiocoRicorda::sceglibile(int i) const
+{
+    return m_stato_ == Stato::Choosing && i >= 0 && i < n();
+}
+
 Esito GiocoRicorda::clic(int i)
 {
-    if (m_stato_ != Stato::Choosing || i < 0 || i >= n())
+    if (!sceglibile(i))
         return Esito::Nulla;
     if (i == 0) {
         contaGiusto();
@@ -116,12 +137,6 @@ Esito GiocoRicorda::clic(int i)
 }
 
 GiocoSequenza::GiocoSequenza(Vascorel2 &stato, int n) : Gioco(stato, n) {}
-
-void GiocoSequenza::caricamento()
-{
-    RepeatFlag = false;
-    azzeraConteggi();
-}
 
 void GiocoSequenza::GeneraEsercizio()
 {
@@ -144,9 +159,14 @@ void GiocoSequenza::fineVisualizzazione()
     m_fase = Fase::Answer;
 }
 
+bool GiocoSequenza::sceglibile(int i) const
+{
+    return m_fase == Fase::Answer && i >= 0 && i < n() && !spostata(i);
+}
+
 Esito GiocoSequenza::clic(int i)
 {
-    if (m_fase != Fase::Answer || i < 0 || i >= n() || spostata(i))
+    if (!sceglibile(i))
         return Esito::Nulla;
     if (i == NextPosition) {
         contaGiusto();

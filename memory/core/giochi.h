@@ -33,9 +33,16 @@ public:
     virtual ~Gioco() = default;
 
     int n() const { return m_n; }
-    // mnuAzzera, and every load of a game window.
+    // mnuAzzera.
     void azzeraConteggi();
+    // The window's load: the counts zeroed, no replay pending.
+    void caricamento();
     const QList<int> &posti() const { return m_posti; }
+    // Choice i can be picked now.
+    virtual bool sceglibile(int i) const = 0;
+    // For the switches: the choice that can be picked in the first slot after `slot`,
+    // counting on cyclically (from slot 0 when `slot` is -1); -1 when there is none.
+    int sceltaDopo(int slot) const;
     int ExerciseArchive = 0;
     bool RepeatFlag = false;
 
@@ -72,6 +79,7 @@ public:
     void fineVisualizzazione();
     // Choice i: 0 is the picture to remember, wherever it stands. Only while choosing.
     Esito clic(int i);
+    bool sceglibile(int i) const override;
 
     Stato stato() const { return m_stato_; }
     // The picture number that choice i shows.
@@ -92,14 +100,13 @@ public:
 
     GiocoSequenza(Vascorel2 &stato, int n);
 
-    // The window's load: a new sequence follows.
-    void caricamento();
     // Shows the sequence: a new one unless it is being shown again after a wrong click.
     void GeneraEsercizio();
     // The end of a display: the choices are shuffled and the row empties.
     void fineVisualizzazione();
     // Choice i (the picture of position i). Only while answering, and never once moved.
     Esito clic(int i);
+    bool sceglibile(int i) const override;
     // The next-sequence button.
     void avanti();
 

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void sequenceRebuiltWithoutFault();
     void sequenceWrongClickNearTheEndReplaysAll();
     void sequenceMovedChoiceAndDisplayIgnoreClicks();
+    void switchCursorFollowsTheSlots();
     void countsStopAt32767();
     void sounds_data();
     void sounds();
@@ -350,6 +351,40 @@ void TestGiochi::sequenceMovedChoiceAndDisplayIgnoreClicks()
     gioco.caricamento();
     QVERIFY(!gioco.RepeatFlag);
     QCOMPARE(p.stato.RightCount, 0);
+}
+
+// Space steps through the choices left to right on the screen, passing over what cannot be
+// picked; nothing to step to during a display or once the exercise is done.
+void TestGiochi::switchCursorFollowsTheSlots()
+{
+    // Slots 2, 3, 1, 0 for choices 0..3: on the screen c3, c2, c0, c1.
+    Prova p({per(1, 20), per(2, 20), per(3, 20), per(4, 20), 0.9f, 0.6f, 0, 0});
+    GiocoSequenza sequenza(p.stato, 4);
+    sequenza.caricamento();
+    sequenza.GeneraEsercizio();
+    QCOMPARE(sequenza.sceltaDopo(-1), -1);
+    sequenza.fineVisualizzazione();
+    QCOMPARE(sequenza.posti(), QList<int>({2, 3, 1, 0}));
+    const int dopo[] = {3, 2, 0, 1, 3};
+    for (int slot = -1; slot < 4; ++slot)
+        QCOMPARE(sequenza.sceltaDopo(slot), dopo[slot + 1]);
+    QCOMPARE(sequenza.clic(0), Esito::Giusto);
+    QCOMPARE(sequenza.sceltaDopo(1), 1); // c0 has moved into the row
+    QCOMPARE(sequenza.sceltaDopo(3), 3);
+    for (int i = 1; i < 4; ++i)
+        QCOMPARE(sequenza.clic(i), Esito::Giusto);
+    QCOMPARE(sequenza.sceltaDopo(-1), -1);
+
+    Prova q({per(9, 20), 0, 0, per(1, 20)});
+    GiocoRicorda ricorda(q.stato, 2);
+    ricorda.GeneraEsercizio();
+    QCOMPARE(ricorda.sceltaDopo(-1), -1);
+    ricorda.fineVisualizzazione();
+    QCOMPARE(ricorda.sceltaDopo(-1), 0);
+    QCOMPARE(ricorda.sceltaDopo(0), 1);
+    QCOMPARE(ricorda.sceltaDopo(1), 0);
+    QCOMPARE(ricorda.clic(0), Esito::Giusto);
+    QCOMPARE(ricorda.sceltaDopo(0), -1);
 }
 
 void TestGiochi::countsStopAt32767()

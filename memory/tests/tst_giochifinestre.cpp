@@ -7,6 +7,7 @@
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "programenvironment.h"
+#include "twips.h"
 #include "vbtimer.h"
 #include "windowtesting.h"
 
@@ -29,6 +30,10 @@ private Q_SLOTS:
     void sequenceRebuilt();
     void sequenceWrongClickReplaysAll();
     void soundsOff();
+    void switchesPlayASequence();
+    void switchesPlayARememberGame();
+    void placesOnTheScreen_data();
+    void placesOnTheScreen();
     void screenshots_data();
     void screenshots();
 
@@ -79,9 +84,80 @@ void clic(Form &f, int index)
     QTest::mouseClick(img(f, "Image2", index), Qt::LeftButton);
 }
 
+void tasto(Form &f, Qt::Key key)
+{
+    QTest::keyClick(f.widget(), key);
+}
+
+// The switch cursor on the screen: shown, over choice `index`, blue.
+bool cursoreSu(Form &f, int index)
+{
+    auto *cursore = qobject_cast<QWidget *>(c(f, "Cursore"));
+    if (!cursore->isVisible() || cursore->geometry() != img(f, "Image2", index)->geometry())
+        return false;
+    const QImage shot = f.widget()->grab().toImage();
+    return shot.pixelColor(cursore->mapTo(f.widget(), QPoint(2, 2))) == QColor(Qt::blue);
+}
+
+// Space once for each choice of `inquadrate`, which the cursor must frame in turn.
+bool scorri(Form &f, const QList<int> &inquadrate)
+{
+    for (int i : inquadrate) {
+        tasto(f, Qt::Key_Space);
+        if (!cursoreSu(f, i))
+            return false;
+    }
+    return true;
+}
+
 double left(Form &f, int index)
 {
     return vbctl::measure(c(f, "Image2", index), vbctl::Measure::Left);
+}
+
+// What the places of a game window are made from, at design size.
+struct Disposizione
+{
+    FormGioco &(*apri)(Vascorel2App &);
+    QSizeF area;
+    QRectF immagine1;  // Image1, or Image1(0) of a sequence row
+    int indice1;       // its index
+    double passo;      // design distance between two choices
+    double primoPosto; // slot 0 after a shuffle
+    int n;
+};
+
+template <class F, class P> Disposizione disposizione(const P &p)
+{
+    Disposizione d{[](Vascorel2App &a) -> FormGioco & { return a.window<F>(); },
+                   p.area,
+                   {},
+                   -1,
+                   p.lefts[1] - p.lefts[0],
+                   double(p.primoPosto),
+                   p.n};
+    if constexpr (std::is_same_v<P, ProgettoRicorda>) {
+        d.immagine1 = p.immagine;
+    } else {
+        d.immagine1 = QRectF(QPointF(p.lefts[0], p.rigaTop), p.immagine);
+        d.indice1 = 0;
+    }
+    return d;
+}
+
+// Made at run time: the layouts live in another unit.
+QList<Disposizione> disposizioni()
+{
+    return {disposizione<Form1>(kForm1), disposizione<Form2>(kForm2), disposizione<Form3>(kForm3),
+            disposizione<Form4>(kForm4), disposizione<Form5>(kForm5), disposizione<Form6>(kForm6),
+            disposizione<Form7>(kForm7), disposizione<Form8>(kForm8)};
+}
+
+QRectF misure(QObject *o)
+{
+    using vbctl::Measure;
+    return {vbctl::measure(o, Measure::Left), vbctl::measure(o, Measure::Top),
+            vbctl::measure(o, Measure::Width), vbctl::measure(o, Measure::Height)};
 }
 
 } // namespace
@@ -289,6 +365,136 @@ void TestGiochiFinestre::soundsOff()
     QCOMPARE(m_app->stato.RightCount, 1);
     QCOMPARE(m_app->stato.WrongCount, 1);
     QVERIFY(recordedSounds(*m_app).played.isEmpty());
+}
+
+void TestGiochiFinestre::switchesPlayASequence()
+{
+    // Pictures 1..4; slots 2, 3, 1, 0, so the screen shows choices 3, 2, 0, 1; then in order;
+    // the next sequence 5..8.
+    avvia({per(1, 20), per(2, 20), per(3, 20), per(4, 20), 0.9f, 0.6f, 0, 0, 0, 0, 0, 0, per(5, 20),
+           per(6, 20), per(7, 20), per(8, 20)});
+    m_app->stato.SoundOn = false;
+    Form6 &f = m_app->window<Form6>();
+    f.show();
+    windowtesting::flushEvents();
+    tasto(f, Qt::Key_Space); // during the display: nothing to frame
+    QVERIFY(!visibile(f, "Cursore"));
+    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scorri(f, {3, 2, 0}));
+    tasto(f, Qt::Key_Return);
+    QVERIFY(!visibile(f, "Cursore"));
+    QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 1"));
+    QVERIFY(!img(f, "Image1", 0)->picture().isNull());
+    // On from where it stood, past the emptied frame.
+    QVERIFY(scorri(f, {1}));
+    tasto(f, Qt::Key_Return);
+    QVERIFY(scorri(f, {3}));
+    tasto(f, Qt::Key_Return); // position 2 was due: the whole row again
+    QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
+    QVERIFY(!visibile(f, "Cursore"));
+    QVERIFY(timer(f)->enabled());
+
+    QVERIFY(windowtesting::tick(timer(f)));
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(scorri(f, {i}));
+        tasto(f, Qt::Key_Return);
+    }
+    QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 6"));
+    // The row is complete: the next-sequence button has the focus and either switch presses it.
+    auto *avanti = qobject_cast<QPushButton *>(c(f, "Command1"));
+    QVERIFY(avanti->isVisible());
+    QCOMPARE(f.widget()->focusWidget(), avanti);
+    tasto(f, Qt::Key_Space);
+    QVERIFY(!visibile(f, "Cursore"));
+    QTest::keyClick(avanti, Qt::Key_Return);
+    QVERIFY(!avanti->isVisible());
+    QVERIFY(timer(f)->enabled());
+    QCOMPARE(f.stato().NextPosition, 0);
+}
+
+void TestGiochiFinestre::switchesPlayARememberGame()
+{
+    // Target 7 in slots 0..3 with distractors 3, 9, 12; after the wrong answer, slots from 3.
+    avvia({per(7, 20), 0, 0, 0, 0, per(3, 20), per(9, 20), per(12, 20), 0.9f, 0, 0, 0});
+    m_app->stato.SoundOn = false;
+    Form3 &f = m_app->window<Form3>();
+    f.show();
+    windowtesting::flushEvents();
+    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scorri(f, {0, 1}));
+    tasto(f, Qt::Key_Return);
+    QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
+    QVERIFY(visibile(f, "Image1"));
+    tasto(f, Qt::Key_Space);
+    tasto(f, Qt::Key_Return);
+    QVERIFY(!visibile(f, "Cursore"));
+    QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
+
+    // Shuffled anew, the cursor starts again from the left: choice 3 stands in slot 0.
+    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scorri(f, {3, 0}));
+    tasto(f, Qt::Key_Return);
+    QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 1"));
+    QVERIFY(visibile(f, "Shape1"));
+    auto *avanti = qobject_cast<QPushButton *>(c(f, "Command1"));
+    QCOMPARE(f.widget()->focusWidget(), avanti);
+    QTest::keyClick(avanti, Qt::Key_Space);
+    QVERIFY(!avanti->isVisible());
+    QVERIFY(visibile(f, "Image1"));
+}
+
+void TestGiochiFinestre::placesOnTheScreen_data()
+{
+    QTest::addColumn<int>("window");
+    for (int w = 1; w <= 8; ++w)
+        QTest::newRow(qPrintable(QString("Form%1").arg(w))) << w;
+}
+
+// On every screen, a 4K one too: the layout rescaled, the choices at the design first slot
+// plus k times the rescaled spacing, each drawn where its left says, all inside the window.
+void TestGiochiFinestre::placesOnTheScreen()
+{
+    QFETCH(int, window);
+    avvia({per(1, 20), per(2, 20), per(3, 20), per(4, 20), per(5, 20), 0.9f, 0.3f, 0.5f, 0.1f, 0.7f,
+           per(6, 20), per(7, 20), per(8, 20), per(9, 20)});
+    m_app->stato.SoundOn = false;
+    const Disposizione d = disposizioni().at(window - 1);
+    FormGioco &f = d.apri(*m_app);
+    f.show();
+    windowtesting::flushEvents();
+    const QRect schermo = f.widget()->screen()->geometry();
+    QCOMPARE(f.widget()->frameGeometry(), schermo);
+
+    const double sx = f.widget()->scaleWidth() / d.area.width();
+    const double sy = f.widget()->scaleHeight() / d.area.height();
+    const double pixel = twips::perPixel();
+    const QRectF uno = misure(c(f, "Image1", d.indice1));
+    const QRectF atteso(d.immagine1.left() * sx, d.immagine1.top() * sy, d.immagine1.width() * sx,
+                        d.immagine1.height() * sy);
+    QVERIFY2(qAbs(uno.left() - atteso.left()) <= 2 * pixel &&
+                 qAbs(uno.top() - atteso.top()) <= 2 * pixel &&
+                 qAbs(uno.width() - atteso.width()) <= 2 * pixel &&
+                 qAbs(uno.height() - atteso.height()) <= 2 * pixel,
+             qPrintable(QString("Image1 %1,%2 %3x%4")
+                            .arg(uno.left())
+                            .arg(uno.top())
+                            .arg(uno.width())
+                            .arg(uno.height())));
+    QVERIFY(qAbs(f.SlotSpacing() - d.passo * sx) <= 2 * pixel);
+
+    QVERIFY(windowtesting::tick(timer(f)));
+    QList<double> lefts;
+    for (int i = 0; i < d.n; ++i) {
+        ImageBox *scelta = img(f, "Image2", i);
+        QVERIFY(scelta->isVisible());
+        lefts << left(f, i);
+        QVERIFY(qAbs(scelta->x() - lefts.last() / pixel) <= 1);
+    }
+    std::sort(lefts.begin(), lefts.end());
+    for (int k = 0; k < d.n; ++k)
+        QCOMPARE(lefts[k], d.primoPosto + double(f.SlotSpacing()) * k);
+    const QStringList fuori = windowtesting::controlsOutside(f.widget());
+    QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join(' ')));
 }
 
 void TestGiochiFinestre::screenshots_data()

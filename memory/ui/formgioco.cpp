@@ -8,7 +8,9 @@
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
+#include "keycodes.h"
 #include "messagebox.h"
+#include "vbmath.h"
 #include "vbtimer.h"
 #include "windowhelpers.h"
 
@@ -40,8 +42,8 @@ Control etichetta(const QString &nome, double left, double top, double width, do
 
 } // namespace
 
-FormGioco::FormGioco(const QString &name, Vascorel2App &app, int iconaTop)
-    : Finestra(name, app), m_iconaTop(iconaTop)
+FormGioco::FormGioco(const QString &name, Vascorel2App &app, int iconaTop, int primoPosto)
+    : Finestra(name, app), m_iconaTop(iconaTop), m_primoPosto(primoPosto)
 {
 }
 
@@ -81,6 +83,15 @@ FormWidget *FormGioco::creaFinestra()
             design::menuItem(QStringLiteral("mnuInforma"), QStringLiteral("Informazioni         ")),
             design::menuItem(QStringLiteral("mnuEsci"), QStringLiteral("Torna al menù"))});
     aggiungiControlli(w);
+    // The switch cursor, over the choices: the size of a choice, blue, thick.
+    QObject *scelta0 = w->control(QStringLiteral("Image2"), 0);
+    Control cursore = design::control(Kind::Shape, QStringLiteral("Cursore"), -1, {}, 0, 0,
+                                      vbctl::measure(scelta0, vbctl::Measure::Width),
+                                      vbctl::measure(scelta0, vbctl::Measure::Height));
+    cursore.borderColor = 0xFF0000;
+    cursore.borderWidth = 5;
+    cursore.visible = false;
+    design::buildControls(w, {cursore});
     vbctl::setBackColor(w, 0xFFFFFF);
     const QSizeF area = areaProgetto();
     windowhelpers::setDesignArea(w, area.width(), area.height());
@@ -98,12 +109,17 @@ FormWidget *FormGioco::creaFinestra()
     windowhelpers::setPointer(pulsante, m_app.puntatore(), false);
     connect(pulsante, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(qobject_cast<VbTimer *>(w->control(QStringLiteral("Timer1"))), &VbTimer::timeout, this,
-            [this] { Timer1_Timer(); });
+            [this] {
+                m_postoCursore = -1;
+                Timer1_Timer();
+            });
+    w->setKeyPreview(true);
+    connect(w, &FormWidget::keyDown, this, &FormGioco::Form_KeyDown);
     for (QObject *o : w->members(QStringLiteral("Image2"))) {
         auto *scelta = qobject_cast<ImageBox *>(o);
         const int i = vbctl::index(o);
         windowhelpers::setPointer(scelta, m_app.puntatore(), false);
-        connect(scelta, &ImageBox::clicked, this, [this, i] { Image2_Click(i); });
+        connect(scelta, &ImageBox::clicked, this, [this, i] { scegli(i); });
     }
     return w;
 }
@@ -111,12 +127,28 @@ FormWidget *FormGioco::creaFinestra()
 void FormGioco::onLoad()
 {
     Finestra::onLoad();
-    gioco().azzeraConteggi();
+    gioco().caricamento();
     vbctl::setVisible(ctl(QStringLiteral("ComandoIconaSi")), true);
     vbctl::setVisible(ctl(QStringLiteral("ComandoIconaNo")), false);
     mostraConteggi();
     // DisplaySpeed is 1..20, so the display lasts 300 to 6000 ms.
     Timer1()->setInterval(m_app.stato.DisplaySpeed * 300);
+    GeneraEsercizio();
+}
+
+void FormGioco::onActivate()
+{
+    Finestra::onActivate();
+    m_slotSpacing = static_cast<int>(vb::round(vbctl::measure(Image2(1), vbctl::Measure::Left) -
+                                               vbctl::measure(Image2(0), vbctl::Measure::Left)));
+}
+
+void FormGioco::ScombiccheraPosti()
+{
+    const Gioco &g = gioco();
+    for (int i = 0; i < g.n(); ++i)
+        vbctl::setMeasure(Image2(i), vbctl::Measure::Left,
+                          slotLeft(m_primoPosto, m_slotSpacing, g.posti()[i]));
 }
 
 void FormGioco::mostraConteggi()
@@ -132,6 +164,40 @@ void FormGioco::mostraEsito(bool giusto)
     vbctl::setVisible(ctl(QStringLiteral("ComandoIconaSi")), giusto);
     vbctl::setVisible(ctl(QStringLiteral("ComandoIconaNo")), !giusto);
     mostraConteggi();
+}
+
+void FormGioco::mostraAvanti()
+{
+    auto *avanti = ctl<QWidget>(QStringLiteral("Command1"));
+    vbctl::setVisible(avanti, true);
+    avanti->setFocus();
+}
+
+void FormGioco::Form_KeyDown(int KeyCode, int)
+{
+    if (KeyCode == vbkeys::vbKeySpace) {
+        const int i = gioco().sceltaDopo(m_postoCursore);
+        if (i < 0)
+            return;
+        m_postoCursore = gioco().posti()[i];
+        QWidget *c = cursore();
+        for (const auto m : {vbctl::Measure::Left, vbctl::Measure::Top})
+            vbctl::setMeasure(c, m, vbctl::measure(Image2(i), m));
+        vbctl::setVisible(c, true);
+    } else if (KeyCode == vbkeys::vbKeyReturn && cursore()->isVisible()) {
+        scegli(static_cast<int>(gioco().posti().indexOf(m_postoCursore)));
+    }
+}
+
+void FormGioco::scegli(int index)
+{
+    vbctl::setVisible(cursore(), false);
+    Image2_Click(index);
+}
+
+QWidget *FormGioco::cursore() const
+{
+    return ctl<QWidget>(QStringLiteral("Cursore"));
 }
 
 void FormGioco::caricaImmagine(ImageBox *box, int archive, int picture)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finestra.h"
+#include "vascorel2app.h"
 
 class ImageBox;
 class VbTimer;
@@ -16,11 +17,21 @@ class FormGioco : public Finestra
     Q_OBJECT
 
 public:
-    FormGioco(const QString &name, Vascorel2App &app, int iconaTop);
+    // iconaTop: the faces' top; primoPosto: the left of slot 0 after a shuffle, a fixed number
+    // never rescaled.
+    FormGioco(const QString &name, Vascorel2App &app, int iconaTop, int primoPosto);
 
+    // A new exercise, shown for one display.
+    virtual void GeneraEsercizio() = 0;
+    // The choices moved to the slots the rules drew, SlotSpacing apart.
+    void ScombiccheraPosti();
+    int SlotSpacing() const { return m_slotSpacing; }
     void mnuAzzera_Click();
     void mnuInforma_Click();
     void mnuEsci_Click();
+    // The switches: Space moves the cursor to the next choice that can be picked, left to
+    // right, Enter picks the one it frames. The next-exercise button answers both itself.
+    void Form_KeyDown(int KeyCode, int Shift);
 
 protected:
     virtual Gioco &gioco() = 0;
@@ -33,6 +44,8 @@ protected:
 
     FormWidget *creaFinestra() override;
     void onLoad() override;
+    // Measures SlotSpacing on the window as the screen sized it.
+    void onActivate() override;
     void richiestaChiusura() override { mnuEsci_Click(); }
 
     // Reads picture `picture` of archive `archive` at the size `box` draws it; an empty frame
@@ -41,11 +54,49 @@ protected:
     // A right or wrong answer: its face and its count.
     void mostraEsito(bool giusto);
     void mostraConteggi();
+    // The next-exercise button shown, with the focus for the switches.
+    void mostraAvanti();
     VbTimer *Timer1() const;
     ImageBox *Image2(int index) const;
 
 private:
+    // A click or Enter on choice `index`: the cursor goes, the answer is taken.
+    void scegli(int index);
+    QWidget *cursore() const;
+
     int m_iconaTop;
+    int m_primoPosto;
+    int m_slotSpacing = 0;
+    // The slot the cursor frames or framed last; -1 after each shuffle.
+    int m_postoCursore = -1;
+};
+
+// A family's window over its layout (name, n, first slot, design area) and its rules.
+template <class Progetto, class Regole> class FormGiocoDi : public FormGioco
+{
+public:
+    FormGiocoDi(Vascorel2App &app, const Progetto &progetto, int iconaTop)
+        : FormGioco(QString::fromLatin1(progetto.nome), app, iconaTop, progetto.primoPosto),
+          m_progetto(progetto), m_gioco(app.stato, progetto.n)
+    {
+    }
+
+    const Regole &stato() const { return m_gioco; }
+
+protected:
+    Gioco &gioco() override { return m_gioco; }
+    QSizeF areaProgetto() const override { return m_progetto.area; }
+
+    const Progetto &m_progetto;
+    Regole m_gioco;
+};
+
+// One game window kind: a type of its own (the program keeps one window of each kind) over
+// its family's class and its layout.
+template <class Famiglia, const auto &Progetto> class FinestraGioco : public Famiglia
+{
+public:
+    explicit FinestraGioco(Vascorel2App &app) : Famiglia(app, Progetto) {}
 };
 
 } // namespace vascorel

@@ -7,14 +7,11 @@
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "forms/shape.h"
-#include "vbmath.h"
 #include "vbtimer.h"
 
 #include <QPushButton>
 
 namespace vascorel {
-
-namespace {
 
 using design::Control;
 using design::Kind;
@@ -35,11 +32,8 @@ const ProgettoRicorda kForm4{"Form4",
                              120,
                              {9585, 6870}};
 
-} // namespace
-
 FormRicorda::FormRicorda(Vascorel2App &app, const ProgettoRicorda &progetto)
-    : FormGioco(QString::fromLatin1(progetto.nome), app, 240), m_progetto(progetto),
-      m_gioco(app.stato, progetto.n)
+    : FormGiocoDi(app, progetto, 240)
 {
 }
 
@@ -70,19 +64,6 @@ void FormRicorda::aggiungiControlli(FormWidget *w)
     design::buildControls(w, t);
 }
 
-void FormRicorda::onLoad()
-{
-    FormGioco::onLoad();
-    GeneraEsercizio();
-}
-
-void FormRicorda::onActivate()
-{
-    FormGioco::onActivate();
-    m_slotSpacing = static_cast<int>(vb::round(vbctl::measure(Image2(1), vbctl::Measure::Left) -
-                                               vbctl::measure(Image2(0), vbctl::Measure::Left)));
-}
-
 void FormRicorda::GeneraEsercizio()
 {
     vbctl::setVisible(ctl(QStringLiteral("Command1")), false);
@@ -96,13 +77,6 @@ void FormRicorda::GeneraEsercizio()
     }
     caricaImmagine(immagine, m_gioco.ExerciseArchive, m_gioco.TargetNumber);
     Timer1()->setEnabled(true);
-}
-
-void FormRicorda::ScombiccheraPosti()
-{
-    for (int i = 0; i < m_progetto.n; ++i)
-        vbctl::setMeasure(Image2(i), vbctl::Measure::Left,
-                          slotLeft(m_progetto.primoPosto, m_slotSpacing, m_gioco.posti()[i]));
 }
 
 void FormRicorda::Timer1_Timer()
@@ -125,7 +99,7 @@ void FormRicorda::Image2_Click(int index)
         return;
     mostraEsito(esito == Esito::Giusto);
     if (esito == Esito::Giusto) {
-        vbctl::setVisible(ctl(QStringLiteral("Command1")), true);
+        mostraAvanti();
         QObject *cornice = ctl(QStringLiteral("Shape1"));
         vbctl::setMeasure(cornice, vbctl::Measure::Top,
                           vbctl::measure(Image2(0), vbctl::Measure::Top));
@@ -146,10 +120,5 @@ void FormRicorda::Command1_Click()
 {
     GeneraEsercizio();
 }
-
-Form1::Form1(Vascorel2App &app) : FormRicorda(app, kForm1) {}
-Form2::Form2(Vascorel2App &app) : FormRicorda(app, kForm2) {}
-Form3::Form3(Vascorel2App &app) : FormRicorda(app, kForm3) {}
-Form4::Form4(Vascorel2App &app) : FormRicorda(app, kForm4) {}
 
 } // namespace vascorel

@@ -22,53 +22,26 @@ struct ProgettoRicorda
 };
 
 // Remember one picture, then find it among n: Form1 to Form4.
-class FormRicorda : public FormGioco
+class FormRicorda : public FormGiocoDi<ProgettoRicorda, GiocoRicorda>
 {
     Q_OBJECT
 
 public:
     FormRicorda(Vascorel2App &app, const ProgettoRicorda &progetto);
 
-    void GeneraEsercizio();
-    void ScombiccheraPosti();
-    const GiocoRicorda &stato() const { return m_gioco; }
-    int SlotSpacing() const { return m_slotSpacing; }
+    void GeneraEsercizio() override;
 
 protected:
-    Gioco &gioco() override { return m_gioco; }
     void aggiungiControlli(FormWidget *w) override;
-    QSizeF areaProgetto() const override { return m_progetto.area; }
-    void onLoad() override;
-    void onActivate() override;
     void Timer1_Timer() override;
     void Command1_Click() override;
     void Image2_Click(int index) override;
-
-private:
-    const ProgettoRicorda &m_progetto;
-    GiocoRicorda m_gioco;
-    int m_slotSpacing = 0;
 };
 
-class Form1 : public FormRicorda
-{
-public:
-    explicit Form1(Vascorel2App &app);
-};
-class Form2 : public FormRicorda
-{
-public:
-    explicit Form2(Vascorel2App &app);
-};
-class Form3 : public FormRicorda
-{
-public:
-    explicit Form3(Vascorel2App &app);
-};
-class Form4 : public FormRicorda
-{
-public:
-    explicit Form4(Vascorel2App &app);
-};
+extern const ProgettoRicorda kForm1, kForm2, kForm3, kForm4;
+using Form1 = FinestraGioco<FormRicorda, kForm1>;
+using Form2 = FinestraGioco<FormRicorda, kForm2>;
+using Form3 = FinestraGioco<FormRicorda, kForm3>;
+using Form4 = FinestraGioco<FormRicorda, kForm4>;
 
 } // namespace vascorel

@@ -6,12 +6,9 @@
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
-#include "vbmath.h"
 #include "vbtimer.h"
 
 namespace vascorel {
-
-namespace {
 
 using design::Control;
 using design::Kind;
@@ -25,11 +22,8 @@ const ProgettoSequenza kForm6{"Form6", 4,    {9405, 6810}, {1815, 1815}, {120, 2
 const ProgettoSequenza kForm5{
     "Form5", 5, {9510, 6810}, {1695, 1695}, {120, 1920, 3720, 5520, 7320}, 1080, 3120, 120};
 
-} // namespace
-
 FormSequenza::FormSequenza(Vascorel2App &app, const ProgettoSequenza &progetto)
-    : FormGioco(QString::fromLatin1(progetto.nome), app, 120), m_progetto(progetto),
-      m_gioco(app.stato, progetto.n)
+    : FormGiocoDi(app, progetto, 120)
 {
 }
 
@@ -49,20 +43,6 @@ void FormSequenza::aggiungiControlli(FormWidget *w)
         }
     }
     design::buildControls(w, t);
-}
-
-void FormSequenza::onLoad()
-{
-    FormGioco::onLoad();
-    m_gioco.caricamento();
-    GeneraEsercizio();
-}
-
-void FormSequenza::onActivate()
-{
-    FormGioco::onActivate();
-    m_slotSpacing = static_cast<int>(vb::round(vbctl::measure(Image2(1), vbctl::Measure::Left) -
-                                               vbctl::measure(Image2(0), vbctl::Measure::Left)));
 }
 
 void FormSequenza::GeneraEsercizio()
@@ -87,13 +67,6 @@ void FormSequenza::mostraSequenza()
     Timer1()->setEnabled(true);
 }
 
-void FormSequenza::ScombiccheraPosti()
-{
-    for (int i = 0; i < m_progetto.n; ++i)
-        vbctl::setMeasure(Image2(i), vbctl::Measure::Left,
-                          slotLeft(m_progetto.primoPosto, m_slotSpacing, m_gioco.posti()[i]));
-}
-
 void FormSequenza::Timer1_Timer()
 {
     Timer1()->setEnabled(false);
@@ -116,7 +89,7 @@ void FormSequenza::Image2_Click(int index)
         Image2(index)->setPicture(QImage());
         Image2(index)->setEnabled(false);
         if (m_gioco.fase() == GiocoSequenza::Fase::Complete)
-            vbctl::setVisible(ctl(QStringLiteral("Command1")), true);
+            mostraAvanti();
         return;
     }
     // The rules have set up the replay: the same sequence from position 0.
@@ -137,10 +110,5 @@ ImageBox *FormSequenza::Image1(int index) const
 {
     return ctl<ImageBox>(QStringLiteral("Image1"), index);
 }
-
-Form5::Form5(Vascorel2App &app) : FormSequenza(app, kForm5) {}
-Form6::Form6(Vascorel2App &app) : FormSequenza(app, kForm6) {}
-Form7::Form7(Vascorel2App &app) : FormSequenza(app, kForm7) {}
-Form8::Form8(Vascorel2App &app) : FormSequenza(app, kForm8) {}
 
 } // namespace vascorel

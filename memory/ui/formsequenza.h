@@ -22,23 +22,17 @@ struct ProgettoSequenza
 };
 
 // Remember a row of n pictures, then rebuild it in order: Form8, Form7, Form6, Form5.
-class FormSequenza : public FormGioco
+class FormSequenza : public FormGiocoDi<ProgettoSequenza, GiocoSequenza>
 {
     Q_OBJECT
 
 public:
     FormSequenza(Vascorel2App &app, const ProgettoSequenza &progetto);
 
-    void GeneraEsercizio();
-    void ScombiccheraPosti();
-    const GiocoSequenza &stato() const { return m_gioco; }
+    void GeneraEsercizio() override;
 
 protected:
-    Gioco &gioco() override { return m_gioco; }
     void aggiungiControlli(FormWidget *w) override;
-    QSizeF areaProgetto() const override { return m_progetto.area; }
-    void onLoad() override;
-    void onActivate() override;
     void Timer1_Timer() override;
     void Command1_Click() override;
     void Image2_Click(int index) override;
@@ -47,31 +41,12 @@ private:
     // Shows the sequence the rules hold: both rows read from the files, the choices hidden.
     void mostraSequenza();
     ImageBox *Image1(int index) const;
-
-    const ProgettoSequenza &m_progetto;
-    GiocoSequenza m_gioco;
-    int m_slotSpacing = 0;
 };
 
-class Form5 : public FormSequenza
-{
-public:
-    explicit Form5(Vascorel2App &app);
-};
-class Form6 : public FormSequenza
-{
-public:
-    explicit Form6(Vascorel2App &app);
-};
-class Form7 : public FormSequenza
-{
-public:
-    explicit Form7(Vascorel2App &app);
-};
-class Form8 : public FormSequenza
-{
-public:
-    explicit Form8(Vascorel2App &app);
-};
+extern const ProgettoSequenza kForm5, kForm6, kForm7, kForm8;
+using Form5 = FinestraGioco<FormSequenza, kForm5>;
+using Form6 = FinestraGioco<FormSequenza, kForm6>;
+using Form7 = FinestraGioco<FormSequenza, kForm7>;
+using Form8 = FinestraGioco<FormSequenza, kForm8>;
 
 } // namespace vascorel
