@@ -12,8 +12,6 @@
 #include "fonts.h"
 #include "forms/formwidget.h"
 #include "languagesupport.h"
-#include "randomsource.h"
-#include "sound.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -105,12 +103,7 @@ int main(int argc, char *argv[])
     installFontSubstitutions();
     const QString cartella = QStringLiteral(POMARELLE_FOLDER);
     setLanguageFolder(cartella);
-    PomarelleApp::Services servizi;
-    servizi.random = std::make_unique<ClockRandom>();
-    servizi.soundSink = makeSoundChannel();
-    servizi.musicDevice = makeMusicDevice();
-    servizi.programFolder = cartella;
-    PomarelleApp app(std::move(servizi));
+    PomarelleApp app(ProgramApp::Services::running(cartella));
     Main(app.stato, {false, &GetLangString});
     Pittore pittore;
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
