@@ -10,8 +10,6 @@
 #include "fonts.h"
 #include "forms/formwidget.h"
 #include "languagesupport.h"
-#include "randomsource.h"
-#include "sound.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,12 +58,7 @@ int main(int argc, char *argv[])
     installFontSubstitutions();
     const QString cartella = QStringLiteral(POMARELLE_FOLDER);
     setLanguageFolder(cartella);
-    pomarelle::PomarelleApp::Services servizi;
-    servizi.random = std::make_unique<ClockRandom>();
-    servizi.soundSink = makeSoundChannel();
-    servizi.musicDevice = makeMusicDevice();
-    servizi.programFolder = cartella;
-    pomarelle::PomarelleApp app(std::move(servizi));
+    pomarelle::PomarelleApp app(ProgramApp::Services::running(cartella));
     Main(app.stato, {false, &GetLangString});
 
     auto &avvio = app.window<pomarelle::FormAvvio>();

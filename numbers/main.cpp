@@ -5,9 +5,7 @@
 #include "languagesupport.h"
 #include "paths.h"
 #include "qttranslations.h"
-#include "randomsource.h"
 #include "singleinstance.h"
-#include "sound.h"
 
 #include <QApplication>
 
@@ -19,12 +17,7 @@ int main(int argc, char *argv[])
     setLanguageFolder(cartella);
     useQtTranslations(readLangSetting());
 
-    pomarelle::PomarelleApp::Services servizi;
-    servizi.random = std::make_unique<ClockRandom>();
-    servizi.soundSink = makeSoundChannel();
-    servizi.musicDevice = makeMusicDevice();
-    servizi.programFolder = cartella;
-    pomarelle::PomarelleApp app(std::move(servizi));
+    pomarelle::PomarelleApp app(ProgramApp::Services::running(cartella));
 
     // A second copy ends at once, showing nothing.
     SingleInstance copia(QStringLiteral("pomarelle"));

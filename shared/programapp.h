@@ -24,6 +24,10 @@ public:
         std::unique_ptr<SoundSink> soundSink;
         std::unique_ptr<MusicDevice> musicDevice;
         QString programFolder; // where the program's run-time files lie
+
+        // What a running program uses: draws seeded from the clock, the sound card, and
+        // its files in `folder`.
+        static Services running(const QString &folder);
     };
 
     explicit ProgramApp(Services services);

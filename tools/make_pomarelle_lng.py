@@ -79,6 +79,12 @@ FORMS = [
 ] + [(form, FRAME + [("Label5.Caption", it, en)]) for form, it, en in NEIGHBOURS] + [
     # The jump windows have no count panel.
     (form, [row for row in FRAME if not row[0].startswith("LabelE")]) for form in ("Form1", "Form11")
+] + [(form, FRAME) for form in ("Form2", "Form3")] + [
+    ("Form4", FRAME + [
+        ("Label5.Caption",
+         "Clicca prima sul bambino che deve muoversi e poi sul cerchio dove deve andare",
+         "First click the child who has to move, then the circle where it has to go"),
+    ]),
 ]
 
 

@@ -1,3 +1,4 @@
+#include "collocare.h"
 #include "scena.h"
 #include "vicini.h"
 
@@ -68,6 +69,10 @@ private Q_SLOTS:
     void neighbourQuestion_data();
     void neighbourQuestion();
     void neighbourAnswers();
+    void placingSet_data();
+    void placingSet();
+    void placingWrongAndIgnoredClicks();
+    void placingTwoClicks();
 };
 
 void TestScena::shuffleGivesPermutations()
@@ -193,6 +198,153 @@ void TestScena::neighbourAnswers()
     CopioneFinito altro(copioneDomanda(regola, 2));
     es.inizia(vicini::nuovaDomanda(regola, altro));
     QCOMPARE(es.rispondi(4), Esito::Sbagliato);
+}
+
+Q_DECLARE_METATYPE(collocare::Finestra)
+
+namespace {
+
+// A set's circles as drawn, with repeats of circles already numbered: 4, 0, 8, 2, 7, 1, 3, 5, 6.
+const QList<int> kCerchiEstratti{4, 4, 0, 8, 0, 2, 7, 1, 3, 5, 6};
+const QList<int> kCercati{4, 0, 8, 2, 7, 1, 3, 5, 6};
+
+// The queue's shuffle in card order: child i in slot i with picture 9 - i.
+QList<float> copioneFila()
+{
+    return estrazioni({0, 1, 2, 3, 4, 5, 6, 7, 8}, 9) + estrazioni({8, 7, 6, 5, 4, 3, 2, 1, 0}, 9);
+}
+
+// The right answer to the present number, in one click or two.
+collocare::Esito rispondi(collocare::Serie &serie)
+{
+    const int c = serie.cercato();
+    switch (serie.finestra()) {
+    case collocare::Finestra::Form2:
+        return serie.cerchio(c);
+    case collocare::Finestra::Form3:
+        return serie.bambino(c);
+    case collocare::Finestra::Form4:
+        if (serie.bambino(c) != collocare::Esito::Scelto)
+            return collocare::Esito::Nessuno;
+        return serie.cerchio(c);
+    }
+    return collocare::Esito::Nessuno;
+}
+
+} // namespace
+
+void TestScena::placingSet_data()
+{
+    using F = collocare::Finestra;
+    QTest::addColumn<collocare::Finestra>("finestra");
+    QTest::addColumn<QList<int>>("figure"); // picture placed on circle 0..8
+    QTest::newRow("Form2: children in order") << F::Form2 << QList<int>{2, 6, 4, 7, 1, 8, 9, 5, 3};
+    QTest::newRow("Form3: the queue's pictures")
+        << F::Form3 << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1};
+    QTest::newRow("Form4: the queue's pictures")
+        << F::Form4 << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1};
+}
+
+void TestScena::placingSet()
+{
+    QFETCH(collocare::Finestra, finestra);
+    QFETCH(QList<int>, figure);
+    const bool conFila = finestra != collocare::Finestra::Form2;
+    CopioneFinito caso((conFila ? copioneFila() : QList<float>{}) + estrazioni(kCerchiEstratti, 9));
+    collocare::Serie serie(finestra, caso);
+    serie.nuova();
+    for (int k = 0; k < 9; ++k) {
+        QCOMPARE(serie.Conteggio(), k + 1);
+        QCOMPARE(serie.cercato(), kCercati.at(k));
+        QVERIFY(!serie.numerato(serie.cercato()));
+        if (finestra == collocare::Finestra::Form2)
+            QCOMPARE(serie.figuraDiTurno(), k + 1);
+        QCOMPARE(rispondi(serie), collocare::Esito::Giusto);
+        QVERIFY(serie.numerato(kCercati.at(k)));
+    }
+    QCOMPARE(caso.presi(), (conFila ? 18 : 0) + 11);
+    QCOMPARE(serie.Conteggio(), 10);
+    QVERIFY(serie.finita());
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(serie.posato(i), figure.at(i));
+
+    // Finished: no circle or child counts, and nothing more is drawn (the script would throw).
+    for (int i = 0; i < 9; ++i) {
+        QCOMPARE(serie.cerchio(i), collocare::Esito::Nessuno);
+        QCOMPARE(serie.bambino(i), collocare::Esito::Nessuno);
+        QVERIFY(!serie.cerchioAttivo(i) || finestra == collocare::Finestra::Form2);
+        QVERIFY(!serie.bambinoAttivo(i) || finestra == collocare::Finestra::Form3);
+    }
+    QCOMPARE(serie.Conteggio(), 10);
+
+    // The next set starts from scratch.
+    CopioneFinito altro((conFila ? copioneFila() : QList<float>{}) + estrazioni({3}, 9));
+    collocare::Serie seconda(finestra, altro);
+    seconda.nuova();
+    QCOMPARE(seconda.Conteggio(), 1);
+    QCOMPARE(seconda.cercato(), 3);
+}
+
+void TestScena::placingWrongAndIgnoredClicks()
+{
+    using collocare::Esito;
+    using F = collocare::Finestra;
+    // Form2: only circles count, and a circle that already has its number is wrong.
+    CopioneFinito due(estrazioni(kCerchiEstratti, 9));
+    collocare::Serie form2(F::Form2, due);
+    form2.nuova();
+    QCOMPARE(form2.cerchio(4), Esito::Giusto);
+    QCOMPARE(form2.cerchio(4), Esito::Sbagliato);
+    QCOMPARE(form2.bambino(0), Esito::Nessuno);
+    QCOMPARE(form2.Conteggio(), 2);
+    QCOMPARE(form2.cercato(), 0);
+
+    // Form3: only children count, and a child already placed is wrong.
+    CopioneFinito tre(copioneFila() + estrazioni(kCerchiEstratti, 9));
+    collocare::Serie form3(F::Form3, tre);
+    form3.nuova();
+    QCOMPARE(form3.bambino(4), Esito::Giusto);
+    QCOMPARE(form3.bambino(4), Esito::Sbagliato);
+    QCOMPARE(form3.bambino(8), Esito::Sbagliato);
+    QCOMPARE(form3.cerchio(0), Esito::Nessuno);
+    QCOMPARE(form3.Conteggio(), 2);
+}
+
+void TestScena::placingTwoClicks()
+{
+    using collocare::Esito;
+    CopioneFinito caso(copioneFila() + estrazioni(kCerchiEstratti, 9));
+    collocare::Serie serie(collocare::Finestra::Form4, caso);
+    serie.nuova();
+    const auto attivi = [&serie](bool bambini) {
+        QList<int> a;
+        for (int i = 0; i < 9; ++i)
+            if (bambini ? serie.bambinoAttivo(i) : serie.cerchioAttivo(i))
+                a << i;
+        return a;
+    };
+    const QList<int> tutti{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    QCOMPARE(attivi(true), tutti);
+    QCOMPARE(attivi(false), QList<int>{});
+    // The circle first counts for nothing; a wrong child is wrong; the right one is chosen.
+    QCOMPARE(serie.cerchio(4), Esito::Nessuno);
+    QCOMPARE(serie.bambino(2), Esito::Sbagliato);
+    QVERIFY(!serie.scelto());
+    QCOMPARE(serie.bambino(4), Esito::Scelto);
+    QVERIFY(serie.scelto());
+    QCOMPARE(attivi(true), QList<int>{});
+    QCOMPARE(attivi(false), tutti);
+    // A wrong circle keeps the child chosen.
+    QCOMPARE(serie.cerchio(3), Esito::Sbagliato);
+    QVERIFY(serie.scelto());
+    QCOMPARE(serie.cerchio(4), Esito::Giusto);
+    QVERIFY(!serie.scelto());
+    QCOMPARE(serie.cercato(), 0);
+    // The placed child and its circle take no more clicks.
+    QCOMPARE(attivi(true), (QList<int>{0, 1, 2, 3, 5, 6, 7, 8}));
+    QCOMPARE(serie.bambino(0), Esito::Scelto);
+    QCOMPARE(attivi(false), (QList<int>{0, 1, 2, 3, 5, 6, 7, 8}));
+    QCOMPARE(serie.cerchio(4), Esito::Nessuno);
 }
 
 QTEST_GUILESS_MAIN(TestScena)

@@ -1,5 +1,5 @@
+#include "formcollocare.h"
 #include "formmenu.h"
-#include "formvicini.h"
 #include "pomarelleapp.h"
 
 #include "forms/controls.h"
@@ -14,6 +14,29 @@
 #include <QTest>
 
 using namespace pomarelle;
+
+namespace {
+
+// Two numbers placed and, where a child is chosen first, the third child chosen: the places,
+// the circles' colours and the frame show.
+void avviaSerie(FormCollocare &form)
+{
+    FormWidget *w = form.widget();
+    const auto clic = [w](const char *nome, int i) {
+        QTest::mouseClick(qobject_cast<QWidget *>(w->control(QString::fromLatin1(nome), i)),
+                          Qt::LeftButton);
+    };
+    const collocare::Finestra f = form.serie().finestra();
+    for (int k = 0; k < 3; ++k) {
+        const int c = form.serie().cercato();
+        if (f != collocare::Finestra::Form2)
+            clic("Image1", c);
+        if (f != collocare::Finestra::Form3 && k < 2)
+            clic("Label3", c);
+    }
+}
+
+} // namespace
 
 // The exercise windows in both languages on the screen the test runs on: nothing cut, nothing
 // outside, the whole queue on screen, every digit on its card.
@@ -31,7 +54,7 @@ void TestSchermateEsercizi::windows_data()
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("lingua");
     for (const char *lingua : {"Italiano", "English"})
-        for (int n : {1, 11, 5, 6, 7, 8, 9, 10})
+        for (int n : {1, 11, 2, 3, 4, 5, 6, 7, 8, 9, 10})
             QTest::addRow("Form%d %s", n, lingua) << QStringLiteral("Form%1").arg(n) << lingua;
 }
 
@@ -50,6 +73,8 @@ void TestSchermateEsercizi::windows()
     FormWidget *w = form->widget();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->geometry(), w->screen()->geometry());
+    if (auto *collocare = qobject_cast<FormCollocare *>(form))
+        avviaSerie(*collocare);
     QCOMPARE(windowtesting::cutTexts(w), QStringList());
     QCOMPARE(windowtesting::controlsOutside(w), QStringList());
     for (int i = 0; i < 9 && w->control("Label4", i); ++i) {
@@ -60,9 +85,16 @@ void TestSchermateEsercizi::windows()
         QVERIFY(bambino->geometry().contains(cartellino->geometry()));
         QVERIFY(cartellino->fontMetrics().height() <= cartellino->height());
     }
-    // The jumping child at its start.
-    if (auto *bambino = qobject_cast<QWidget *>(w->control("Image1")))
+    // The jumping child at its start; the child holding the card to place.
+    if (auto *bambino = qobject_cast<QWidget *>(w->control("Image1"))) {
         QVERIFY(w->clientArea()->rect().contains(bambino->geometry()));
+        if (auto *cartellino = qobject_cast<QWidget *>(w->control("Label4")))
+            QVERIFY(bambino->geometry().contains(cartellino->geometry()));
+    }
+    // The instruction beside the loudspeaker, not under it.
+    if (auto *voce = qobject_cast<QWidget *>(w->control("Command2")))
+        QVERIFY(!voce->geometry().intersects(
+            qobject_cast<QWidget *>(w->control("Label5"))->geometry()));
     QVERIFY(windowtesting::saveScreenshot(w, nome + "-" + lingua));
     app.reset();
     windowtesting::flushEvents();

@@ -229,16 +229,22 @@ void FormEsercizio::rispostaSbagliata(bool suono)
 
 void FormEsercizio::mostraFigura(QObject *immagine, int n, bool sulCerchio)
 {
-    if (auto *i = qobject_cast<ImageBox *>(immagine))
-        i->setPicture(m_app.figura(QStringLiteral("gif/%1%2.gif")
-                                       .arg(n)
-                                       .arg(sulCerchio ? QStringLiteral("p") : QString())));
+    poniFigura(immagine, m_app.figura(QStringLiteral("gif/%1%2.gif")
+                                          .arg(n)
+                                          .arg(sulCerchio ? QStringLiteral("p") : QString())));
 }
 
 void FormEsercizio::togliFigura(QObject *immagine)
 {
-    if (auto *i = qobject_cast<ImageBox *>(immagine))
-        i->setPicture(QImage());
+    poniFigura(immagine, QImage());
+}
+
+// An unchanged picture is not set again, so that its place is not painted again.
+void FormEsercizio::poniFigura(QObject *immagine, const QImage &figura)
+{
+    auto *i = qobject_cast<ImageBox *>(immagine);
+    if (i && i->picture().cacheKey() != figura.cacheKey())
+        i->setPicture(figura);
 }
 
 } // namespace pomarelle

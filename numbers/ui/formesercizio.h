@@ -9,6 +9,7 @@
 #include <vector>
 
 class clsResize;
+class QImage;
 
 namespace pomarelle {
 
@@ -59,6 +60,8 @@ protected:
     // The feedback of an answer: the face, the count, and the sound when asked for.
     void rispostaGiusta(bool suono);
     void rispostaSbagliata(bool suono);
+    // Only the face: right (true) or wrong, nothing counted.
+    void mostraFaccia(bool giusta);
     void abilitaAvanti();
     QObject *ctl(const QString &name, int index = -1) const;
     // gif/<n>.gif, or gif/<n>p.gif for a child on its circle; empty when missing.
@@ -75,9 +78,16 @@ private:
     void MenuAzzera_Click();
     void mnuEsci_Click();
     void scriviConteggi();
-    void mostraFaccia(bool giusta);
+    static void poniFigura(QObject *immagine, const QImage &figura);
 
     std::unique_ptr<clsResize> m_resizer;
+};
+
+// One window kind for each row of a family, so that each is a window of its own.
+template <class Famiglia, auto Riga> class FinestraDi final : public Famiglia
+{
+public:
+    explicit FinestraDi(PomarelleApp &app) : Famiglia(app, Riga) {}
 };
 
 } // namespace pomarelle

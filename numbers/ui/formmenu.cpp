@@ -1,6 +1,7 @@
 #include "formmenu.h"
 
 #include "clsresize.h"
+#include "formcollocare.h"
 #include "forms/controls.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
@@ -88,6 +89,9 @@ Form *FormMenu::finestraEsercizio(PomarelleApp &app, const QString &nome)
     const std::pair<const char *, Form *(*)(PomarelleApp &)> finestre[] = {
         {"Form1", [](PomarelleApp &a) -> Form * { return &a.window<Form1>(); }},
         {"Form11", [](PomarelleApp &a) -> Form * { return &a.window<Form11>(); }},
+        {"Form2", [](PomarelleApp &a) -> Form * { return &a.window<Form2>(); }},
+        {"Form3", [](PomarelleApp &a) -> Form * { return &a.window<Form3>(); }},
+        {"Form4", [](PomarelleApp &a) -> Form * { return &a.window<Form4>(); }},
         {"Form5", [](PomarelleApp &a) -> Form * { return &a.window<Form5>(); }},
         {"Form6", [](PomarelleApp &a) -> Form * { return &a.window<Form6>(); }},
         {"Form7", [](PomarelleApp &a) -> Form * { return &a.window<Form7>(); }},

@@ -5,6 +5,7 @@
 #include "forms/mousewatcher.h"
 #include "pomarelleapp.h"
 #include "scena.h"
+#include "scenacontrolli.h"
 
 namespace pomarelle {
 namespace {
@@ -62,27 +63,12 @@ FormSalti::FormSalti(PomarelleApp &app, salti::Verso verso)
 std::vector<Control> FormSalti::controlliEsercizio() const
 {
     const Riga &r = riga(m_salto.verso());
-    std::vector<Control> t;
-    for (int i = 0; i < N; ++i) {
-        Control cerchio = design::control(Kind::Shape, QStringLiteral("Shape1"), i, {},
-                                          r.cerchiLeft + 960 * i, r.cerchiTop, 900, 900);
-        cerchio.shape = 3;
-        cerchio.borderWidth = 5;
-        cerchio.borderColor = 0x404080;
-        t.push_back(cerchio);
-    }
+    std::vector<Control> t = cerchi(r.cerchiLeft, r.cerchiTop);
     Control bambino = design::control(Kind::Image, QStringLiteral("Image1"), -1, {}, r.bambinoLeft,
                                       r.bambinoTop, 1095, 1695);
     bambino.stretch = true;
     t.push_back(bambino);
-    for (int i = 0; i < N; ++i) {
-        Control numero =
-            design::control(Kind::Label, QStringLiteral("Label3"), i, {}, r.cerchiLeft + 960 * i,
-                            r.numeriTop, 900, 735, QStringLiteral("1"), design::arial(36, true));
-        numero.alignment = 2;
-        numero.backStyle = 0;
-        t.push_back(numero);
-    }
+    aggiungi(t, numeriCerchi(r.cerchiLeft, r.numeriTop));
     return t;
 }
 

@@ -30,16 +30,7 @@ private:
     salti::Salto m_salto;
 };
 
-class Form1 final : public FormSalti
-{
-public:
-    explicit Form1(PomarelleApp &app) : FormSalti(app, salti::Verso::Avanti) {}
-};
-
-class Form11 final : public FormSalti
-{
-public:
-    explicit Form11(PomarelleApp &app) : FormSalti(app, salti::Verso::Indietro) {}
-};
+using Form1 = FinestraDi<FormSalti, salti::Verso::Avanti>;
+using Form11 = FinestraDi<FormSalti, salti::Verso::Indietro>;
 
 } // namespace pomarelle

@@ -2,9 +2,8 @@
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"
-#include "forms/imagebox.h"
-#include "forms/mousewatcher.h"
 #include "pomarelleapp.h"
+#include "scenacontrolli.h"
 
 namespace pomarelle {
 namespace {
@@ -45,12 +44,10 @@ const Riga &riga(Finestra f)
 Cornice cornice(Finestra f)
 {
     const Riga &r = riga(f);
-    Cornice c;
-    c.nome = QString::fromLatin1(r.nome);
-    c.sfondo = r.sfondo;
-    c.pannelloLeft = r.pannelloLeft;
-    c.spazio = r.spazio;
-    return c;
+    return {.nome = QString::fromLatin1(r.nome),
+            .sfondo = r.sfondo,
+            .pannelloLeft = r.pannelloLeft,
+            .spazio = r.spazio};
 }
 
 constexpr int N = scena::Bambini;
@@ -66,44 +63,10 @@ FormVicini::FormVicini(PomarelleApp &app, vicini::Finestra finestra)
 std::vector<Control> FormVicini::controlliEsercizio() const
 {
     const Riga &r = riga(m_finestra);
-    const design::Font grande = design::arial(36, true);
-    std::vector<Control> t;
-    for (int i = 0; i < N; ++i) {
-        Control cerchio = design::control(Kind::Shape, QStringLiteral("Shape1"), i, {},
-                                          240 + 960 * i, 2280, 900, 900);
-        cerchio.shape = 3;
-        cerchio.borderWidth = 5;
-        cerchio.borderColor = 0x404080;
-        t.push_back(cerchio);
-    }
-    for (int i = 0; i < N; ++i) {
-        Control numero =
-            design::control(Kind::Label, QStringLiteral("Label3"), i, {}, 240 + 960 * i, 2400, 900,
-                            735, QStringLiteral("1"), grande);
-        numero.alignment = 2;
-        numero.backStyle = 0;
-        t.push_back(numero);
-    }
-    for (int i = 0; i < N; ++i) {
-        Control posto = design::control(Kind::Image, QStringLiteral("Image2"), i, {},
-                                        r.postiLeft + 960 * i, r.postiTop, 855, 1005);
-        posto.stretch = true;
-        t.push_back(posto);
-    }
-    for (int i = 0; i < N; ++i) {
-        Control bambino = design::control(Kind::Image, QStringLiteral("Image1"), i, {},
-                                          360 + 960 * i, 3480, 855, 1335);
-        bambino.stretch = true;
-        t.push_back(bambino);
-    }
-    for (int i = 0; i < N; ++i) {
-        Control cartellino =
-            design::control(Kind::Label, QStringLiteral("Label4"), i, {}, 480 + 960 * i, 4080, 615,
-                            615, QString::number(i + 1), grande);
-        cartellino.alignment = 2;
-        cartellino.backStyle = 0;
-        t.push_back(cartellino);
-    }
+    std::vector<Control> t = cerchi(240, 2280);
+    aggiungi(t, numeriCerchi(240, 2400));
+    aggiungi(t, postiCerchi(r.postiLeft, r.postiTop));
+    aggiungi(t, filaBambini(360, 3480));
     Control istruzione = design::control(Kind::Label, QStringLiteral("Label5"), -1, {},
                                          r.istruzioneLeft, r.istruzioneTop, 6000, 495,
                                          QString::fromUtf8(r.istruzione), design::arial(12, true));
@@ -114,27 +77,17 @@ std::vector<Control> FormVicini::controlliEsercizio() const
 
 void FormVicini::collegaEsercizio(FormWidget *w)
 {
-    for (int i = 0; i < N; ++i) {
-        // The circle numbers take no clicks; they stay black to be read.
+    // The circle numbers take no clicks; they stay black to be read.
+    for (int i = 0; i < N; ++i)
         qobject_cast<QWidget *>(w->control(QStringLiteral("Label3"), i))
             ->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto *bambino = qobject_cast<ImageBox *>(w->control(QStringLiteral("Image1"), i));
-        impostaPuntatore(bambino);
-        connect(bambino, &ImageBox::clicked, this, [this, i] { bambino_Click(i); });
-        auto *cartellino = qobject_cast<QWidget *>(w->control(QStringLiteral("Label4"), i));
-        impostaPuntatore(cartellino);
-        connect(new MouseWatcher(cartellino), &MouseWatcher::click, this,
-                [this, i] { bambino_Click(i); });
-    }
+    collegaFila(w, m_app, this, [this](int i) { bambino_Click(i); });
     m_inCorso = false;
 }
 
 void FormVicini::misura()
 {
-    const double primo = vbctl::measure(ctl(QStringLiteral("Image1"), 0), vbctl::Measure::Left);
-    const double secondo = vbctl::measure(ctl(QStringLiteral("Image1"), 1), vbctl::Measure::Left);
-    m_primoPosto = std::nearbyint(primo);
-    m_passo = std::nearbyint(secondo - primo);
+    m_posti.misura(widget());
 }
 
 void FormVicini::NuovoEsercizio()
@@ -170,18 +123,7 @@ void FormVicini::NuovoEsercizio()
 
 void FormVicini::disponiFila()
 {
-    const vicini::Domanda &d = m_esercizio.domanda();
-    for (int a = 0; a < N; ++a) {
-        QObject *bambino = ctl(QStringLiteral("Image1"), a);
-        QObject *cartellino = ctl(QStringLiteral("Label4"), a);
-        const double left = m_primoPosto + d.fila.posto[static_cast<std::size_t>(a)] * m_passo;
-        vbctl::setMeasure(bambino, vbctl::Measure::Left, left);
-        vbctl::setMeasure(cartellino, vbctl::Measure::Left,
-                          left + (vbctl::measure(bambino, vbctl::Measure::Width) -
-                                  vbctl::measure(cartellino, vbctl::Measure::Width)) /
-                                     2);
-        qobject_cast<QWidget *>(cartellino)->raise();
-    }
+    m_posti.disponi(widget(), m_esercizio.domanda().fila);
 }
 
 void FormVicini::ridisponi()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formesercizio.h"
+#include "scenacontrolli.h"
 #include "vicini.h"
 
 namespace pomarelle {
@@ -32,22 +33,14 @@ private:
     const vicini::Regola m_regola;
     vicini::Esercizio m_esercizio;
     bool m_inCorso = false;
-    double m_primoPosto = 0; // twips
-    double m_passo = 0;
+    PostiFila m_posti;
 };
 
-// One window kind for each row, so that each is a window of its own.
-template <vicini::Finestra F> class FormViciniDi final : public FormVicini
-{
-public:
-    explicit FormViciniDi(PomarelleApp &app) : FormVicini(app, F) {}
-};
-
-using Form5 = FormViciniDi<vicini::Finestra::Form5>;
-using Form6 = FormViciniDi<vicini::Finestra::Form6>;
-using Form7 = FormViciniDi<vicini::Finestra::Form7>;
-using Form8 = FormViciniDi<vicini::Finestra::Form8>;
-using Form9 = FormViciniDi<vicini::Finestra::Form9>;
-using Form10 = FormViciniDi<vicini::Finestra::Form10>;
+using Form5 = FinestraDi<FormVicini, vicini::Finestra::Form5>;
+using Form6 = FinestraDi<FormVicini, vicini::Finestra::Form6>;
+using Form7 = FinestraDi<FormVicini, vicini::Finestra::Form7>;
+using Form8 = FinestraDi<FormVicini, vicini::Finestra::Form8>;
+using Form9 = FinestraDi<FormVicini, vicini::Finestra::Form9>;
+using Form10 = FinestraDi<FormVicini, vicini::Finestra::Form10>;
 
 } // namespace pomarelle

@@ -1,0 +1,133 @@
+#include "scenacontrolli.h"
+
+#include "forms/controls.h"
+#include "forms/formwidget.h"
+#include "forms/imagebox.h"
+#include "forms/mousewatcher.h"
+#include "pomarelleapp.h"
+
+#include <cmath>
+
+namespace pomarelle {
+namespace {
+
+using design::Control;
+using design::Kind;
+
+constexpr int N = scena::Bambini;
+constexpr double kPasso = 960;
+
+// Nine stretched children's pictures in a row, one above each circle.
+std::vector<Control> immagini(const QString &nome, double left, double top, double altezza)
+{
+    std::vector<Control> t;
+    for (int i = 0; i < N; ++i) {
+        Control c = design::control(Kind::Image, nome, i, {}, left + kPasso * i, top, 855, altezza);
+        c.stretch = true;
+        t.push_back(c);
+    }
+    return t;
+}
+
+} // namespace
+
+Control numeroGrande(const QString &nome, int indice, double left, double top, double larghezza,
+                     double altezza, const QString &testo)
+{
+    Control c = design::control(Kind::Label, nome, indice, {}, left, top, larghezza, altezza, testo,
+                                design::arial(36, true));
+    c.alignment = 2;
+    c.backStyle = 0;
+    // Black also while it takes no click: a disabled label would grey its digit.
+    c.foreColor = 0;
+    return c;
+}
+
+void aggiungi(std::vector<Control> &t, std::vector<Control> righe)
+{
+    std::move(righe.begin(), righe.end(), std::back_inserter(t));
+}
+
+std::vector<Control> cerchi(double left, double top)
+{
+    std::vector<Control> t;
+    for (int i = 0; i < N; ++i) {
+        Control c = design::control(Kind::Shape, QStringLiteral("Shape1"), i, {}, left + kPasso * i,
+                                    top, 900, 900);
+        c.shape = 3;
+        c.borderWidth = 5;
+        c.borderColor = 0x404080;
+        t.push_back(c);
+    }
+    return t;
+}
+
+std::vector<Control> numeriCerchi(double left, double top)
+{
+    std::vector<Control> t;
+    for (int i = 0; i < N; ++i)
+        t.push_back(numeroGrande(QStringLiteral("Label3"), i, left + kPasso * i, top, 900, 735,
+                                 QStringLiteral("1")));
+    return t;
+}
+
+std::vector<Control> postiCerchi(double left, double top)
+{
+    return immagini(QStringLiteral("Image2"), left, top, 1005);
+}
+
+std::vector<Control> filaBambini(double left, double top)
+{
+    std::vector<Control> t;
+    for (int i = 0; i < N; ++i) {
+        Control c = design::control(Kind::Image, QStringLiteral("Image1"), i, {}, left + kPasso * i,
+                                    top, 855, 1335);
+        c.stretch = true;
+        t.push_back(c);
+    }
+    for (int i = 0; i < N; ++i)
+        t.push_back(numeroGrande(QStringLiteral("Label4"), i, left + 120 + kPasso * i, top + 600,
+                                 615, 615, QString::number(i + 1)));
+    return t;
+}
+
+void collegaFila(FormWidget *w, const PomarelleApp &app, QObject *contesto,
+                 const std::function<void(int)> &clic)
+{
+    for (int i = 0; i < N; ++i) {
+        auto *bambino = qobject_cast<ImageBox *>(w->control(QStringLiteral("Image1"), i));
+        app.impostaPuntatore(bambino);
+        QObject::connect(bambino, &ImageBox::clicked, contesto, [clic, i] { clic(i); });
+        auto *cartellino = qobject_cast<QWidget *>(w->control(QStringLiteral("Label4"), i));
+        app.impostaPuntatore(cartellino);
+        QObject::connect(new MouseWatcher(cartellino), &MouseWatcher::click, contesto,
+                         [clic, i] { clic(i); });
+    }
+}
+
+void PostiFila::misura(const FormWidget *w)
+{
+    const double zero =
+        vbctl::measure(w->control(QStringLiteral("Image1"), 0), vbctl::Measure::Left);
+    const double uno =
+        vbctl::measure(w->control(QStringLiteral("Image1"), 1), vbctl::Measure::Left);
+    primo = std::nearbyint(zero);
+    passo = std::nearbyint(uno - zero);
+}
+
+void PostiFila::disponi(FormWidget *w, const scena::Fila &fila) const
+{
+    for (int a = 0; a < N; ++a) {
+        QObject *bambino = w->control(QStringLiteral("Image1"), a);
+        QObject *cartellino = w->control(QStringLiteral("Label4"), a);
+        const double left = primo + fila.posto[static_cast<std::size_t>(a)] * passo;
+        vbctl::setMeasure(bambino, vbctl::Measure::Left, left);
+        vbctl::setMeasure(cartellino, vbctl::Measure::Left,
+                          left + (vbctl::measure(bambino, vbctl::Measure::Width) -
+                                  vbctl::measure(cartellino, vbctl::Measure::Width)) /
+                                     2);
+        qobject_cast<QWidget *>(cartellino)->raise();
+    }
+}
+
+} // namespace pomarelle
