@@ -7,6 +7,7 @@
 
 #include "clsresize.h"
 #include "fileprobe.h"
+#include "forms/commandbutton.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/multilinetextbox.h"
@@ -82,9 +83,10 @@ QAction *FormLacunetto::menu(const QString &nome) const
     return qobject_cast<QAction *>(ctl(nome));
 }
 
-void FormLacunetto::suMenu(const char *nome, void (FormLacunetto::*azione)())
+void FormLacunetto::suMenu(FormWidget *w, const char *nome, std::function<void()> azione)
 {
-    connect(menu(QString::fromLatin1(nome)), &QAction::triggered, this, azione);
+    connect(qobject_cast<QAction *>(w->control(QString::fromLatin1(nome))), &QAction::triggered,
+            this, std::move(azione));
 }
 
 FormWidget *FormLacunetto::createWidget()
@@ -97,6 +99,7 @@ FormWidget *FormLacunetto::createWidget()
     connect(w, &FormWidget::resized, this, [this] {
         if (m_resizer)
             m_resizer->ResizeControls();
+        adattaBottoni();
     });
     // There is no close box: the window system's request asks the exit question.
     connect(w, &FormWidget::closeRequested, this, &FormLacunetto::mnuEsci_Click);
@@ -145,24 +148,21 @@ FormWidget *FormLacunetto::createWidget()
     connect(qobject_cast<VbTimer *>(w->control(QStringLiteral("Timer1"))), &VbTimer::timeout, this,
             &FormLacunetto::Timer1_Timer);
 
-    suMenu("suonisi", &FormLacunetto::suonisi_Click);
-    suMenu("suonino", &FormLacunetto::suonino_Click);
-    suMenu("mnuNormale", &FormLacunetto::mnuNormale_Click);
-    suMenu("mnuVerifica", &FormLacunetto::mnuVerifica_Click);
-    connect(menu(QStringLiteral("mnuBottoni")), &QAction::triggered, this,
-            [this] { modalita(ModoInput::Pulsanti); });
-    connect(menu(QStringLiteral("mnuModtesto")), &QAction::triggered, this,
-            [this] { modalita(ModoInput::ConLista); });
-    connect(menu(QStringLiteral("mnunolista")), &QAction::triggered, this,
-            [this] { modalita(ModoInput::SenzaLista); });
-    suMenu("mnuMaiuscole", &FormLacunetto::mnuMaiuscole_Click);
-    suMenu("mnufonttesto", &FormLacunetto::mnufonttesto_Click);
-    suMenu("mnufontbottoni", &FormLacunetto::mnufontbottoni_Click);
-    suMenu("mnuApri", &FormLacunetto::mnuApri_Click);
-    suMenu("MenuAzzera", &FormLacunetto::MenuAzzera_Click);
-    suMenu("mnutesto", &FormLacunetto::mnutesto_Click);
-    suMenu("mnuEsci", &FormLacunetto::mnuEsci_Click);
-    suMenu("mnuDoc", &FormLacunetto::mnuDoc_Click);
+    suMenu(w, "suonisi", [this] { suonisi_Click(); });
+    suMenu(w, "suonino", [this] { suonino_Click(); });
+    suMenu(w, "mnuNormale", [this] { mnuNormale_Click(); });
+    suMenu(w, "mnuVerifica", [this] { mnuVerifica_Click(); });
+    suMenu(w, "mnuBottoni", [this] { modalita(ModoInput::Pulsanti); });
+    suMenu(w, "mnuModtesto", [this] { modalita(ModoInput::ConLista); });
+    suMenu(w, "mnunolista", [this] { modalita(ModoInput::SenzaLista); });
+    suMenu(w, "mnuMaiuscole", [this] { mnuMaiuscole_Click(); });
+    suMenu(w, "mnufonttesto", [this] { mnufonttesto_Click(); });
+    suMenu(w, "mnufontbottoni", [this] { mnufontbottoni_Click(); });
+    suMenu(w, "mnuApri", [this] { mnuApri_Click(); });
+    suMenu(w, "MenuAzzera", [this] { MenuAzzera_Click(); });
+    suMenu(w, "mnutesto", [this] { mnutesto_Click(); });
+    suMenu(w, "mnuEsci", [this] { mnuEsci_Click(); });
+    suMenu(w, "mnuDoc", [this] { mnuDoc_Click(); });
     connect(qobject_cast<QAction *>(w->control(QStringLiteral("mnuLanguage"), 0)),
             &QAction::triggered, this, [this] { mnuLanguage_Click(0); });
     return w;
@@ -196,10 +196,10 @@ void FormLacunetto::onLoad()
     }
     for (int k = 0; k < progetti::kBottoni; ++k) {
         auto *b = qobject_cast<QWidget *>(ctl(QStringLiteral("Command1"), k));
-        QFont f = b->font();
+        QFont &f = m_fontBottoni.at(k);
+        f = b->font();
         f.setFamily(s.ButtonFontName);
         f.setPointSize(s.ButtonFontSize);
-        b->setFont(f);
         windowhelpers::setPointer(b, m_app.immagine(QStringLiteral("mano.png")), false);
     }
     mostra();
@@ -282,6 +282,7 @@ void FormLacunetto::mostra()
         vbctl::setEnabled(b, dato.enabled);
         vbctl::setVisible(b, dato.visible);
     }
+    adattaBottoni();
     auto *inserisci = qobject_cast<QLineEdit *>(ctl(QStringLiteral("Inserisci")));
     if (inserisci->text() != v.inserisci.testo)
         inserisci->setText(v.inserisci.testo);
@@ -312,6 +313,22 @@ void FormLacunetto::mostra()
     }
     if (fuoco && fuoco->isVisible() && fuoco->isEnabled())
         fuoco->setFocus();
+}
+
+void FormLacunetto::adattaBottoni()
+{
+    if (!widget())
+        return;
+    for (int k = 0; k < kBottoniParola; ++k) {
+        auto *b = qobject_cast<QWidget *>(ctl(QStringLiteral("Command1"), k));
+        QFont f = m_fontBottoni.at(k);
+        const QString parola = vbctl::caption(b);
+        // Sizes do not scale text widths exactly: step down until the word fits.
+        while (oneLineCaptionWidth(f, parola) > b->width() && f.pointSizeF() > 6)
+            f.setPointSizeF(std::max(6.0, f.pointSizeF() - 0.5));
+        if (b->font() != f)
+            b->setFont(f);
+    }
 }
 
 void FormLacunetto::mostraTesto(const QString &testo)
@@ -446,18 +463,19 @@ void FormLacunetto::mnufonttesto_Click()
 void FormLacunetto::mnufontbottoni_Click()
 {
     auto *primo = qobject_cast<QWidget *>(ctl(QStringLiteral("Command1"), 0));
+    primo->setFont(m_fontBottoni.at(0));
     if (!ShowFontDialog(widget(), primo))
         return;
     const QFont scelto = primo->font();
+    m_fontBottoni.at(0) = scelto;
     for (int k = 1; k < progetti::kBottoni; ++k) {
-        auto *b = qobject_cast<QWidget *>(ctl(QStringLiteral("Command1"), k));
-        QFont f = b->font();
+        QFont &f = m_fontBottoni.at(k);
         f.setFamily(scelto.family());
         f.setBold(scelto.bold());
         f.setItalic(scelto.italic());
         f.setPointSize(scelto.pointSize());
-        b->setFont(f);
     }
+    adattaBottoni();
     m_app.stato.ButtonFontName = scelto.family();
     m_app.stato.ButtonFontSize = scelto.pointSize();
 }

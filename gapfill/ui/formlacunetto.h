@@ -4,7 +4,12 @@
 
 #include "forms/form.h"
 
+#include <QFont>
 #include <QString>
+
+#include <array>
+
+#include <functional>
 
 #include <memory>
 
@@ -39,10 +44,12 @@ protected:
 private:
     QObject *ctl(const QString &nome, int indice = -1) const;
     QAction *menu(const QString &nome) const;
-    void suMenu(const char *nome, void (FormLacunetto::*azione)());
+    void suMenu(FormWidget *w, const char *nome, std::function<void()> azione);
     // The exercise's view copied to the controls.
     void mostra();
     void mostraTesto(const QString &testo);
+    // A word wider than its button is shown in a smaller size of the button's font.
+    void adattaBottoni();
 
     void impostaModalita();
     void preparazioneFallita();
@@ -71,6 +78,7 @@ private:
     // Its own: the other windows' loads must not make this one rescale them.
     std::unique_ptr<clsResize> m_resizer;
     bool m_primaAttivazione = true;
+    std::array<QFont, kBottoniParola> m_fontBottoni; // as chosen, before any fitting
     MultiLineTextBox *m_testo = nullptr;
     // Text1's text as last shown: an answer changes only the part that differs.
     QString m_testoMostrato;
