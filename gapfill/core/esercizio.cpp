@@ -290,7 +290,11 @@ void Esercizio::PreparaInput(bool Azzera)
     } else if (m_holeCount > 0) {
         m_vista.inserisci.visible = m_vista.inserisci.enabled = true;
     }
-    if (Azzera && (m_buttonsMode || m_listMode)) {
+    // A restart keeps the words offered, unless they were shuffled for something else: the
+    // full text (no hole) or the other mode would leave empty buttons or an empty list.
+    const bool altroMescolato =
+        m_mescolatoPulsanti != m_buttonsMode || m_mescolatoOfferti != m_holesOffered;
+    if ((Azzera || altroMescolato) && (m_buttonsMode || m_listMode)) {
         RiempiBottoni();
     } else {
         if (m_vista.bottoni[0].visible)
@@ -318,6 +322,8 @@ void Esercizio::RiempiBottoni()
     }
     if (m_listMode)
         m_fullWordList = m_wordList;
+    m_mescolatoPulsanti = m_buttonsMode;
+    m_mescolatoOfferti = m_holesOffered;
     if (m_vista.bottoni[0].visible)
         metti(Fuoco::Bottone, 0);
     else if (m_vista.inserisci.visible)

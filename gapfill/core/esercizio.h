@@ -163,6 +163,9 @@ private:
     int m_filledCount = 0;
     int m_currentHole = 0;
     int m_holesOffered = -1;
+    // What the last shuffle was for: buttons or list, and how many words.
+    bool m_mescolatoPulsanti = false;
+    int m_mescolatoOfferti = -1;
     int m_listLength = 0;
     int m_buttonHoleLimit = -1;
     int m_buttonBreakPosition = -1;

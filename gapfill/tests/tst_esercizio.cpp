@@ -590,6 +590,30 @@ private Q_SLOTS:
         QCOMPARE(p.random.drawsTaken(), 2 * estratti);
     }
 
+    // Words shuffled while the full text was shown (no hole) are none: leaving the full text
+    // by test mode or by a restart offers them again, in buttons and in list mode.
+    void leavingTheFullTextOffersTheWords_data()
+    {
+        QTest::addColumn<ModoInput>("modo");
+        QTest::newRow("buttons") << ModoInput::Pulsanti;
+        QTest::newRow("list") << ModoInput::ConLista;
+    }
+    void leavingTheFullTextOffersTheWords()
+    {
+        QFETCH(ModoInput, modo);
+        EsercizioDiProva p;
+        QVERIFY(p.apri(testo({"T", "#a# #b# #c#"})));
+        p.esercizio.setFullTextShown(true);
+        p.esercizio.scegliModalita(modo);
+        QVERIFY(captions(p.vista()).isEmpty());
+        p.esercizio.impostaVerifica(true);
+        if (modo == ModoInput::Pulsanti) {
+            QCOMPARE(captions(p.vista()).size(), 3);
+        } else {
+            QCOMPARE(p.esercizio.WordList(), QStringLiteral("a   -   b   -   c"));
+        }
+    }
+
     void restartBringsBackTypedAnswers()
     {
         EsercizioDiProva p;

@@ -39,8 +39,7 @@ void CommandButton::paintEvent(QPaintEvent *event)
 {
     const QString caption = text();
     const bool withPicture = !m_picture.isNull();
-    const QRect oneLine = fontMetrics().boundingRect(QString(caption).remove(u'&'));
-    if (caption.isEmpty() || (!withPicture && oneLine.width() <= width() - 8)) {
+    if (caption.isEmpty() || (!withPicture && oneLineCaptionWidth(font(), caption) <= width())) {
         QPushButton::paintEvent(event);
         return;
     }
@@ -68,4 +67,9 @@ void CommandButton::paintEvent(QPaintEvent *event)
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(area, flags, caption);
+}
+
+int oneLineCaptionWidth(const QFont &font, const QString &caption)
+{
+    return QFontMetrics(font).boundingRect(QString(caption).remove(u'&')).width() + 8;
 }

@@ -30,3 +30,7 @@ protected:
 private:
     QImage m_picture;
 };
+
+// The width a button needs to show `caption` on one line in `font`: the text and the room
+// its borders take. A button at least this wide shows the caption whole.
+int oneLineCaptionWidth(const QFont &font, const QString &caption);

@@ -49,6 +49,9 @@ std::unique_ptr<FormWidget> finestra()
             design::control(Kind::CommandButton, "Stretto", -1, {}, 100, 100, 300, 400,
                             "Una didascalia lunga"),
             design::control(Kind::CommandButton, "Largo", -1, {}, 100, 600, 3000, 400, "Ok"),
+            // Narrower than the style's smallest button, yet its arrow shows whole.
+            design::control(Kind::CommandButton, "Freccia", -1, {}, 3200, 600, 600, 400,
+                            QStringLiteral("\u2192")),
             design::control(Kind::Label, "Basso", -1, {}, 100, 1100, 600, 60,
                             "Un testo che va a capo su molte righe"),
             design::control(Kind::CheckBox, "Fuori", -1, {}, 3500, 1800, 1500, 300, "Sì"),

@@ -1,5 +1,6 @@
 #include "windowtesting.h"
 
+#include "forms/commandbutton.h"
 #include "forms/formwidget.h"
 #include "vbtimer.h"
 
@@ -49,7 +50,9 @@ QStringList cutTexts(FormWidget *w)
         if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) {
             cut = widget->sizeHint().width() > widget->width();
         } else if (auto *b = qobject_cast<QAbstractButton *>(widget); b && !b->text().isEmpty()) {
-            cut = b->sizeHint().width() > b->width();
+            // The style's smallest button is no cut: only a caption that cannot show whole.
+            cut = b->sizeHint().width() > b->width() &&
+                  oneLineCaptionWidth(b->font(), b->text()) > b->width();
         } else if (auto *l = qobject_cast<QLabel *>(widget); l && !l->text().isEmpty()) {
             cut = l->heightForWidth(l->width()) > l->height();
         }

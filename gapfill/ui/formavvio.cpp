@@ -1,0 +1,75 @@
+#include "formavvio.h"
+
+#include "formlacunetto.h"
+#include "lacunettoapp.h"
+#include "progetti.h"
+
+#include "clsresize.h"
+#include "forms/controls.h"
+#include "forms/formwidget.h"
+#include "languagesupport.h"
+#include "translateform.h"
+#include "windowhelpers.h"
+
+#include <QLineEdit>
+#include <QPoint>
+#include <QPushButton>
+
+FormAvvio::FormAvvio(LacunettoApp &app) : Form(QStringLiteral("FormAvvio")), m_app(app) {}
+
+FormAvvio::~FormAvvio() = default;
+
+FormWidget *FormAvvio::createWidget()
+{
+    auto *w = new FormWidget(name());
+    m_app.preparaFinestra(w);
+    design::buildControls(w, progetti::FormAvvio(m_app.immagine(QStringLiteral("avvio.png"))));
+    vbctl::setBackColor(w, 0xFFFF00);
+    windowhelpers::setDesignArea(w, progetti::kAvvioLarghezza, progetti::kAvvioAltezza);
+    connect(w, &FormWidget::resized, this, [this] {
+        if (m_resizer)
+            m_resizer->ResizeControls();
+    });
+    // The only way on is the start button: the window system cannot close it.
+    connect(w, &FormWidget::closeRequested, this, [] {});
+
+    auto *avvio = qobject_cast<QPushButton *>(w->control(QStringLiteral("BottoneAvvio")));
+    // Enter with the focus on the button starts, as Space does.
+    avvio->setAutoDefault(true);
+    windowhelpers::setPointer(avvio, m_app.immagine(QStringLiteral("puntatore.png")), false,
+                              QPoint(2, 2));
+    connect(avvio, &QPushButton::clicked, this, &FormAvvio::StartExercise);
+    connect(qobject_cast<QLineEdit *>(w->control(QStringLiteral("Text1"))),
+            &QLineEdit::returnPressed, this, &FormAvvio::StartExercise);
+    return w;
+}
+
+void FormAvvio::onLoad()
+{
+    disconnect(widget(), &FormWidget::closeRequested, this, &Form::unload);
+    if (CurrentLanguage().isEmpty())
+        setCurrentLanguage(readLangSetting());
+    TranslateForm(widget());
+    if (!isLoaded())
+        return;
+    m_resizer = windowhelpers::sizeToScreen(widget(), 75);
+    vbctl::setBackColor(widget(), m_app.coloriSuoni().RandomBackColor());
+}
+
+void FormAvvio::onActivate()
+{
+    widget()->fillScreen();
+    if (auto *nome = qobject_cast<QWidget *>(widget()->control(QStringLiteral("Text1"))))
+        nome->setFocus();
+}
+
+void FormAvvio::StartExercise()
+{
+    auto *nome = qobject_cast<QLineEdit *>(widget()->control(QStringLiteral("Text1")));
+    m_app.stato.ChildName = nome->text().trimmed();
+    FormLacunetto &esercizio = m_app.window<FormLacunetto>();
+    esercizio.load();
+    unload();
+    esercizio.show();
+    m_app.orologio.riparti();
+}

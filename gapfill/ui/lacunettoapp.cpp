@@ -1,0 +1,43 @@
+#include "lacunettoapp.h"
+
+#include "avvio.h"
+#include "formavvio.h"
+
+#include "fileprobe.h"
+#include "forms/formwidget.h"
+#include "messagebox.h"
+
+#include <QIcon>
+
+LacunettoApp::LacunettoApp(Services services)
+    : ProgramAppOf(std::move(services)),
+      m_coloriSuoni(stato.SoundOn, random(), soundSink(), programFolder())
+{
+    stato.HandleParameter = [](const QString &valore) { HandleParameter(valore, false); };
+}
+
+LacunettoApp::~LacunettoApp()
+{
+    closeWindows();
+}
+
+bool LacunettoApp::avvia(const QStringList &argomenti, const QString &cartellaBlocco)
+{
+    m_copia = std::make_unique<SingleInstance>(QStringLiteral("lacunetto"), cartellaBlocco);
+    AmbienteAvvio ambiente;
+    ambiente.altraCopiaInEsecuzione = !m_copia->tryLock();
+    ambiente.cartellaProgramma = programFolder();
+    ambiente.argomenti = argomenti;
+    ambiente.MsgBox = &vb::MsgBox;
+    ambiente.FileExists = &FileExists;
+    if (!Main(stato, ambiente))
+        return false;
+    window<FormAvvio>().show();
+    return true;
+}
+
+void LacunettoApp::preparaFinestra(FormWidget *w) const
+{
+    w->setBorderless(true);
+    w->setWindowIcon(QIcon(immagine(QStringLiteral("lacunetto.png"))));
+}

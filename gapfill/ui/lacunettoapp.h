@@ -1,0 +1,42 @@
+#pragma once
+
+#include "lacunetto.h"
+#include "modulocolorisuoni.h"
+#include "orologio.h"
+#include "programapp.h"
+#include "singleinstance.h"
+
+#include <QStringList>
+
+class FormWidget;
+
+// The running Lacunetto: its program-wide state, the exercise clock, the praise and error
+// sounds and its windows, over the suite's program base.
+class LacunettoApp : public ProgramAppOf<LacunettoApp>
+{
+public:
+    explicit LacunettoApp(Services services);
+    ~LacunettoApp() override;
+    Q_DISABLE_COPY_MOVE(LacunettoApp)
+
+    Lacunetto stato;
+    // The exercise's start time; tests give it a clock of their own.
+    Orologio orologio;
+
+    ModuloColoriSuoni &coloriSuoni() { return m_coloriSuoni; }
+
+    // Start-up with the shell's arguments, then the name window. False when the program must
+    // end (another copy holds the lock in `cartellaBlocco`, the runtime folder when empty).
+    bool avvia(const QStringList &argomenti, const QString &cartellaBlocco = {});
+
+    QString immagine(const QString &nome) const
+    {
+        return programFile(QStringLiteral("immagini/") + nome);
+    }
+    // What every window shows alike: no border, the program's icon.
+    void preparaFinestra(FormWidget *w) const;
+
+private:
+    ModuloColoriSuoni m_coloriSuoni;
+    std::unique_ptr<SingleInstance> m_copia;
+};
