@@ -8,6 +8,7 @@
 #include "forms/shape.h"
 #include "vbcolor.h"
 
+#include <QMap>
 #include <QTest>
 #include <QWidget>
 
@@ -33,14 +34,19 @@ inline bool visibile(Form &f, const QString &name, int index = -1)
     return w(f, name, index)->isVisible();
 }
 
-// A left click at `at` of the window's client area, delivered to the widget found there as a
-// real click would be.
+// A left click at `at` of the window's client area, through the window system: the widget
+// found there takes it, as it takes a real click.
 inline void clicca(Form &f, QPoint at)
 {
-    QWidget *area = f.widget()->clientArea();
-    QWidget *sotto = area->childAt(at);
-    QWidget *bersaglio = sotto ? sotto : area;
-    QTest::mouseClick(bersaglio, Qt::LeftButton, {}, bersaglio->mapFrom(area, at));
+    QWidget *finestra = f.widget();
+    QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, {},
+                      f.widget()->clientArea()->mapTo(finestra, at));
+}
+
+// A key pressed and released, delivered by the window system to the widget with the focus.
+inline void tasto(Form &f, Qt::Key key)
+{
+    QTest::keyClick(f.widget()->windowHandle(), key);
 }
 
 // The centre of a control, in the client area's pixels.
@@ -54,6 +60,37 @@ inline battolo::Elemento elemento(Form &f, const QString &name, int index)
 {
     auto *s = qobject_cast<Shape *>(w(f, name, index));
     return {vb::fromQColor(s->fillColor()), static_cast<int>(s->kind())};
+}
+
+// What the child must find, read from what shows: in a row the cell one period back from the
+// first empty box (A B, A B C, A B C C); in the table the colour and the shape that show only
+// twice.
+inline battolo::Elemento atteso(Form &f, int numero)
+{
+    if (numero < 4) {
+        int i = 0;
+        while (visibile(f, QStringLiteral("Shape1"), i))
+            ++i;
+        return elemento(f, QStringLiteral("Shape1"), i - (numero + 1));
+    }
+    QMap<long long, int> colori;
+    QMap<int, int> forme;
+    for (int i = 0; i < 9; ++i)
+        if (visibile(f, QStringLiteral("Shape1"), i)) {
+            const battolo::Elemento e = elemento(f, QStringLiteral("Shape1"), i);
+            ++colori[e.colore];
+            ++forme[e.forma];
+        }
+    return {colori.key(2), forme.key(2)};
+}
+
+// The first answer box showing `e`, or (when `uguale` is false) not showing it; -1 when none.
+inline int casella(Form &f, const battolo::Elemento &e, bool uguale = true)
+{
+    for (int i = 0; i < 5; ++i)
+        if ((elemento(f, QStringLiteral("Shape2"), i) == e) == uguale)
+            return i;
+    return -1;
 }
 
 } // namespace finestreprova
