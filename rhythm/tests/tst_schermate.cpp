@@ -25,6 +25,7 @@ private Q_SLOTS:
     void windows_data();
     void windows();
     void titleWholeOnOneLine();
+    void countsAt32767ShowWhole();
 
 private:
     std::unique_ptr<ProgramEnvironment> m_env;
@@ -94,6 +95,34 @@ void TestSchermate::titleWholeOnOneLine()
         for (int y = r.top(); y < r.top() + fm.height(); ++y)
             scuri += qGray(quadro.pixel(x, y)) < 60;
     QVERIFY2(scuri > 200, qPrintable(QString::number(scuri)));
+}
+
+// The counts stop at 32767, which still shows whole in the table window's narrow labels.
+void TestSchermate::countsAt32767ShowWhole()
+{
+    m_app->stato.RightCount = 32767;
+    m_app->stato.WrongCount = 32766;
+    FormEs4 &f = m_app->window<FormEs4>();
+    f.show();
+    const battolo::Esercizio &regole = f.regole();
+    int sbagliata = 0;
+    while (regole.casella(sbagliata) == regole.cella(regole.HiddenCell()))
+        ++sbagliata;
+    f.Label3_Click(sbagliata);
+    f.Label3_Click(sbagliata);
+    int giusta = 0;
+    while (regole.casella(giusta) != regole.cella(regole.HiddenCell()))
+        ++giusta;
+    f.Label3_Click(giusta);
+    for (const char *nome : {"EtichettaEsatti", "EtichettaErrati"}) {
+        auto *etichetta = qobject_cast<QLabel *>(f.widget()->control(nome));
+        QCOMPARE(etichetta->text(), QString(" 32767"));
+        QVERIFY(etichetta->contentsRect().width() >=
+                etichetta->fontMetrics().horizontalAdvance(etichetta->text()));
+    }
+    QCOMPARE(windowtesting::cutTexts(f.widget()).join(u' '), QString());
+    QCOMPARE(windowtesting::controlsOutside(f.widget()), QStringList());
+    QVERIFY(windowtesting::saveScreenshot(f.widget(), "battolo-FormEs4-32767"));
 }
 
 QTEST_MAIN(TestSchermate)

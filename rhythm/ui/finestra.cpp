@@ -2,7 +2,17 @@
 
 #include "forms/formwidget.h"
 
+#include <QLabel>
+
+#include <algorithm>
+
 namespace battolo {
+
+void suUnaRiga(QLabel *label)
+{
+    label->setWordWrap(false);
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
 
 Finestra::Finestra(const QString &name, BattoloApp &app) : Form(name), m_app(app) {}
 

@@ -2,9 +2,15 @@
 
 #include "forms/form.h"
 
+class QLabel;
+
 namespace battolo {
 
 class BattoloApp;
+
+// Keeps `label` on one line, widening it to the right when its text grows wider than its
+// design width.
+void suUnaRiga(QLabel *label);
 
 // What every window of the program does alike: no border, opening maximised with its controls
 // at their design places (nothing resizes), and a close request from the window system doing

@@ -6,8 +6,9 @@
 #include "forms/controls.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
-#include "forms/label.h"
 #include "forms/mousewatcher.h"
+
+#include <QLabel>
 
 namespace battolo {
 
@@ -61,10 +62,8 @@ FormWidget *FormAvvio::creaFinestra()
     vbctl::setBackColor(w, 0xFFFFFF);
     w->setWindowIcon(QIcon(m_app.immagine(QStringLiteral("icona.png"))));
 
-    // The title is wider than its label at this size: one line, the label as wide as the word.
-    auto *titolo = qobject_cast<Label *>(w->control(QStringLiteral("Label2"), 0));
-    titolo->setWordWrap(false);
-    titolo->resize(std::max(titolo->width(), titolo->sizeHint().width()), titolo->height());
+    // The title is wider than its label at this size.
+    suUnaRiga(qobject_cast<QLabel *>(w->control(QStringLiteral("Label2"), 0)));
 
     // The shapes let clicks through to the window; the labels take their own.
     connect(new MouseWatcher(w->clientArea()), &MouseWatcher::click, this, &FormAvvio::Form_Click);

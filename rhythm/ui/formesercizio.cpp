@@ -10,6 +10,7 @@
 #include "vbcolor.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 
 namespace battolo {
@@ -210,8 +211,14 @@ void FormEsercizio::mostra()
     }
     vbctl::setVisible(ctl(QStringLiteral("ComandoIconaSi")), m_regole.contenta());
     vbctl::setVisible(ctl(QStringLiteral("ComandoIconaNo")), !m_regole.contenta());
-    vbctl::setCaption(ctl(QStringLiteral("EtichettaEsatti")), m_regole.testoEsatti());
-    vbctl::setCaption(ctl(QStringLiteral("EtichettaErrati")), m_regole.testoErrati());
+    const std::pair<const char *, QString> conteggi[] = {
+        {"EtichettaEsatti", m_regole.testoEsatti()}, {"EtichettaErrati", m_regole.testoErrati()}};
+    // Up to " 32767", wider than the design places them.
+    for (const auto &[nome, testo] : conteggi) {
+        auto *etichetta = ctl<QLabel>(QString::fromLatin1(nome));
+        vbctl::setCaption(etichetta, testo);
+        suUnaRiga(etichetta);
+    }
     auto *avanti = ctl<QWidget>(QStringLiteral("BottoneAvanti"));
     avanti->setEnabled(m_regole.avantiAttivo());
     if (avanti->isEnabled())
