@@ -69,6 +69,8 @@ void TestSchermate::windows()
     QVERIFY(QTest::qWaitForWindowExposed(f.widget()));
     QVERIFY(f.widget()->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(f.widget()->geometry(), f.widget()->screen()->geometry());
+    // The splash and the exercises carry an icon of their own, the menu none.
+    QCOMPARE(f.widget()->windowIcon().isNull(), window == "FormMenu");
     QVERIFY(windowtesting::saveScreenshot(f.widget(), "battolo-" + window));
     QCOMPARE(windowtesting::cutTexts(f.widget()).join(u' '), QString());
     QCOMPARE(windowtesting::controlsOutside(f.widget()), QStringList());
