@@ -5,6 +5,7 @@
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_pomarelle
 #include "formavvio.h"
 #include "formmenu.h"
+#include "misure.h"
 #include "pomarelleapp.h"
 
 #include "fonts.h"
@@ -13,44 +14,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
 #include <cstdio>
-#include <ctime>
-#include <unistd.h>
 
-namespace {
-
-// Milliseconds since this process started, from the kernel's own record.
-double millisecondiDallAvvio()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray riga = stat.readAll();
-    // The fields after the command name (which may hold blanks) start after the last ')'.
-    const QList<QByteArray> campi = riga.mid(riga.lastIndexOf(')') + 2).split(' ');
-    const double partenza = campi.value(19).toDouble() / static_cast<double>(sysconf(_SC_CLK_TCK));
-    timespec ora{};
-    clock_gettime(CLOCK_BOOTTIME, &ora);
-    return (static_cast<double>(ora.tv_sec) + static_cast<double>(ora.tv_nsec) / 1e9 - partenza) *
-           1000.0;
-}
-
-QByteArray memoriaResidente()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray &riga : status.readAll().split('\n'))
-        if (riga.startsWith("VmRSS:"))
-            return riga.mid(6).trimmed();
-    return {};
-}
-
-} // namespace
+using misure::memoriaResidente;
+using misure::millisecondiDallAvvio;
 
 int main(int argc, char *argv[])
 {

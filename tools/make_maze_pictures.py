@@ -289,12 +289,12 @@ def sole(d):
     smile(d, 256, 280, 55, 9)
 
 
-def freccia():
+def freccia(fill=(60, 190, 70)):
     img, d = canvas(104 * S, 40 * S)
     h = 40 * S
     pts = [(8 * S, 12 * S), (60 * S, 12 * S), (60 * S, 2 * S), (100 * S, h // 2),
            (60 * S, 38 * S), (60 * S, 28 * S), (8 * S, 28 * S)]
-    poly(d, pts, (60, 190, 70), 3 * S)
+    poly(d, pts, fill, 3 * S)
     return img
 
 

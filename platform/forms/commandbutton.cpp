@@ -5,6 +5,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 CommandButton::CommandButton(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
@@ -21,6 +23,19 @@ void CommandButton::copyStateFrom(const CommandButton &other)
 {
     setPicture(other.m_picture);
     setText(other.text());
+}
+
+QSize CommandButton::sizeHint() const
+{
+    if (m_picture.isNull() || text().isEmpty())
+        return QPushButton::sizeHint();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.icon = QIcon();
+    const QSize words = fontMetrics().size(Qt::TextShowMnemonic, text());
+    const QSize inside(std::max(words.width(), m_picture.width()),
+                       words.height() + m_picture.height());
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, inside, this);
 }
 
 void CommandButton::focusInEvent(QFocusEvent *event)

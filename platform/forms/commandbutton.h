@@ -17,6 +17,8 @@ public:
     void setPicture(const QImage &picture);
 
     void copyStateFrom(const CommandButton &other);
+    // With a picture and a caption, room for the one above the other.
+    QSize sizeHint() const override;
 
 Q_SIGNALS:
     void gotFocus();

@@ -95,6 +95,7 @@ private:
 private Q_SLOTS:
     void longButtonCaptionWraps();
     void pictureAboveCaption();
+    void pictureAboveCaptionSizeHint();
     void hiddenPanelsLeaveTheirPlace();
     void labelWithSingleBorder();
     void tableBuildsNamedControlsInOrder()
@@ -666,6 +667,23 @@ void TestControls::pictureAboveCaption()
     QVERIFY(!dark.isEmpty());
     QVERIFY2(dark.top() > red.bottom(), "the caption lies below the picture");
     QVERIFY(qAbs(dark.center().x() - img.width() / 2) <= 2);
+}
+
+// A button as wide as the wider of its picture and caption holds both: the hint does not put
+// them side by side.
+void TestControls::pictureAboveCaptionSizeHint()
+{
+    QImage picture(100, 24, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    CommandButton button;
+    button.setText(QStringLiteral("avanti"));
+    const int words = button.fontMetrics().horizontalAdvance(button.text());
+    const QSize affiancati = button.sizeHint() + QSize(picture.width(), 0);
+    button.setPicture(picture);
+    const QSize hint = button.sizeHint();
+    QVERIFY(hint.width() >= std::max(picture.width(), words));
+    QVERIFY(hint.width() < affiancati.width());
+    QVERIFY(hint.height() >= picture.height() + button.fontMetrics().height());
 }
 
 void TestControls::hiddenPanelsLeaveTheirPlace()

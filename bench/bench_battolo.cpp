@@ -1,0 +1,60 @@
+// Battolo's start-up, timed: from the process start to the splash on screen, and the resident
+// memory with the table exercise open. A timed run that prints its figures, e.g.
+//   build/release/bench/bench_battolo                  (offscreen)
+//   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_battolo
+#include "battoloapp.h"
+#include "formavvio.h"
+#include "formesercizio.h"
+#include "formmenu.h"
+#include "misure.h"
+
+#include "fonts.h"
+#include "forms/formwidget.h"
+#include "randomsource.h"
+#include "sound.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    installFontSubstitutions();
+    battolo::BattoloApp::Services servizi;
+    servizi.random = std::make_unique<ClockRandom>();
+    servizi.soundSink = makeSoundChannel();
+    servizi.programFolder = QStringLiteral(BATTOLO_FOLDER);
+    battolo::BattoloApp app(std::move(servizi));
+
+    auto &avvio = app.window<battolo::FormAvvio>();
+    avvio.show();
+    if (!QTest::qWaitForWindowExposed(avvio.widget()))
+        return 1;
+    const double splash = misure::millisecondiDallAvvio();
+
+    QElapsedTimer orologio;
+    orologio.start();
+    avvio.Form_Click();
+    auto &menu = app.window<battolo::FormMenu>();
+    if (!QTest::qWaitForWindowExposed(menu.widget()))
+        return 1;
+    const double aperturaMenu = static_cast<double>(orologio.nsecsElapsed()) / 1e6;
+    orologio.restart();
+    qobject_cast<QPushButton *>(menu.widget()->control(QStringLiteral("Command3")))->click();
+    auto &tabella = app.window<battolo::FormEs4>();
+    if (!QTest::qWaitForWindowExposed(tabella.widget()))
+        return 1;
+    const double aperturaTabella = static_cast<double>(orologio.nsecsElapsed()) / 1e6;
+
+    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("process start to splash on screen: %.1f ms (target 300)\n", splash);
+    std::printf("click to menu on screen: %.1f ms\n", aperturaMenu);
+    std::printf("menu button to the table exercise on screen: %.1f ms\n", aperturaTabella);
+    std::printf("resident memory with the table exercise open: %s (target 60 MB)\n",
+                misure::memoriaResidente().constData());
+    return 0;
+}

@@ -1,0 +1,131 @@
+#include "battoloapp.h"
+#include "formavvio.h"
+#include "formesercizio.h"
+#include "formmenu.h"
+
+#include "forms/controls.h"
+#include "forms/label.h"
+#include "programenvironment.h"
+#include "windowtesting.h"
+
+#include <QScreen>
+#include <QTest>
+
+using namespace battolo;
+
+// Every window on the screen it runs on: borderless and over the whole screen, nothing cut,
+// nothing outside, the splash's title whole on one line; screenshots when asked.
+class TestSchermate : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void windows_data();
+    void windows();
+    void titleWholeOnOneLine();
+    void countsAt32767ShowWhole();
+
+private:
+    std::unique_ptr<ProgramEnvironment> m_env;
+    std::unique_ptr<BattoloApp> m_app;
+};
+
+void TestSchermate::init()
+{
+    m_env = std::make_unique<ProgramEnvironment>(QStringLiteral(TRALVI_PROGRAM_FOLDER), "battolo");
+    m_app = m_env->makeApp<BattoloApp>(std::make_unique<ClockRandom>(7u));
+}
+
+void TestSchermate::cleanup()
+{
+    m_app.reset();
+    windowtesting::flushEvents();
+    m_env.reset();
+}
+
+void TestSchermate::windows_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *n : {"FormAvvio", "FormMenu", "FormEs1", "FormEs2", "FormEs3", "FormEs4"})
+        QTest::newRow(n) << QString::fromLatin1(n);
+}
+
+void TestSchermate::windows()
+{
+    QFETCH(QString, window);
+    using Apri = Form &(*)(BattoloApp &);
+    const std::map<QString, Apri> finestre = {
+        {"FormAvvio", [](BattoloApp &a) -> Form & { return a.window<FormAvvio>(); }},
+        {"FormMenu", [](BattoloApp &a) -> Form & { return a.window<FormMenu>(); }},
+        {"FormEs1", [](BattoloApp &a) -> Form & { return a.window<FormEs1>(); }},
+        {"FormEs2", [](BattoloApp &a) -> Form & { return a.window<FormEs2>(); }},
+        {"FormEs3", [](BattoloApp &a) -> Form & { return a.window<FormEs3>(); }},
+        {"FormEs4", [](BattoloApp &a) -> Form & { return a.window<FormEs4>(); }},
+    };
+    Form &f = finestre.at(window)(*m_app);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.widget()));
+    QVERIFY(f.widget()->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(f.widget()->geometry(), f.widget()->screen()->geometry());
+    // The splash and the exercises carry an icon of their own, the menu none.
+    QCOMPARE(f.widget()->windowIcon().isNull(), window == "FormMenu");
+    QVERIFY(windowtesting::saveScreenshot(f.widget(), "battolo-" + window));
+    QCOMPARE(windowtesting::cutTexts(f.widget()).join(u' '), QString());
+    QCOMPARE(windowtesting::controlsOutside(f.widget()), QStringList());
+    QVERIFY(windowtesting::saveScreenshot(f.widget(), "battolo-" + window));
+}
+
+void TestSchermate::titleWholeOnOneLine()
+{
+    FormAvvio &f = m_app->window<FormAvvio>();
+    f.show();
+    auto *titolo = qobject_cast<Label *>(f.widget()->control("Label2", 0));
+    const QFontMetrics fm(titolo->font());
+    const QString parola = QStringLiteral("   Battolo");
+    QCOMPARE(titolo->text(), parola);
+    // Wider than the 7335 twips it was drawn for.
+    QVERIFY(fm.horizontalAdvance(parola) > 7335 / 15);
+    QVERIFY(titolo->contentsRect().width() >= fm.horizontalAdvance(parola));
+    QVERIFY(titolo->contentsRect().height() >= fm.height());
+    // Its last letter is drawn: dark pixels in the label's right part, at the letters' height.
+    const QImage quadro = f.widget()->grab().toImage();
+    const QRect r = titolo->geometry();
+    int scuri = 0;
+    for (int x = r.left() + fm.horizontalAdvance(QStringLiteral("   Battol")); x < r.right(); ++x)
+        for (int y = r.top(); y < r.top() + fm.height(); ++y)
+            scuri += qGray(quadro.pixel(x, y)) < 60;
+    QVERIFY2(scuri > 200, qPrintable(QString::number(scuri)));
+}
+
+// The counts stop at 32767, which still shows whole in the table window's narrow labels.
+void TestSchermate::countsAt32767ShowWhole()
+{
+    m_app->stato.RightCount = 32767;
+    m_app->stato.WrongCount = 32766;
+    FormEs4 &f = m_app->window<FormEs4>();
+    f.show();
+    const battolo::Esercizio &regole = f.regole();
+    int sbagliata = 0;
+    while (regole.casella(sbagliata) == regole.cella(regole.HiddenCell()))
+        ++sbagliata;
+    f.Label3_Click(sbagliata);
+    f.Label3_Click(sbagliata);
+    int giusta = 0;
+    while (regole.casella(giusta) != regole.cella(regole.HiddenCell()))
+        ++giusta;
+    f.Label3_Click(giusta);
+    for (const char *nome : {"EtichettaEsatti", "EtichettaErrati"}) {
+        auto *etichetta = qobject_cast<QLabel *>(f.widget()->control(nome));
+        QCOMPARE(etichetta->text(), QString(" 32767"));
+        QVERIFY(etichetta->contentsRect().width() >=
+                etichetta->fontMetrics().horizontalAdvance(etichetta->text()));
+    }
+    QCOMPARE(windowtesting::cutTexts(f.widget()).join(u' '), QString());
+    QCOMPARE(windowtesting::controlsOutside(f.widget()), QStringList());
+    QVERIFY(windowtesting::saveScreenshot(f.widget(), "battolo-FormEs4-32767"));
+}
+
+QTEST_MAIN(TestSchermate)
+#include "tst_schermate.moc"
