@@ -19,8 +19,8 @@
 #include <QTest>
 
 // Every window of the menu's family, in both languages, at the screen size the platform
-// gives: no text cut, no control beyond the window or over another. With TRALVI_SCREENSHOTS
-// set, each window is also saved as a PNG to look at.
+// gives: no text cut (menu items included), no control beyond the window or over another. With
+// TRALVI_SCREENSHOTS set, each window is also saved as a PNG to look at.
 class TestSchermate : public QObject
 {
     Q_OBJECT
@@ -132,6 +132,7 @@ void TestSchermate::windows()
         QCOMPARE(windowtesting::cutTexts(w), QStringList());
         QCOMPARE(windowtesting::controlsOutside(w), QStringList());
     }
+    QCOMPARE(windowtesting::cutMenuItems(w).join(u';'), QString());
 
     QVERIFY(windowtesting::saveScreenshot(w, QStringLiteral("%1-%2%3")
                                                  .arg(lingua, finestra)

@@ -7,6 +7,7 @@
 #include "imagebox.h"
 #include "label.h"
 #include "line.h"
+#include "menustyle.h"
 #include "multilinetextbox.h"
 #include "paths.h"
 #include "picturebox.h"
@@ -175,6 +176,7 @@ void buildMenu(FormWidget *form, QWidget *holder, const Menu &m)
     QAction *action = nullptr;
     if (!m.items.empty()) {
         auto *menu = new QMenu(m.caption, holder);
+        menu->setStyle(menuStyle());
         action = menu->menuAction();
         holder->addAction(action);
         control = menu;

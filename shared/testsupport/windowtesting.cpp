@@ -8,10 +8,16 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+#include <array>
 
 namespace windowtesting {
 
@@ -58,6 +64,53 @@ QStringList cutTexts(FormWidget *w)
         }
         if (cut)
             out << c->objectName();
+    }
+    return out;
+}
+
+QStringList cutMenuItems(FormWidget *w)
+{
+    QStringList out;
+    for (QMenu *menu : w->findChildren<QMenu *>()) {
+        if (!menu->menuAction()->isVisible())
+            continue;
+        menu->popup(QPoint(0, 0));
+        flushEvents();
+        const QImage shot = menu->grab().toImage();
+        const QFontMetrics metrics(menu->font());
+        for (QAction *a : menu->actions()) {
+            if (!a->isVisible() || a->isSeparator() || a->text().isEmpty())
+                continue;
+            QString text = a->text();
+            text.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(u'&');
+            text.replace(u'\x01', u'&');
+            // Inside the item, clear of the menu's frame lines.
+            const QRect r = menu->actionGeometry(a).adjusted(2, 0, -2, 0) & shot.rect();
+            int left = r.right() + 1;
+            int right = -1;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                // Ink stands out from the row's commonest shade (highlighted or not).
+                std::array<int, 256> shades{};
+                for (int x = r.left(); x <= r.right(); ++x)
+                    ++shades[static_cast<std::size_t>(qGray(shot.pixel(x, y)))];
+                const auto background =
+                    std::max_element(shades.begin(), shades.end()) - shades.begin();
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    if (std::abs(qGray(shot.pixel(x, y)) - background) > 60) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            }
+            // The text's ink runs from its first glyph's left bearing to its last one's right
+            // bearing; a cut text (with an ellipsis) is at least a glyph shorter.
+            const int ink = metrics.horizontalAdvance(text) -
+                            std::max(0, metrics.leftBearing(text.front())) -
+                            std::max(0, metrics.rightBearing(text.back()));
+            if (right - left + 1 < ink - 2)
+                out << QStringLiteral("%1 \"%2\"").arg(a->objectName(), text);
+        }
+        menu->hide();
     }
     return out;
 }

@@ -25,6 +25,10 @@ bool saveScreenshot(QWidget *w, const QString &name);
 // and option buttons narrower than their text, labels too low for their wrapped text.
 QStringList cutTexts(FormWidget *w);
 
+// The items of the drop-down menus of `w` that show their text cut (with an ellipsis): each
+// menu is opened and the ink of each item's row compared with its text's width.
+QStringList cutMenuItems(FormWidget *w);
+
 // The visible controls placed on the inner area of `w` that reach beyond it.
 QStringList controlsOutside(FormWidget *w);
 
