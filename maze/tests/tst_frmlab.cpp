@@ -217,6 +217,12 @@ void TestFrmLab::apertura()
     QCOMPARE(pannello(f, 3), QStringLiteral("boing 0"));
     QCOMPARE(pannello(f, 4), QStringLiteral("Passi 0"));
     QVERIFY(!vbctl::visible(w->control(QStringLiteral("BottoneAvanti"))));
+    QCOMPARE(windowtesting::controlsOutside(w), QStringList());
+    // The running maze's bottom frame holds its next-maze button whole.
+    if (auto *sotto = qobject_cast<QWidget *>(w->control(QStringLiteral("FrameSotto")))) {
+        auto *avanti = qobject_cast<QWidget *>(w->control(QStringLiteral("BottoneAvanti")));
+        QVERIFY(sotto->rect().contains(avanti->geometry()));
+    }
     for (int i = 0; i < 4; ++i)
         QVERIFY(!vbctl::visible(w->control(QStringLiteral("Image1"), i)));
 

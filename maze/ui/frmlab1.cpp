@@ -105,7 +105,9 @@ void frmLab1::disponi(double larghezza, double altezza)
     if (auto *velocita = qobject_cast<QScrollBar *>(controllo(QStringLiteral("HScroll1"))))
         velocita->setValue(12);
     vbctl::setMeasure(sotto, Measure::Top, vbctl::measure(pic, Measure::Height));
-    vbctl::setMeasure(sotto, Measure::Width, larghezza);
+    // As far from the right edge as from the left one, so it stays inside the window.
+    vbctl::setMeasure(sotto, Measure::Width,
+                      std::max(0.0, larghezza - 2 * vbctl::measure(sotto, Measure::Left)));
     vbctl::setBackColor(sotto, vb::round(app().stato.ColoreSfondo));
 }
 
