@@ -36,6 +36,12 @@ STRINGS = {
     "0021": ("Trivanti", "Trivanti"),
     "0022": ("Livello ", "Level "),
     "0023": ("Passi ", "Steps "),
+    # A settings folder that cannot be made or a profile that cannot be saved; the folder's
+    # path stands between the two lines.
+    "0030": ("Non è possibile salvare le impostazioni in questa cartella:",
+             "The settings cannot be saved in this folder:"),
+    "0031": ("Trivanti continua, ma le impostazioni non verranno ricordate.",
+             "Trivanti goes on, but the settings will not be remembered."),
     # The translator's lines of the about window; the Italian texts are the program's own.
     "9996": (None, "English translation:"),
     "9997": (None, "the Tralvi team"),
@@ -77,8 +83,13 @@ FORMS = [
         ("OptionUtente(1).Caption", "Modifica utente", "Change user"),
         ("OptionUtente(2).Caption", "Nuovo utente", "New user"),
         ("LabelNomeNonValido.Caption",
-         "Questo nome non si può usare: non deve contenere / o \\ né cominciare con un punto.",
-         "This name cannot be used: it must not hold / or \\ nor begin with a dot."),
+         "Questo nome non si può usare: non deve contenere / o \\ o caratteri invisibili, né "
+         "cominciare con un punto.",
+         "This name cannot be used: it must not hold / or \\ or invisible characters, nor begin "
+         "with a dot."),
+        ("LabelUtenteEsistente.Caption",
+         "Questo utente esiste già: ora sono in uso le sue impostazioni.",
+         "This user already exists: their settings are now in use."),
         ("Label2.Caption", "Spessore di pareti e traccia movimento uguali",
          "Walls and path equally thick"),
         ("Label5.Caption", "Spessore delle pareti inferiore a quello della traccia",

@@ -3,8 +3,21 @@
 #include "cartelle.h"
 #include "paths.h"
 
+#include <algorithm>
+
 namespace utenti {
 namespace {
+
+bool nomeAmmesso(const QString &nome)
+{
+    if (!paths::isSafeFileName(nome))
+        return false;
+    return std::none_of(nome.begin(), nome.end(), [](QChar c) {
+        const QChar::Category k = c.category();
+        return k == QChar::Other_Format || k == QChar::Separator_Line ||
+               k == QChar::Separator_Paragraph;
+    });
+}
 
 QStringList nomi(const QString &cartellaProfili)
 {
@@ -13,7 +26,7 @@ QStringList nomi(const QString &cartellaProfili)
          paths::list(cartellaProfili, QStringLiteral("*.ini"), QDir::Files | QDir::Dirs)) {
         const QString nome = voce.chopped(4);
         // An entry that could not be chosen safely is left out.
-        if (paths::isSafeFileName(nome))
+        if (nomeAmmesso(nome))
             elenco.append(nome);
     }
     return elenco;
@@ -44,9 +57,18 @@ QStringList daModificare(const QString &cartellaProfili)
 
 std::optional<QString> fileProfilo(const QString &cartellaProfili, const QString &nome)
 {
-    if (!paths::isSafeFileName(nome))
+    if (!nomeAmmesso(nome))
         return std::nullopt;
     return paths::join(cartellaProfili, nome + QStringLiteral(".ini"));
+}
+
+std::optional<QString> utenteEsistente(const QString &cartellaProfili, const QString &nome)
+{
+    for (const QString &utente : nomi(cartellaProfili)) {
+        if (utente.compare(nome, Qt::CaseInsensitive) == 0)
+            return utente;
+    }
+    return std::nullopt;
 }
 
 } // namespace utenti

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void unsafeNewUserIsRefused_data();
     void unsafeNewUserIsRefused();
     void defaultUserTakesTheSettingsOnScreen();
+    void newUserNamedLikeAnExistingOne();
 
 private:
     void apri();
@@ -329,6 +330,10 @@ void TestFormConfigura::unsafeNewUserIsRefused_data()
     QTest::newRow("separator") << "a/b";
     QTest::newRow("backslash") << "a\\b";
     QTest::newRow("leading dot") << ".nascosto";
+    QTest::newRow("zero-width space") << QString::fromUtf16(u"Lu\u200Bca");
+    QTest::newRow("right-to-left override") << QString::fromUtf16(u"Lu\u202Eac");
+    QTest::newRow("only an invisible character") << QString::fromUtf16(u"\u200B");
+    QTest::newRow("line separator") << QString::fromUtf16(u"Lu\u2028ca");
 }
 
 void TestFormConfigura::unsafeNewUserIsRefused()
@@ -337,12 +342,18 @@ void TestFormConfigura::unsafeNewUserIsRefused()
     apri();
     w<QRadioButton>(QStringLiteral("OptionUtente"), 2)->click();
     auto *nuovo = w<QLineEdit>(QStringLiteral("TextNuovoUtente"));
-    QTest::keyClicks(nuovo, nome);
+    // Typed one character at a time; those without a key of their own come as text.
+    for (const QChar c : std::as_const(nome)) {
+        if (c.unicode() < 128)
+            QTest::keyClick(nuovo, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, nuovo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     QCOMPARE(nuovo->text(), nome);
     QVERIFY(qobject_cast<QWidget *>(ctl(QStringLiteral("LabelNomeNonValido")))->isVisible());
-    // The last name that could be used stays the user's.
+    // The user from before stays, not the part of the name typed before the refused character.
     const QString utente = m_amb->stato().NomeUtente;
-    QVERIFY(paths::isSafeFileName(utente));
+    QCOMPARE(utente, QStringLiteral("_predefinito"));
     QCOMPARE(vbctl::caption(ctl(QStringLiteral("Label4"))), utente);
     nuovo->clear();
     QVERIFY(!qobject_cast<QWidget *>(ctl(QStringLiteral("LabelNomeNonValido")))->isVisible());
@@ -353,6 +364,46 @@ void TestFormConfigura::unsafeNewUserIsRefused()
     QCOMPARE(radice.entryList(QDir::Files), QStringList{"leggimi.txt"});
     QCOMPARE(QDir(m_amb->cartellaProfili()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{});
+}
+
+void TestFormConfigura::newUserNamedLikeAnExistingOne()
+{
+    Profilo mario;
+    mario.Spessore = 6;
+    mario.ModalitaInput = 2;
+    m_amb->scriviProfilo(QStringLiteral("mario.ini"), mario);
+    const QStringList righe = m_amb->righeProfilo(QStringLiteral("mario.ini"));
+    apri();
+    w<QRadioButton>(QStringLiteral("Option1"), 3)->click();
+    w<QRadioButton>(QStringLiteral("OptionUtente"), 2)->click();
+    auto *nuovo = w<QLineEdit>(QStringLiteral("TextNuovoUtente"));
+    auto *esiste = qobject_cast<QWidget *>(ctl(QStringLiteral("LabelUtenteEsistente")));
+    QTest::keyClicks(nuovo, QStringLiteral("MARI"));
+    QVERIFY(!esiste->isVisible());
+    QTest::keyClicks(nuovo, QStringLiteral("O"));
+    // MARIO is mario: he becomes the user with his settings on screen, and the page says so.
+    QVERIFY(esiste->isVisible());
+    QCOMPARE(vbctl::caption(esiste),
+             QStringLiteral("Questo utente esiste già: ora sono in uso le sue impostazioni."));
+    QCOMPARE(m_amb->stato().NomeUtente, QStringLiteral("mario"));
+    QCOMPARE(vbctl::caption(ctl(QStringLiteral("Label4"))), QStringLiteral("mario"));
+    QVERIFY(w<QRadioButton>(QStringLiteral("Option1"), 6)->isChecked());
+    QVERIFY(w<QRadioButton>(QStringLiteral("Option4"), 2)->isChecked());
+    // Typing on makes a new user again, with the settings on screen before.
+    QTest::keyClicks(nuovo, QStringLiteral("S"));
+    QVERIFY(!esiste->isVisible());
+    QCOMPARE(m_amb->stato().NomeUtente, QStringLiteral("MARIOS"));
+    QVERIFY(w<QRadioButton>(QStringLiteral("Option1"), 3)->isChecked());
+    QCOMPARE(m_amb->stato().ModalitaInput, 0);
+    QTest::keyClick(nuovo, Qt::Key_Backspace);
+    QVERIFY(esiste->isVisible());
+    esci();
+    // His file is the same, and no second file for him was made.
+    QCOMPARE(m_amb->righeProfilo(QStringLiteral("mario.ini")), righe);
+    QCOMPARE(QDir(m_amb->cartellaProfili())
+                 .entryList(QDir::Files)
+                 .filter(QStringLiteral("mario"), Qt::CaseInsensitive),
+             QStringList({QStringLiteral("mario.ini")}));
 }
 
 void TestFormConfigura::defaultUserTakesTheSettingsOnScreen()

@@ -8,10 +8,14 @@
 #include "frmlab0.h"
 #include "frmlab1.h"
 #include "frmlab3.h"
+#include "languagesupport.h"
 #include "vbcolor.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -31,6 +35,8 @@ private Q_SLOTS:
     void scanningClosesTheRunningMaze();
     void choosingAUserShowsTheirSettings();
     void exitSavesAndEnds();
+    void unsavableSettingsAreReportedOnce_data();
+    void unsavableSettingsAreReportedOnce();
     void pointerFeedback();
     void levelOutsideTheMenu();
     void documentation();
@@ -238,6 +244,52 @@ void TestFormMenu::exitSavesAndEnds()
     QCOMPARE(fine, 1);
     QCOMPARE(m_amb->righeProfilo(QStringLiteral("_predefinito.ini")).value(0), " 10 ");
     QVERIFY(m_amb->messages.isEmpty());
+}
+
+void TestFormMenu::unsavableSettingsAreReportedOnce_data()
+{
+    QTest::addColumn<bool>("allAvvio");
+    QTest::newRow("folder not made at start") << true;
+    QTest::newRow("profile not saved later") << false;
+}
+
+void TestFormMenu::unsavableSettingsAreReportedOnce()
+{
+    QFETCH(bool, allAvvio);
+    // A file where the program's settings folder should be: nothing can be made or saved in it.
+    const QString cartella = m_amb->cartellaProfili();
+    QVERIFY(QDir(cartella).removeRecursively());
+    QFile ostacolo(cartella);
+    QVERIFY(ostacolo.open(QIODevice::WriteOnly));
+    ostacolo.close();
+    m_amb->messages.clear();
+    std::unique_ptr<TrivantiApp> nuova;
+    if (allAvvio) {
+        nuova = m_amb->makeApp<TrivantiApp>();
+        QVERIFY(nuova->avvia(AmbienteAvvio{false, GetLangString}));
+        QCOMPARE(m_amb->messages.size(), 1);
+    }
+    TrivantiApp &app = nuova ? *nuova : m_amb->app();
+    int fine = 0;
+    app.window<FormMenu>().setFineProgramma([&fine] { ++fine; });
+    app.window<FormMenu>().show();
+    QVERIFY(windowtesting::tick(app.window<FormMenu>().widget()->control("Timer1")));
+    for (int i = 0; i < 3; ++i) {
+        qobject_cast<QPushButton *>(
+            app.window<FormMenu>().widget()->control(QStringLiteral("Command1"), 1))
+            ->click();
+    }
+    // The program went on: each exit still ended it.
+    QCOMPARE(fine, 3);
+    QCOMPARE(m_amb->messages.size(), 1);
+    const vb::MsgBoxCall &avviso = m_amb->messages.first();
+    QCOMPARE(avviso.style, 48);
+    QCOMPARE(avviso.title, QStringLiteral("Trivanti"));
+    QCOMPARE(avviso.prompt,
+             QStringLiteral("Non è possibile salvare le impostazioni in questa cartella:\r\n%1\r\n"
+                            "Trivanti continua, ma le impostazioni non verranno ricordate.")
+                 .arg(QDir::toNativeSeparators(cartella)));
+    QVERIFY(QFileInfo(cartella).isFile());
 }
 
 void TestFormMenu::pointerFeedback()

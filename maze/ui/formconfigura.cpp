@@ -339,6 +339,7 @@ void FormConfigura::OptionUtente_Click()
     if (!elenco || !nuovo)
         return;
     vbctl::setVisible(avviso, false);
+    vbctl::setVisible(ctl(QStringLiteral("LabelUtenteEsistente")), false);
     if (vbctl::checked(ctl(QStringLiteral("OptionUtente"), 0))) {
         s.NomeUtente = cartelle::nomePredefinito();
         vbctl::setCaption(ctl(QStringLiteral("Label4")), s.NomeUtente);
@@ -354,6 +355,9 @@ void FormConfigura::OptionUtente_Click()
         }
         nuovo->hide();
     } else if (vbctl::checked(ctl(QStringLiteral("OptionUtente"), 2))) {
+        m_nomePrima = s.NomeUtente;
+        m_filePrima = s.FileProfilo;
+        m_impostazioniPrima.reset();
         nuovo->clear();
         nuovo->show();
         nuovo->setFocus();
@@ -391,20 +395,46 @@ void FormConfigura::TextNuovoUtente_Change()
         vbctl::setVisible(avviso, false);
         return;
     }
-    // A name that would put the profile outside its folder is refused, and said so.
-    const std::optional<QString> file = utenti::fileProfilo(cartelle::profili(), testo);
+    // A name that would put the profile outside its folder, or hide what it is, is refused,
+    // and said so; the user from before stays.
+    const QString cartella = cartelle::profili();
+    const std::optional<QString> file = utenti::fileProfilo(cartella, testo);
     vbctl::setVisible(avviso, !file);
-    if (!file)
+    if (!file) {
+        if (!m_filePrima.isEmpty())
+            diventaUtente(m_nomePrima, m_filePrima, false);
         return;
+    }
+    // An existing profile is never written over with another user's settings.
+    if (const std::optional<QString> esistente = utenti::utenteEsistente(cartella, testo))
+        diventaUtente(*esistente, *utenti::fileProfilo(cartella, *esistente), true);
+    else
+        diventaUtente(testo, *file, false);
+}
+
+void FormConfigura::diventaUtente(const QString &nome, const QString &file, bool esistente)
+{
     Trivanti &s = m_app.stato;
-    s.FileProfilo = *file;
-    s.NomeUtente = testo;
+    vbctl::setVisible(ctl(QStringLiteral("LabelUtenteEsistente")), esistente);
+    if (esistente && !m_impostazioniPrima)
+        m_impostazioniPrima = static_cast<const Profilo &>(s);
+    s.FileProfilo = file;
+    s.NomeUtente = nome;
     vbctl::setCaption(ctl(QStringLiteral("Label4")), s.NomeUtente);
+    if (esistente) {
+        s.LoadProfile();
+    } else if (m_impostazioniPrima) {
+        static_cast<Profilo &>(s) = *std::exchange(m_impostazioniPrima, std::nullopt);
+    } else {
+        return;
+    }
+    ImpostaConfigurazioni();
+    mostraPuntatoreEInput();
 }
 
 void FormConfigura::mnuEsci_Click()
 {
-    m_app.stato.SaveProfile();
+    m_app.salvaProfilo();
     m_app.window<FormMenu>().show();
     unload();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "forms/form.h"
+#include "profilo.h"
 
 #include <memory>
+#include <optional>
 
 class TrivantiApp;
 class clsResize;
@@ -48,6 +50,15 @@ private:
     void imposta(const QString &nome, bool valore, int index = -1);
     QObject *ctl(const QString &name, int index = -1) const;
 
+    // A typed new user's name that names an existing user makes it current, its settings
+    // loaded; typing on brings the settings on screen before it back.
+    void diventaUtente(const QString &nome, const QString &file, bool esistente);
+
     TrivantiApp &m_app;
     std::unique_ptr<clsResize> m_resizer;
+    // The user current when "Nuovo utente" was chosen: an unusable name leaves it current.
+    QString m_nomePrima;
+    QString m_filePrima;
+    // The settings on screen before a typed name loaded an existing user's.
+    std::optional<Profilo> m_impostazioniPrima;
 };

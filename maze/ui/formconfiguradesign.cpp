@@ -74,11 +74,19 @@ void paginaUtente(std::vector<Control> &t)
     // Says why a typed name cannot be a user's: it would put the profile outside its folder.
     Control avviso = etichetta(QStringLiteral("LabelNomeNonValido"), f, 4560, 3240, 4455, 1335,
                                QStringLiteral("Questo nome non si può usare: non deve contenere "
-                                              "/ o \\ né cominciare con un punto."),
+                                              "/ o \\ o caratteri invisibili, né cominciare "
+                                              "con un punto."),
                                11.25);
     avviso.visible = false;
     avviso.foreColor = 0x0000C0;
     t.push_back(avviso);
+    // Says that the typed name is an existing user's, whose settings are now shown.
+    Control esistente = etichetta(
+        QStringLiteral("LabelUtenteEsistente"), f, 4560, 3240, 4455, 1335,
+        QStringLiteral("Questo utente esiste già: ora sono in uso le sue impostazioni."), 11.25);
+    esistente.visible = false;
+    esistente.foreColor = 0x800000;
+    t.push_back(esistente);
     t.push_back(nascosta(Kind::PictureBox, QStringLiteral("Picture2"), f, 480, 5280, 615, 615));
 }
 

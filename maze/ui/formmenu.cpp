@@ -326,7 +326,7 @@ void FormMenu::Combo1_Click()
     const std::optional<QString> file = utenti::fileProfilo(cartelle::profili(), nome);
     if (!file)
         return;
-    s.SaveProfile();
+    m_app.salvaProfilo();
     s.NomeUtente = nome;
     s.NomeGiocatore = nome;
     s.FileProfilo = *file;
@@ -337,7 +337,7 @@ void FormMenu::Combo1_Click()
 
 void FormMenu::Command1_Click(int index)
 {
-    m_app.stato.SaveProfile();
+    m_app.salvaProfilo();
     if (index == 0) {
         mostraLabirinto(m_app, m_app.stato.Livello);
         unload();

@@ -18,10 +18,17 @@ public:
     SuoniTrivanti &suoni() { return m_suoni; }
 
     // Start-up (Main); when another copy is running, shows message 0001 and returns false.
+    // A settings folder that could not be made is reported, once, and the program goes on.
     bool avvia(const AmbienteAvvio &ambiente);
+    // Saves the current user's profile; the run's first failure to save settings is reported
+    // once, then the program goes on with the settings it holds.
+    void salvaProfilo();
     // The picture of the program's own mouse pointer, a pointing hand.
     QString puntatore() const { return programFile(QStringLiteral("puntatore.png")); }
 
 private:
+    void avvisaImpostazioniNonSalvate();
+
     SuoniTrivanti m_suoni;
+    bool m_avvisato = false;
 };
