@@ -131,6 +131,7 @@ void TestSchermate::windows()
     if (!finestra.startsWith(QLatin1String("frmLab"))) {
         QCOMPARE(windowtesting::cutTexts(w), QStringList());
         QCOMPARE(windowtesting::controlsOutside(w), QStringList());
+        QCOMPARE(windowtesting::overlappingControls(w).join(u';'), QString());
     }
     QCOMPARE(windowtesting::cutMenuItems(w).join(u';'), QString());
 

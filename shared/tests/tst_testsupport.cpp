@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMenu>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +75,7 @@ private Q_SLOTS:
     void environmentLaysOutTheProgramAndRecords();
     void environmentRestoresWhatItChanged();
     void checksFindCutTextsAndControlsOutside();
+    void checksFindOverlapsAndCutMenuItems();
     void tickFiresOnlyAnEnabledTimer();
     void screenshotsOnlyWhenAsked();
 };
@@ -140,6 +143,36 @@ void TestTestSupport::checksFindCutTextsAndControlsOutside()
     vbctl::setVisible(w->control("Fuori"), false);
     QCOMPARE(windowtesting::cutTexts(w.get()), QStringList{"Basso"});
     QCOMPARE(windowtesting::controlsOutside(w.get()), QStringList());
+}
+
+void TestTestSupport::checksFindOverlapsAndCutMenuItems()
+{
+    using design::Kind;
+    FormWidget w(QStringLiteral("frmProva"));
+    w.resize(400, 300);
+    design::buildControls(
+        &w, {
+                design::control(Kind::CommandButton, "Largo", -1, {}, 100, 600, 3000, 400, "Ok"),
+                design::control(Kind::Label, "Sopra", -1, {}, 2000, 700, 800, 300, "Qui"),
+                // A border drawn round the button, and a button sharing its lower edge.
+                design::control(Kind::Shape, "Cornice", -1, {}, 60, 560, 3080, 480),
+                design::control(Kind::CommandButton, "Sotto", -1, {}, 100, 985, 1000, 400, "Su"),
+            });
+    design::Menu informazioni{QStringLiteral("mnuInformazioni"), -1,
+                              QStringLiteral("&Informazioni")};
+    informazioni.items = {{QStringLiteral("mnuDocumentazione"), -1, "documentazione"}};
+    design::buildMenus(&w, {informazioni});
+    auto *menu = qobject_cast<QMenu *>(w.control(QStringLiteral("mnuInformazioni")));
+    QFont grande = menu->font();
+    grande.setPointSizeF(21.6);
+    menu->setFont(grande);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(windowtesting::overlappingControls(&w), QStringList{"Largo/Sopra"});
+    QCOMPARE(windowtesting::cutMenuItems(&w), QStringList());
+    // Qt's own sizing of a large menu font cuts the item.
+    menu->setStyle(nullptr);
+    QCOMPARE(windowtesting::cutMenuItems(&w), QStringList{"mnuDocumentazione \"documentazione\""});
 }
 
 void TestTestSupport::tickFiresOnlyAnEnabledTimer()

@@ -2,6 +2,8 @@
 
 #include "forms/commandbutton.h"
 #include "forms/formwidget.h"
+#include "forms/line.h"
+#include "forms/shape.h"
 #include "vbtimer.h"
 
 #include <QAbstractButton>
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -111,6 +114,30 @@ QStringList cutMenuItems(FormWidget *w)
                 out << QStringLiteral("%1 \"%2\"").arg(a->objectName(), text);
         }
         menu->hide();
+    }
+    return out;
+}
+
+QStringList overlappingControls(FormWidget *w)
+{
+    QList<QWidget *> shown;
+    for (QObject *c : w->controls()) {
+        auto *widget = qobject_cast<QWidget *>(c);
+        if (widget && !widget->isWindow() && widget->isVisibleTo(w) &&
+            !qobject_cast<Shape *>(widget) && !qobject_cast<Line *>(widget) &&
+            !qobject_cast<QTabWidget *>(widget))
+            shown.append(widget);
+    }
+    QStringList out;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            QWidget *a = shown.at(i);
+            QWidget *b = shown.at(j);
+            // Neighbours of a design may share an edge a rounded twip or two wide.
+            const QRect shared = a->geometry() & b->geometry();
+            if (a->parentWidget() == b->parentWidget() && shared.width() > 3 && shared.height() > 3)
+                out << a->objectName() + u'/' + b->objectName();
+        }
     }
     return out;
 }

@@ -29,6 +29,11 @@ QStringList cutTexts(FormWidget *w);
 // menu is opened and the ink of each item's row compared with its text's width.
 QStringList cutMenuItems(FormWidget *w);
 
+// The pairs of visible controls side by side in one container that cover a part of each
+// other, as "first/second"; not shapes and lines, which draw around others, nor tab strips,
+// which lie under their pages.
+QStringList overlappingControls(FormWidget *w);
+
 // The visible controls placed on the inner area of `w` that reach beyond it.
 QStringList controlsOutside(FormWidget *w);
 
