@@ -195,17 +195,35 @@ void TestFrmLab::apertura_data()
 {
     QTest::addColumn<int>("livello");
     QTest::addColumn<int>("larghezza");
-    for (int larghezza : {1024, 1920}) {
-        for (int livello : {2, 6, 15}) {
-            QTest::addRow("level %d at %d", livello, larghezza) << livello << larghezza;
-        }
-    }
+    // The picture's height in twips (the window less its menu bar, status bar and, in the
+    // running maze, its bottom frame), the cell side and the grid's origin, worked by hand:
+    // side = min(W \ (columns + 1), H \ (rows + 2)), origin = (size - side x count) \ 2.
+    QTest::addColumn<int>("altezza");
+    QTest::addColumn<int>("lato");
+    QTest::addColumn<int>("origineX");
+    QTest::addColumn<int>("origineY");
+    // 6 x 9: 15360 \ 10 = 1536, 10110 \ 8 = 1263; (15360 - 11367) \ 2, (10110 - 7578) \ 2.
+    QTest::newRow("level 2 at 1024") << 2 << 1024 << 10110 << 1263 << 1996 << 1266;
+    // 8 x 11: 15360 \ 12 = 1280, 9315 \ 10 = 931; (15360 - 10241) \ 2, (9315 - 7448) \ 2.
+    QTest::newRow("level 6 at 1024") << 6 << 1024 << 9315 << 931 << 2559 << 933;
+    // 15 x 20: 15360 \ 21 = 731, 9960 \ 17 = 585; (15360 - 11700) \ 2, (9960 - 8775) \ 2.
+    QTest::newRow("level 15 at 1024") << 15 << 1024 << 9960 << 585 << 1830 << 592;
+    // 28800 \ 10 = 2880, 14790 \ 8 = 1848; (28800 - 16632) \ 2, (14790 - 11088) \ 2.
+    QTest::newRow("level 2 at 1920") << 2 << 1920 << 14790 << 1848 << 6084 << 1851;
+    // 28800 \ 12 = 2400, 13995 \ 10 = 1399; (28800 - 15389) \ 2, (13995 - 11192) \ 2.
+    QTest::newRow("level 6 at 1920") << 6 << 1920 << 13995 << 1399 << 6705 << 1401;
+    // 28800 \ 21 = 1371, 14640 \ 17 = 861; (28800 - 17220) \ 2, (14640 - 12915) \ 2.
+    QTest::newRow("level 15 at 1920") << 15 << 1920 << 14640 << 861 << 5790 << 862;
 }
 
 void TestFrmLab::apertura()
 {
     QFETCH(int, livello);
     QFETCH(int, larghezza);
+    QFETCH(int, altezza);
+    QFETCH(int, lato);
+    QFETCH(int, origineX);
+    QFETCH(int, origineY);
     QScreen *su = schermo(larghezza);
     QVERIFY(su);
     frmLab &f = apri(livello, su);
@@ -230,12 +248,11 @@ void TestFrmLab::apertura()
     auto *pic = qobject_cast<PictureBox *>(w->control(QStringLiteral("pictureLabirinto")));
     const Geometria &g = f.motore().percorso.geometria;
     const Labirinto &lab = f.motore().labirinto;
-    const double pw = vbctl::measure(pic, vbctl::Measure::Width);
-    const double ph = vbctl::measure(pic, vbctl::Measure::Height);
-    QVERIFY(g.LatoCasella > 0);
-    QCOMPARE(g.LatoCasella, int(std::min(std::lround(pw) / (lab.Colonne() + 1),
-                                         std::lround(ph) / (lab.Righe() + 2))));
-    QVERIFY(std::abs(2 * g.OrigineX + g.LatoCasella * lab.Colonne() - pw) <= 2);
+    QCOMPARE(vbctl::measure(pic, vbctl::Measure::Width), larghezza * 15.0);
+    QCOMPARE(vbctl::measure(pic, vbctl::Measure::Height), double(altezza));
+    QCOMPARE(g.LatoCasella, lato);
+    QCOMPARE(g.OrigineX, origineX);
+    QCOMPARE(g.OrigineY, origineY);
     QVERIFY(twips::toPixelsRounded(g.OrigineY + g.LatoCasella * lab.Righe()) <= pic->height());
 
     const QImage shot = pic->grab().toImage();
