@@ -5,6 +5,8 @@
 
 #include "vbmath.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 Geometria calcolaGeometria(double larghezza, double altezza, int righe, int colonne)
@@ -20,17 +22,30 @@ Geometria calcolaGeometria(double larghezza, double altezza, int righe, int colo
     return g;
 }
 
+SpessoriCampione spessoriCampione(int n, int spessore)
+{
+    // Path and wall divisors of the seven combinations.
+    static constexpr std::array<std::array<int, 2>, 7> divisori = {{
+        {10, 10},
+        {5, 5},
+        {3, 3},
+        {3, 7},
+        {5, 10},
+        {7, 3},
+        {10, 5},
+    }};
+    const auto &d = divisori[static_cast<std::size_t>(std::clamp(spessore, 0, 6))];
+    return {n / d[0], n / d[1]};
+}
+
 void ImpostaSpessori(Spessori &spessori, int latoCasella, int spessore, double twipsPerPixel,
                      bool tessere)
 {
-    // Path and wall divisors of the seven combinations.
-    static constexpr int divisori[7][2] = {{10, 10}, {5, 5}, {3, 3}, {3, 7},
-                                           {5, 10},  {7, 3}, {10, 5}};
     const long long c = vb::intPart(latoCasella / twipsPerPixel);
     if (spessore >= 0 && spessore <= 6) {
-        spessori.SpessorePercorso =
-            static_cast<int>(vb::intPart(double(c) / divisori[spessore][0]));
-        spessori.SpessoreMuri = double(vb::intPart(double(c) / divisori[spessore][1]));
+        const SpessoriCampione s = spessoriCampione(static_cast<int>(c), spessore);
+        spessori.SpessorePercorso = s.percorso;
+        spessori.SpessoreMuri = s.muri;
     }
     spessori.SpessoreCasella =
         static_cast<int>(tessere ? c - c / 3 : c - static_cast<long long>(spessori.SpessoreMuri));

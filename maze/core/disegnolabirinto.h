@@ -15,6 +15,17 @@ struct Spessori
     int SpessoreCasella = 0;  // the pen that colours a whole cell along the path
 };
 
+// The path and wall widths, in pixels, that thickness combination `spessore` (0-6; others
+// count as the nearest) gives `n` pixels: n divided by the combination's two divisors. The
+// maze windows apply it to a cell, the settings window to its sample lines.
+struct SpessoriCampione
+{
+    int percorso = 0;
+    int muri = 0;
+    bool operator==(const SpessoriCampione &) const = default;
+};
+SpessoriCampione spessoriCampione(int n, int spessore);
+
 // Cell side and origin of a grid of righe x colonne centred on a surface of the given size
 // (twips): the side is the smaller of W \ (colonne + 1) and H \ (righe + 2).
 // SpessoreMuri is left at 0 (ImpostaSpessori sets it).

@@ -4,25 +4,6 @@
 
 #include <QLocale>
 
-#include <algorithm>
-#include <array>
-
-SpessoriCampione spessoriCampione(int n, int spessore)
-{
-    // Divisors of the path width and of the wall width.
-    static constexpr std::array<std::array<int, 2>, 7> divisori = {{
-        {10, 10},
-        {5, 5},
-        {3, 3},
-        {3, 7},
-        {5, 10},
-        {7, 3},
-        {10, 5},
-    }};
-    const auto &d = divisori[static_cast<std::size_t>(std::clamp(spessore, 0, 6))];
-    return {n / d[0], n / d[1]};
-}
-
 QString testoVelocita(int velocita)
 {
     // Numbers follow the language chosen, as they followed the regional settings: a decimal

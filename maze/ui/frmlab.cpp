@@ -18,7 +18,6 @@
 #include "forms/statusbar.h"
 #include "languagesupport.h"
 #include "pause.h"
-#include "stampafinestra.h"
 #include "translateform.h"
 #include "twips.h"
 #include "vbcolor.h"
@@ -160,14 +159,12 @@ void frmLab::scriviLivello()
 void frmLab::onActivate()
 {
     Trivanti &stato = m_app.stato;
-    if (m_finestra != FinestraLabirinto::Lab3)
+    if (livelloAdOgniAttivazione())
         scriviLivello();
     if (stato.LabirintoPronto)
         return;
-    if (m_finestra == FinestraLabirinto::Lab3)
+    if (!livelloAdOgniAttivazione())
         scriviLivello();
-    if (m_finestra == FinestraLabirinto::Lab1)
-        Timer1()->setEnabled(false);
     vbctl::setBackColor(widget(), vb::round(stato.ColoreSfondo));
 
     const DimensioniGriglia dim =
@@ -195,8 +192,6 @@ void frmLab::onActivate()
 
 void frmLab::impostaIngressi()
 {
-    if (m_finestra == FinestraLabirinto::Lab1)
-        return;
     const int modo = m_app.stato.ModalitaInput;
     VbTimer *t = Timer1();
     QObject *manuale = controllo(QStringLiteral("PictureScansioneManuale"));
@@ -251,8 +246,6 @@ void frmLab::InserisciArrivo(int immagine)
     vbctl::setMeasure(arrivo, Measure::Top, m_motore.partenzaArrivo.PosizioneArrivo[0]);
     vbctl::setMeasure(arrivo, Measure::Left, m_motore.partenzaArrivo.PosizioneArrivo[1]);
     arrivo->setPicture(m_app.window<FormArchivio>().Image2(immagine));
-    if (m_finestra == FinestraLabirinto::Lab0)
-        vbctl::setVisible(arrivo, true);
 }
 
 void frmLab::nuovoLabirinto()
@@ -266,48 +259,43 @@ void frmLab::nuovoLabirinto()
     m_motore.partenzaArrivo = nuovo->partenzaArrivo;
     // The path starts where the opening was made.
     p.tornaAllaPartenza(m_motore.partenzaArrivo);
-    if (m_finestra == FinestraLabirinto::Lab3) {
-        DisegnaLabirinto();
-        p.AzzeraVariabili();
-        InserisciArrivo(nuovo->ImmagineArrivo);
-    } else {
-        p.AzzeraVariabili();
-        p.InserisciPartenza();
-        InserisciArrivo(nuovo->ImmagineArrivo);
-        DisegnaLabirinto();
-    }
+    mostraNuovoLabirinto(nuovo->ImmagineArrivo);
     dopoGenerazione();
+}
+
+void frmLab::mostraNuovoLabirinto(int immagineArrivo)
+{
+    Percorso &p = m_motore.percorso;
+    p.AzzeraVariabili();
+    p.InserisciPartenza();
+    InserisciArrivo(immagineArrivo);
+    DisegnaLabirinto();
+}
+
+void frmLab::fermaPerNuovo()
+{
+    vbctl::setVisible(BottoneAvanti(), false);
 }
 
 void frmLab::mnuNuovo_Click()
 {
     if (!isLoaded())
         return;
-    const bool corsa = m_finestra == FinestraLabirinto::Lab1;
-    if (corsa)
-        Timer1()->setEnabled(false);
-    else
-        vbctl::setVisible(BottoneAvanti(), false);
+    fermaPerNuovo();
     m_motore.azzeraContatori();
     StatusBar1()->setPanelText(4, GetLangString(QStringLiteral("0023")) + QStringLiteral("0"));
     StatusBar1()->setPanelText(3, QStringLiteral("boing 0"));
-    if (corsa)
-        vbctl::setVisible(BottoneAvanti(), false);
     pictureLabirinto()->cls();
     primaDiGenerare();
     nuovoLabirinto();
     m_motore.percorso.InserisciPartenza();
-    if (m_finestra == FinestraLabirinto::Lab0) {
-        FormArchivio &archivio = m_app.window<FormArchivio>();
-        InserisciArrivo(scegliImmagineArrivo(m_app.random(), archivio.numeroImmagini()));
-    }
     fineNuovo();
 }
 
 void frmLab::fineNuovo()
 {
     const int modo = m_app.stato.ModalitaInput;
-    if (modo == 2 || (modo == 1 && m_finestra == FinestraLabirinto::Lab3))
+    if (modo == 2)
         Timer1()->setEnabled(true);
     if (modo == 1)
         RidisegnaRotazione();
@@ -318,8 +306,7 @@ void frmLab::mnuRicomincia_Click()
     if (!isLoaded())
         return;
     pictureLabirinto()->cls();
-    if (m_finestra == FinestraLabirinto::Lab0)
-        ImpostaSpessori();
+    primaDiRicominciare();
     DisegnaLabirinto();
     Percorso &p = m_motore.percorso;
     p.AzzeraVariabili();
@@ -338,8 +325,7 @@ void frmLab::mnuLinee_Click()
 {
     int &spessore = m_app.stato.Spessore;
     spessore = spessore + 1 >= 7 ? 0 : spessore + 1;
-    if (m_finestra != FinestraLabirinto::Lab0)
-        ImpostaSpessori();
+    ImpostaSpessori();
     mnuRicomincia_Click();
 }
 
@@ -378,11 +364,6 @@ void frmLab::stampa()
 
 void frmLab::stampaImmagine(QObject *sorgente)
 {
-    if (m_finestra == FinestraLabirinto::Lab0) {
-        // The fixed grid prints the window itself, in landscape, on the default printer.
-        StampaFinestra(widget(), QStringLiteral("Trivanti"));
-        return;
-    }
     m_app.window<frmStampa>().StampaFPB(sorgente, 10, 10, 100, 100, 2, QStringLiteral("Trivanti"),
                                         10);
 }

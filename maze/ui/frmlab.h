@@ -84,8 +84,18 @@ protected:
     // Around the building of a new maze (frmLab0 picks its wall picture, frmLab1 its lives).
     virtual void primaDiGenerare() {}
     virtual void dopoGenerazione() {}
+    // What stops before a new maze: the next-maze button goes.
+    virtual void fermaPerNuovo();
+    // A new maze on screen: start, goal picture and walls, in the window's order.
+    virtual void mostraNuovoLabirinto(int immagineArrivo);
     // The end of a new maze: timers and the scanning highlight.
     virtual void fineNuovo();
+    // Before "Ricomincia" draws the maze again.
+    virtual void primaDiRicominciare() {}
+    // The level shows in the status bar at each activation, not only with a new maze.
+    virtual bool livelloAdOgniAttivazione() const { return true; }
+    // The keys and the scanning controls of the user's input mode.
+    virtual void impostaIngressi();
     // Draws the maze and the path on a white background and prints them.
     virtual void stampa();
     // The print window for a picture box; frmLab0 prints the window itself instead.
@@ -93,7 +103,7 @@ protected:
 
     // The line widths for this window's cell side and the user's thickness combination.
     void ImpostaSpessori();
-    void InserisciArrivo(int immagine);
+    virtual void InserisciArrivo(int immagine);
     void sfondoLabirinto(long long colore);
     void DisegnaConLinee();
     void scriviLivello();
@@ -112,7 +122,6 @@ protected:
 
 private:
     void nuovoLabirinto();
-    void impostaIngressi();
 
     TrivantiApp &m_app;
     FinestraLabirinto m_finestra;

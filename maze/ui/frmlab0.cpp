@@ -1,6 +1,7 @@
 #include "frmlab0.h"
 
 #include "formarchivio.h"
+#include "partenzaarrivo.h"
 #include "trivantiapp.h"
 
 #include "forms/commandbutton.h"
@@ -9,6 +10,7 @@
 #include "forms/picturebox.h"
 #include "forms/statusbar.h"
 #include "languagesupport.h"
+#include "stampafinestra.h"
 #include "vbmath.h"
 
 #include <QAction>
@@ -61,6 +63,30 @@ void frmLab0::primaDiGenerare()
 {
     if (UsaLinee)
         IndiceMuro = app().random().between(0, app().window<FormArchivio>().numeroMuri() - 1);
+}
+
+void frmLab0::fineNuovo()
+{
+    // A second goal picture, drawn after the start.
+    InserisciArrivo(
+        scegliImmagineArrivo(app().random(), app().window<FormArchivio>().numeroImmagini()));
+    frmLab::fineNuovo();
+}
+
+void frmLab0::primaDiRicominciare()
+{
+    ImpostaSpessori();
+}
+
+void frmLab0::InserisciArrivo(int immagine)
+{
+    frmLab::InserisciArrivo(immagine);
+    vbctl::setVisible(controllo(QStringLiteral("Image2")), true);
+}
+
+void frmLab0::stampaImmagine(QObject *)
+{
+    StampaFinestra(widget(), QStringLiteral("Trivanti"));
 }
 
 int frmLab0::numeroTessere() const

@@ -24,7 +24,12 @@ protected:
     void DisegnaLabirinto() override;
     bool tessere() const override { return !UsaLinee; }
     void primaDiGenerare() override;
+    void fineNuovo() override;
+    void primaDiRicominciare() override;
+    void InserisciArrivo(int immagine) override;
     void stampa() override;
+    // The fixed grid prints the window itself, in landscape, on the default printer.
+    void stampaImmagine(QObject *sorgente) override;
 
 private:
     void togliTessere();

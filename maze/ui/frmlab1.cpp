@@ -89,6 +89,7 @@ void frmLab1::mnuPausa_Click()
 
 void frmLab1::disponi(double larghezza, double altezza)
 {
+    Timer1()->setEnabled(false);
     m_corsa.impostaFinestra();
     QObject *pic = controllo(QStringLiteral("pictureLabirinto"));
     QObject *sotto = controllo(QStringLiteral("FrameSotto"));
@@ -114,6 +115,12 @@ void frmLab1::disponi(double larghezza, double altezza)
 void frmLab1::dopoGenerazione()
 {
     m_corsa.labirintoGenerato();
+}
+
+void frmLab1::fermaPerNuovo()
+{
+    Timer1()->setEnabled(false);
+    frmLab::fermaPerNuovo();
 }
 
 void frmLab1::fineNuovo()

@@ -25,7 +25,10 @@ protected:
     void creaControlli(FormWidget *w) override;
     void disponi(double larghezza, double altezza) override;
     void dopoGenerazione() override;
+    void fermaPerNuovo() override;
     void fineNuovo() override;
+    // The run is steered by the arrow keys alone: no scanning controls.
+    void impostaIngressi() override {}
     void vitaPersa() override;
     void Form_KeyUp(int keyCode) override;
     void Timer1_Timer() override;

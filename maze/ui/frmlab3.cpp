@@ -2,7 +2,9 @@
 
 #include "forms/commandbutton.h"
 #include "forms/controls.h"
+#include "trivantiapp.h"
 #include "vbmath.h"
+#include "vbtimer.h"
 
 using vbctl::Measure;
 
@@ -26,4 +28,18 @@ void frmLab3::disponi(double larghezza, double altezza)
         vbctl::setMeasure(premio, Measure::Top,
                           vbctl::measure(avanti, Measure::Top) + static_cast<double>(meta));
     }
+}
+
+void frmLab3::mostraNuovoLabirinto(int immagineArrivo)
+{
+    DisegnaLabirinto();
+    motore().percorso.AzzeraVariabili();
+    InserisciArrivo(immagineArrivo);
+}
+
+void frmLab3::fineNuovo()
+{
+    if (app().stato.ModalitaInput == 1)
+        Timer1()->setEnabled(true);
+    frmLab::fineNuovo();
 }

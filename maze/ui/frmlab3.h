@@ -13,4 +13,10 @@ public:
 
 protected:
     void disponi(double larghezza, double altezza) override;
+    // The level shows with each new maze: its grid grows with the level.
+    bool livelloAdOgniAttivazione() const override { return false; }
+    // The walls first, then the goal; the start comes with the path.
+    void mostraNuovoLabirinto(int immagineArrivo) override;
+    // Manual scanning keeps its timer running, to hold the focus on its control.
+    void fineNuovo() override;
 };
