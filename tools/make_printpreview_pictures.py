@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """Draws the print window's pictures: the printer shown before a preview exists and the
 magnifying-glass pointer over the preview sheet. Output: printpreview/ui/pictures/."""
 import os

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """Writes Trivanti's two documents into maze/data/: trivanti.pdf, the guide for the adult
 (opened from the level menu), and documento.pdf, the program's sheet (opened from the about
 window). Their texts are tools/docs/trivanti.md and tools/docs/documento.md, in a small part

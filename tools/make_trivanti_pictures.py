@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """Draws the pictures of Trivanti's splash, level menu and about window into maze/data/immagini/:
 flat bright shapes with a dark outline, drawn four times larger and scaled down so the
 edges are smooth. Needs python3-pil (Debian)."""
