@@ -1,6 +1,6 @@
 #include "avvio.h"
-#include "fileprova.h"
 #include "lacunetto.h"
+#include "testfiles.h"
 
 #include "singleinstance.h"
 
@@ -80,7 +80,7 @@ void TestAvvio::firstStartMakesTheRootAndItsReadme()
     QCOMPARE(stato.TextsFolder, m_temp->filePath("programma/testilacunetto"));
     QCOMPARE(stato.StartText, QString());
     // The root lies in a configuration folder that did not exist either.
-    QCOMPARE(leggiFile(radice() + "/leggimi.txt"), kLeggimi);
+    QCOMPARE(testfiles::readFile(radice() + "/leggimi.txt"), kLeggimi);
     QCOMPARE(static_cast<const Impostazioni &>(stato), Impostazioni{});
     QVERIFY(!QFile::exists(stato.SettingsFile));
     QVERIFY(m_messaggi.isEmpty());
@@ -97,14 +97,14 @@ void TestAvvio::readmeOnlyWhenMissing()
 {
     QFETCH(bool, leggimiPresente);
     QVERIFY(QDir().mkpath(radice()));
-    scriviFile(radice() + "/altro.ini", "x");
+    testfiles::writeFile(radice() + "/altro.ini", "x");
     if (leggimiPresente)
-        scriviFile(radice() + "/leggimi.txt", "mio\r\n");
+        testfiles::writeFile(radice() + "/leggimi.txt", "mio\r\n");
     Lacunetto stato;
     QVERIFY(Main(stato, ambiente()));
-    QCOMPARE(leggiFile(radice() + "/leggimi.txt"),
+    QCOMPARE(testfiles::readFile(radice() + "/leggimi.txt"),
              leggimiPresente ? QByteArray("mio\r\n") : kLeggimi);
-    QCOMPARE(leggiFile(radice() + "/altro.ini"), QByteArray("x"));
+    QCOMPARE(testfiles::readFile(radice() + "/altro.ini"), QByteArray("x"));
 }
 
 void TestAvvio::settingsFolderFromTheCommandLine_data()
@@ -125,7 +125,8 @@ void TestAvvio::settingsFolderFromTheCommandLine()
     const QString attesa = m_temp->filePath(cartella).remove(QRegularExpression("/$"));
     QCOMPARE(stato.SettingsFolder, attesa);
     QCOMPARE(stato.TextsFolder, QString("/testi"));
-    QCOMPARE(leggiFile(attesa + "/leggimi.txt"), creata ? kLeggimi : QByteArray("<missing>"));
+    QCOMPARE(testfiles::readFile(attesa + "/leggimi.txt"),
+             creata ? kLeggimi : QByteArray("<missing>"));
     QVERIFY(!QFileInfo::exists(radice()));
 }
 
@@ -133,8 +134,8 @@ void TestAvvio::readsTheSettingsFromTheChosenFolder()
 {
     const QString cartella = m_temp->filePath("imp");
     QVERIFY(QDir().mkpath(cartella));
-    scriviFile(cartella + "/lacunetto2.ini",
-               "Verdana\r\n 14\r\narial\r\n 10\r\nsuoni non attivi\r\n");
+    testfiles::writeFile(cartella + "/lacunetto2.ini",
+                         "Verdana\r\n 14\r\narial\r\n 10\r\nsuoni non attivi\r\n");
     Lacunetto stato;
     QVERIFY(Main(stato, ambiente({"\"ignored\"", "I=" + cartella, "S=storia.txt"})));
     QCOMPARE(static_cast<const Impostazioni &>(stato),
@@ -181,7 +182,7 @@ void TestAvvio::exitQuestion()
     QCOMPARE(m_messaggi.size(), 1);
     QCOMPARE(m_messaggi[0],
              std::make_tuple(QString("Vuoi uscire dal programma?"), 36, QString("Lacunetto")));
-    QCOMPARE(leggiFile(stato.SettingsFile),
+    QCOMPARE(testfiles::readFile(stato.SettingsFile),
              QByteArray("arial\r\n 12\r\narial\r\n 20\r\nsuoni non attivi\r\n"));
 }
 

@@ -1,5 +1,5 @@
 #include "commdlgs.h"
-#include "fileprova.h"
+#include "testfiles.h"
 
 #include "fonts.h"
 
@@ -85,8 +85,8 @@ QStringList nomiMostrati(QFileDialog *dialogo)
 void TestCommDlgs::openDialogForReal()
 {
     QTemporaryDir temp;
-    scriviFile(temp.filePath("STORIA.TXT"), "x");
-    scriviFile(temp.filePath("note.md"), "x");
+    testfiles::writeFile(temp.filePath("STORIA.TXT"), "x");
+    testfiles::writeFile(temp.filePath("note.md"), "x");
     QVERIFY(QDir(temp.path()).mkdir("sotto"));
     QWidget owner;
     owner.show();
@@ -124,7 +124,7 @@ void TestCommDlgs::openDialogForReal()
 void TestCommDlgs::openDialogCancelled()
 {
     QTemporaryDir temp;
-    scriviFile(temp.filePath("storia.txt"), "x");
+    testfiles::writeFile(temp.filePath("storia.txt"), "x");
     QWidget owner;
     owner.show();
     quandoAperto<QFileDialog>([](QFileDialog *d) { d->reject(); });

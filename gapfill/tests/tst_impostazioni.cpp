@@ -1,6 +1,6 @@
-#include "fileprova.h"
 #include "impostazioni.h"
 #include "lacunetto.h"
+#include "testfiles.h"
 
 #include "fonts.h"
 
@@ -100,7 +100,7 @@ void TestImpostazioni::read()
     QFETCH(QByteArray, dati);
     QFETCH(Impostazioni, attese);
     const QString cartella = m_temp->path();
-    scriviFile(cartella + "/lacunetto2.ini", dati);
+    testfiles::writeFile(cartella + "/lacunetto2.ini", dati);
     Lacunetto stato = statoIn(cartella);
     stato.SoundOn = !attese.SoundOn; // every value must come from the file
     stato.TextFontSize = 99;
@@ -113,11 +113,11 @@ void TestImpostazioni::writesTheExactBytes()
     Lacunetto stato = statoIn(m_temp->path());
     static_cast<Impostazioni &>(stato) = {"Comic Sans MS", 14, "Caff\u00e8", 9, false};
     QVERIFY(stato.WriteSettings());
-    QCOMPARE(leggiFile(m_temp->filePath("lacunetto2.ini")),
+    QCOMPARE(testfiles::readFile(m_temp->filePath("lacunetto2.ini")),
              QByteArray("Comic Sans MS\r\n 14\r\nCaff\xe8\r\n 9\r\nsuoni non attivi\r\n"));
     static_cast<Impostazioni &>(stato) = {};
     QVERIFY(stato.WriteSettings());
-    QCOMPARE(leggiFile(m_temp->filePath("lacunetto2.ini")),
+    QCOMPARE(testfiles::readFile(m_temp->filePath("lacunetto2.ini")),
              QByteArray("arial\r\n 12\r\narial\r\n 12\r\nsuoni attivi\r\n"));
 }
 
@@ -146,26 +146,28 @@ void TestImpostazioni::missingFileGivesTheDefaults()
 
 void TestImpostazioni::fileNameFoundWithoutRegardToCase()
 {
-    scriviFile(m_temp->filePath("Lacunetto2.INI"), "a\r\n 8\r\nb\r\n 9\r\nsuoni attivi\r\n");
+    testfiles::writeFile(m_temp->filePath("Lacunetto2.INI"),
+                         "a\r\n 8\r\nb\r\n 9\r\nsuoni attivi\r\n");
     Lacunetto stato = statoIn(m_temp->path());
     stato.ReadSettings();
     QCOMPARE(stato.TextFontSize, 8);
     stato.TextFontSize = 20;
     QVERIFY(stato.WriteSettings());
     QCOMPARE(QDir(m_temp->path()).entryList(QDir::Files), QStringList{"Lacunetto2.INI"});
-    QVERIFY(leggiFile(m_temp->filePath("Lacunetto2.INI")).startsWith("a\r\n 20\r\n"));
+    QVERIFY(testfiles::readFile(m_temp->filePath("Lacunetto2.INI")).startsWith("a\r\n 20\r\n"));
 }
 
 void TestImpostazioni::hugeFileIsReadOnlyAsFarAsNeeded()
 {
     QByteArray nome(impostazioni::kMaxBytes + 10, 'x');
-    scriviFile(m_temp->filePath("lacunetto2.ini"), nome + "\r\n 12\r\nb\r\n 9\r\nsuoni attivi\r\n");
+    testfiles::writeFile(m_temp->filePath("lacunetto2.ini"),
+                         nome + "\r\n 12\r\nb\r\n 9\r\nsuoni attivi\r\n");
     Lacunetto stato = statoIn(m_temp->path());
     stato.ReadSettings();
     QCOMPARE(static_cast<const Impostazioni &>(stato), kPredefinite);
 
-    scriviFile(m_temp->filePath("lacunetto2.ini"),
-               "a\r\n 8\r\nb\r\n 9\r\nsuoni attivi\r\n" + QByteArray(20'000'000, 'z'));
+    testfiles::writeFile(m_temp->filePath("lacunetto2.ini"),
+                         "a\r\n 8\r\nb\r\n 9\r\nsuoni attivi\r\n" + QByteArray(20'000'000, 'z'));
     stato.ReadSettings();
     QCOMPARE(static_cast<const Impostazioni &>(stato), (Impostazioni{"a", 8, "b", 9, true}));
 }
@@ -183,7 +185,7 @@ void TestImpostazioni::failedWriteKeepsTheOldFile()
     const QString cartella = m_temp->filePath("imp");
     QVERIFY(QDir().mkdir(cartella));
     const QByteArray vecchio = "vecchio\r\n 10\r\nvecchio\r\n 10\r\nsuoni attivi\r\n";
-    scriviFile(cartella + "/lacunetto2.ini", vecchio);
+    testfiles::writeFile(cartella + "/lacunetto2.ini", vecchio);
     Lacunetto stato = statoIn(solaLettura ? cartella : cartella + "/manca");
     stato.TextFontName = "nuovo";
     if (solaLettura) {
@@ -195,7 +197,7 @@ void TestImpostazioni::failedWriteKeepsTheOldFile()
     QVERIFY(
         QFile::setPermissions(cartella, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(!scritto);
-    QCOMPARE(leggiFile(cartella + "/lacunetto2.ini"), vecchio);
+    QCOMPARE(testfiles::readFile(cartella + "/lacunetto2.ini"), vecchio);
     QCOMPARE(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"lacunetto2.ini"});
 }

@@ -1,7 +1,7 @@
 #include "avvio.h"
 #include "vascorel2.h"
 
-#include "fileprova.h"
+#include "testfiles.h"
 
 #include "fileprobe.h"
 #include "randomsource.h"
@@ -75,25 +75,25 @@ void TestAvvio::settingsRoot()
     QFETCH(QByteArray, expected);
     if (rootExists) {
         QVERIFY(QDir().mkpath(radice()));
-        scrivi(radice() + "/altro.ini", "resta");
+        testfiles::writeFile(radice() + "/altro.ini", "resta");
     }
     if (readme != "<none>")
-        scrivi(radice() + "/Leggimi.TXT", readme);
+        testfiles::writeFile(radice() + "/Leggimi.TXT", readme);
 
     Vascorel2 stato(m_random, m_suoni, QString(), radice());
     QVERIFY(Main(stato, ambiente()));
     const QString percorso = readme != "<none>" ? "/Leggimi.TXT" : "/leggimi.txt";
-    QCOMPARE(leggi(radice() + percorso), expected);
+    QCOMPARE(testfiles::readFile(radice() + percorso), expected);
     // Start-up writes no settings file and leaves other files alone.
     QVERIFY(!QFile::exists(radice() + "/vascorel2.INI"));
     if (rootExists)
-        QCOMPARE(leggi(radice() + "/altro.ini"), QByteArray("resta"));
+        QCOMPARE(testfiles::readFile(radice() + "/altro.ini"), QByteArray("resta"));
 }
 
 void TestAvvio::readsTheSettingsAndSwitchesSoundsOn()
 {
     QVERIFY(QDir().mkpath(radice()));
-    scrivi(radice() + "/vascorel2.ini", " 255 \r\n 3\r\n 7\r\nvero\r\n");
+    testfiles::writeFile(radice() + "/vascorel2.ini", " 255 \r\n 3\r\n 7\r\nvero\r\n");
     Vascorel2 stato(m_random, m_suoni, QString(), radice());
     stato.SoundOn = false;
     QVERIFY(Main(stato, ambiente()));

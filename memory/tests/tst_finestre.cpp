@@ -4,11 +4,11 @@
 #include "vascorel2app.h"
 
 #include "clsresize.h"
-#include "fileprova.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "programenvironment.h"
+#include "testfiles.h"
 #include "vbcolor.h"
 #include "windowtesting.h"
 
@@ -281,7 +281,8 @@ void TestFinestre::allArchivesHidesPreviewsAndArchiveBar()
     // Leaving and coming back keeps it ticked, with nothing to preview.
     qobject_cast<QAction *>(c(w, "mnuTorna"))->trigger();
     windowtesting::flushEvents();
-    QCOMPARE(leggi(fileImpostazioni()), QByteArray(" 16777152 \r\n 10\r\n 5\r\nvero\r\n"));
+    QCOMPARE(testfiles::readFile(fileImpostazioni()),
+             QByteArray(" 16777152 \r\n 10\r\n 5\r\nvero\r\n"));
     w = apriConfigurazione();
     tutti = qobject_cast<QCheckBox *>(c(w, "Check1"));
     QVERIFY(tutti->isChecked());
@@ -327,7 +328,8 @@ void TestFinestre::returnNoKeepsWindowYesWritesAndShowsMenuInColour()
     qobject_cast<QAction *>(c(w, "mnuTorna"))->trigger();
     windowtesting::flushEvents();
     QVERIFY(!m_app->window<FormConfigurazione>().isLoaded());
-    QCOMPARE(leggi(fileImpostazioni()), QByteArray(" 255 \r\n 10\r\n 1\r\nfalso\r\n"));
+    QCOMPARE(testfiles::readFile(fileImpostazioni()),
+             QByteArray(" 255 \r\n 10\r\n 1\r\nfalso\r\n"));
     FormWidget *menu = m_app->window<FormMenu>().widget();
     QCOMPARE(sfondo(menu->clientArea()), QColor(Qt::red));
     QCOMPARE(sfondo(qobject_cast<QWidget *>(c(menu, "Check1"))), QColor(Qt::red));
@@ -384,7 +386,7 @@ void TestFinestre::unwritableSettingsStillReturnToMenu()
 {
     // The settings root is a file: nothing can be written under it.
     QDir(m_env->settingsRoot()).removeRecursively();
-    scrivi(m_env->settingsRoot(), "x");
+    testfiles::writeFile(m_env->settingsRoot(), "x");
     FormWidget *w = apriConfigurazione();
     qobject_cast<QRadioButton *>(c(w, "Option4", 10))->click();
     qobject_cast<QAction *>(c(w, "mnuTorna"))->trigger();

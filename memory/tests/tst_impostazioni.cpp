@@ -1,6 +1,6 @@
 #include "vascorel2.h"
 
-#include "fileprova.h"
+#include "testfiles.h"
 
 #include "randomsource.h"
 #include "sound.h"
@@ -120,7 +120,7 @@ void TestImpostazioni::readAndWriteBack()
     const QString radice = m_temp->path();
     const QString percorso = radice + "/vascorel2.INI";
     if (file != "<none>")
-        scrivi(percorso, file);
+        testfiles::writeFile(percorso, file);
     Vascorel2 stato(m_random, m_suoni, QString(), radice);
     // Values a failed read must not leave behind.
     stato.BackColorSetting = 1;
@@ -136,7 +136,7 @@ void TestImpostazioni::readAndWriteBack()
         QVERIFY(!QFile::exists(percorso)); // reading writes nothing
 
     QVERIFY(stato.WriteSettings());
-    QCOMPARE(leggi(percorso), written);
+    QCOMPARE(testfiles::readFile(percorso), written);
     Vascorel2 riletto(m_random, m_suoni, QString(), radice);
     riletto.ReadSettings();
     QCOMPARE(riletto.BackColorSetting, colour);
@@ -148,7 +148,7 @@ void TestImpostazioni::readAndWriteBack()
 void TestImpostazioni::fileFoundInAnyCase()
 {
     const QString radice = m_temp->path();
-    scrivi(radice + "/VASCOREL2.ini", " 255 \r\n 3\r\n 7\r\nfalso\r\n");
+    testfiles::writeFile(radice + "/VASCOREL2.ini", " 255 \r\n 3\r\n 7\r\nfalso\r\n");
     Vascorel2 stato(m_random, m_suoni, QString(), radice);
     stato.ReadSettings();
     QCOMPARE(stato.DisplaySpeed, 3);
@@ -156,7 +156,8 @@ void TestImpostazioni::fileFoundInAnyCase()
     QVERIFY(stato.WriteSettings());
     // The same file is rewritten; no second one appears beside it.
     QCOMPARE(QDir(radice).entryList(QDir::Files), QStringList{"VASCOREL2.ini"});
-    QCOMPARE(leggi(radice + "/VASCOREL2.ini"), QByteArray(" 255 \r\n 4\r\n 7\r\nfalso\r\n"));
+    QCOMPARE(testfiles::readFile(radice + "/VASCOREL2.ini"),
+             QByteArray(" 255 \r\n 4\r\n 7\r\nfalso\r\n"));
 }
 
 void TestImpostazioni::writeMakesTheRoot()
@@ -164,18 +165,19 @@ void TestImpostazioni::writeMakesTheRoot()
     const QString radice = m_temp->filePath("a/b/Impostazioni");
     Vascorel2 stato(m_random, m_suoni, QString(), radice);
     QVERIFY(stato.WriteSettings());
-    QCOMPARE(leggi(radice + "/vascorel2.INI"), QByteArray(" 16777152 \r\n 10\r\n 1\r\nfalso\r\n"));
+    QCOMPARE(testfiles::readFile(radice + "/vascorel2.INI"),
+             QByteArray(" 16777152 \r\n 10\r\n 1\r\nfalso\r\n"));
 }
 
 void TestImpostazioni::unwritableRootKeepsTheSettings()
 {
     // The root would have to lie inside a file.
-    scrivi(m_temp->filePath("file"), "x");
+    testfiles::writeFile(m_temp->filePath("file"), "x");
     Vascorel2 stato(m_random, m_suoni, QString(), m_temp->filePath("file/Impostazioni"));
     stato.DisplaySpeed = 7;
     QVERIFY(!stato.WriteSettings());
     QCOMPARE(stato.DisplaySpeed, 7);
-    QCOMPARE(leggi(m_temp->filePath("file")), QByteArray("x"));
+    QCOMPARE(testfiles::readFile(m_temp->filePath("file")), QByteArray("x"));
 }
 
 void TestImpostazioni::colourTable()
@@ -202,7 +204,7 @@ void TestImpostazioni::picturePathsInAnyCase()
 {
     const QString programma = m_temp->path();
     QVERIFY(QDir().mkpath(programma + "/ArchiviImmagini/3"));
-    scrivi(programma + "/ArchiviImmagini/3/12.JPG", "x");
+    testfiles::writeFile(programma + "/ArchiviImmagini/3/12.JPG", "x");
     Vascorel2 stato(m_random, m_suoni, programma, QString());
     QCOMPARE(stato.picturePath(3, 12), programma + "/ArchiviImmagini/3/12.JPG");
     // A missing picture is named where it would lie.
