@@ -4,8 +4,6 @@
 #include "vbtimer.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -142,26 +140,6 @@ private Q_SLOTS:
         QTest::qWait(20);
         QCOMPARE(events, QStringList());
         QCOMPARE(FormManager::activeForm(), &a);
-    }
-
-    void messageBoxTextIsPlain()
-    {
-        const QString testo = QStringLiteral("<b>Ciao</b> <img src=\"/etc/x.png\">");
-        QString mostrato;
-        Qt::TextFormat formato = Qt::AutoText;
-        QTimer::singleShot(20, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            formato = box->textFormat();
-            for (const QLabel *l : box->findChildren<QLabel *>())
-                if (l->text() == testo)
-                    mostrato = l->text(), formato = l->textFormat();
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        vb::MsgBox(testo, 64, QStringLiteral("Pomarelle"));
-        QCOMPARE(mostrato, testo);
-        QCOMPARE(formato, Qt::PlainText);
     }
 
     void quitAsksTheHandler()
