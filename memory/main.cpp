@@ -1,8 +1,5 @@
-#include "avvio.h"
-#include "formavvio.h"
 #include "vascorel2app.h"
 
-#include "fileprobe.h"
 #include "fonts.h"
 #include "paths.h"
 #include "qttranslations.h"
@@ -27,13 +24,7 @@ int main(int argc, char *argv[])
     vascorel::Vascorel2App app(std::move(servizi));
 
     SingleInstance copia(QStringLiteral("vascorel2"));
-    vascorel::AmbienteAvvio ambiente;
-    ambiente.altraCopiaInEsecuzione = !copia.tryLock();
-    ambiente.FileExists = &FileExists;
-    if (!vascorel::Main(app.stato, ambiente)) {
-        vascorel::mostra(vascorel::messaggioCopiaAvviata());
+    if (!vascorel::avvia(app, !copia.tryLock()))
         return 0;
-    }
-    app.window<vascorel::FormAvvio>().show();
     return QApplication::exec();
 }

@@ -40,6 +40,17 @@ Control etichetta(const QString &nome, double left, double top, double width, do
     return c;
 }
 
+// The file each picture frame was last filled from.
+constexpr const char *kFile = "vascorel2File";
+
+// The frame's picture read from its file at the size the frame draws it, inside its line.
+void leggiImmagine(ImageBox *box)
+{
+    QImageReader lettore(box->property(kFile).toString());
+    lettore.setScaledSize(box->size() - QSize(2, 2));
+    box->setPicture(lettore.read());
+}
+
 } // namespace
 
 FormGioco::FormGioco(const QString &name, Vascorel2App &app, int iconaTop, int primoPosto)
@@ -139,6 +150,12 @@ void FormGioco::onLoad()
 void FormGioco::onActivate()
 {
     Finestra::onActivate();
+    // The first exercise was read at load, on the smaller window: read again at full size.
+    for (QObject *o : widget()->controls()) {
+        auto *box = qobject_cast<ImageBox *>(o);
+        if (box && box->property(kFile).isValid() && !box->picture().isNull())
+            leggiImmagine(box);
+    }
     m_slotSpacing = static_cast<int>(vb::round(vbctl::measure(Image2(1), vbctl::Measure::Left) -
                                                vbctl::measure(Image2(0), vbctl::Measure::Left)));
 }
@@ -202,9 +219,8 @@ QWidget *FormGioco::cursore() const
 
 void FormGioco::caricaImmagine(ImageBox *box, int archive, int picture)
 {
-    QImageReader lettore(m_app.stato.picturePath(archive, picture));
-    lettore.setScaledSize(box->size() - QSize(2, 2));
-    box->setPicture(lettore.read());
+    box->setProperty(kFile, m_app.stato.picturePath(archive, picture));
+    leggiImmagine(box);
 }
 
 VbTimer *FormGioco::Timer1() const
