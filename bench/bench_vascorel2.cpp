@@ -15,8 +15,6 @@
 #include "fonts.h"
 #include "forms/formwidget.h"
 #include "qttranslations.h"
-#include "randomsource.h"
-#include "sound.h"
 #include "vbtimer.h"
 
 #include <QApplication>
@@ -71,12 +69,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     installFontSubstitutions();
     useQtTranslations(QString());
-    vascorel::Vascorel2App::Services servizi;
-    servizi.random = std::make_unique<ClockRandom>();
-    servizi.soundSink = makeSoundChannel();
-    servizi.musicDevice = makeMusicDevice();
-    servizi.programFolder = QStringLiteral(VASCOREL2_FOLDER);
-    vascorel::Vascorel2App app(std::move(servizi));
+    vascorel::Vascorel2App app(ProgramApp::Services::running(QStringLiteral(VASCOREL2_FOLDER)));
     if (!vascorel::avvia(app, false))
         return 1;
     auto &avvio = app.window<vascorel::FormAvvio>();

@@ -3,9 +3,7 @@
 #include "fonts.h"
 #include "paths.h"
 #include "qttranslations.h"
-#include "randomsource.h"
 #include "singleinstance.h"
-#include "sound.h"
 
 #include <QApplication>
 
@@ -16,12 +14,7 @@ int main(int argc, char *argv[])
     // Italian only: the message boxes' buttons read "Sì" and "No".
     useQtTranslations(QString());
 
-    vascorel::Vascorel2App::Services servizi;
-    servizi.random = std::make_unique<ClockRandom>();
-    servizi.soundSink = makeSoundChannel();
-    servizi.musicDevice = makeMusicDevice();
-    servizi.programFolder = paths::programFolder();
-    vascorel::Vascorel2App app(std::move(servizi));
+    vascorel::Vascorel2App app(ProgramApp::Services::running(paths::programFolder()));
 
     SingleInstance copia(QStringLiteral("vascorel2"));
     if (!vascorel::avvia(app, !copia.tryLock()))
