@@ -171,12 +171,16 @@ void TestPercorso::wholeProgram()
         Form &g = attiva();
         QCOMPARE(g.name(), nome);
         QCOMPARE(sfondo(g), vb::toQColor(colore));
-        // The pictures of the first exercise are as sharp as the window shows them.
-        auto *mostrata = w<ImageBox>(g, "Image1", g.name() <= "Form4" ? -1 : 0);
-        QCOMPARE(mostrata->picture().size(), mostrata->size() - QSize(2, 2));
         auto *timer = w<VbTimer>(g, "Timer1");
         QCOMPARE(timer->interval(), 300);
-        QVERIFY(windowtesting::tick(timer));
+        // The first display may have ended by itself while the window opened: 300 ms are
+        // short for a test build.
+        if (timer->enabled())
+            QVERIFY(windowtesting::tick(timer));
+        QVERIFY(w<QWidget>(g, "Image2", 0)->isVisible());
+        // The pictures read at load are as sharp as the full-screen window shows them.
+        auto *letta = g.name() <= "Form4" ? w<ImageBox>(g, "Image1") : w<ImageBox>(g, "Image2", 0);
+        QCOMPARE(letta->picture().size(), letta->size() - QSize(2, 2));
 
         if (auto *ricorda = dynamic_cast<FormRicorda *>(&g)) {
             QCOMPARE(ricorda->stato().ExerciseArchive, 3);

@@ -1,6 +1,5 @@
 #include "formgioco.h"
 
-#include "formmenu.h"
 #include "giochi.h"
 #include "vascorel2app.h"
 
@@ -9,7 +8,6 @@
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "keycodes.h"
-#include "messagebox.h"
 #include "vbmath.h"
 #include "vbtimer.h"
 #include "windowhelpers.h"
@@ -246,11 +244,7 @@ void FormGioco::mnuInforma_Click()
 
 void FormGioco::mnuEsci_Click()
 {
-    if (vb::MsgBox(QStringLiteral("Vuoi tornare al menù?"), 20, QStringLiteral("Vascorel 2")) !=
-        vb::vbYes)
-        return;
-    m_app.window<FormMenu>().show();
-    unload();
+    tornaAlMenu();
 }
 
 } // namespace vascorel
