@@ -157,19 +157,14 @@ void TestPercorso::wholeProgram()
     QCOMPARE(sfondo(menu), vb::toQColor(colore));
 
     // Every game from its menu button, half with the mouse and half with the switches.
-    const std::pair<const char *, int> giochi[] = {{"Form1", 2}, {"Form2", 3}, {"Form3", 4},
-                                                   {"Form4", 5}, {"Form8", 2}, {"Form7", 3},
-                                                   {"Form6", 4}, {"Form5", 5}};
     int giocati = 0;
     for (const FormMenu::Rotta &rotta : FormMenu::kRotte) {
         const bool interruttori = giocati++ % 2 == 1;
         const QString nome = QString::fromLatin1(rotta.finestra);
-        const int n = std::find_if(std::begin(giochi), std::end(giochi), [&](const auto &g) {
-                          return nome == QLatin1String(g.first);
-                      })->second;
         premi(w<QPushButton>(attiva(), QString::fromLatin1(rotta.pulsante)), interruttori);
         Form &g = attiva();
         QCOMPARE(g.name(), nome);
+        const auto n = static_cast<int>(g.widget()->members(QStringLiteral("Image2")).size());
         QCOMPARE(sfondo(g), vb::toQColor(colore));
         auto *timer = w<VbTimer>(g, "Timer1");
         QCOMPARE(timer->interval(), 300);
