@@ -215,6 +215,21 @@ void TestPercorso::wholeProgram()
     QCOMPARE(giocati, 8);
     QVERIFY(!recordedSounds(*app).played.isEmpty());
 
+    // Back into a game already played: counts from zero, a fresh display, the switches work.
+    premi(w<QPushButton>(menu, "Command7"), true);
+    Form &ancora = attiva();
+    QCOMPARE(ancora.name(), QString("Form5"));
+    QCOMPARE(testo(ancora, "EtichettaEsatti"), QString(" 0"));
+    QVERIFY(!w<QWidget>(ancora, "Cursore")->isVisible());
+    auto *timer = w<VbTimer>(ancora, "Timer1");
+    if (timer->enabled())
+        QVERIFY(windowtesting::tick(timer));
+    for (int k = 0; k < 5; ++k)
+        scegli(ancora, k, 5, true);
+    QCOMPARE(testo(ancora, "EtichettaEsatti"), QString(" 5"));
+    w<QAction>(ancora, "mnuEsci")->trigger();
+    QCOMPARE(&attiva(), &menu);
+
     // The way out, from the focus the menu starts with: nothing more is written.
     QApplication::setActiveWindow(menu.widget());
     QVERIFY(QTest::qWaitForWindowActive(menu.widget()));
