@@ -381,6 +381,7 @@ void TestGiochiFinestre::switchesPlayASequence()
     QVERIFY(!visibile(f, "Cursore"));
     QVERIFY(windowtesting::tick(timer(f)));
     QVERIFY(scorri(f, {3, 2, 0}));
+    QVERIFY(windowtesting::saveScreenshot(f.widget(), QStringLiteral("vascorel2-Form6-cursore")));
     tasto(f, Qt::Key_Return);
     QVERIFY(!visibile(f, "Cursore"));
     QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 1"));

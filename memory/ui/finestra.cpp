@@ -1,10 +1,12 @@
 #include "finestra.h"
 
+#include "formmenu.h"
 #include "vascorel2app.h"
 
 #include "clsresize.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
+#include "messagebox.h"
 #include "windowhelpers.h"
 
 namespace vascorel {
@@ -38,6 +40,15 @@ void Finestra::Form_Resize()
 {
     if (m_app.Resizer)
         m_app.Resizer->ResizeControls();
+}
+
+void Finestra::tornaAlMenu()
+{
+    if (vb::MsgBox(QStringLiteral("Vuoi tornare al menù?"), 20, QStringLiteral("Vascorel 2")) !=
+        vb::vbYes)
+        return;
+    m_app.window<FormMenu>().show();
+    unload();
 }
 
 QObject *Finestra::ctl(const QString &name, int index) const

@@ -27,6 +27,9 @@ protected:
     void onLoad() override;
     void onActivate() override;
 
+    // "Vuoi tornare al menù?": Yes shows the menu and unloads this window.
+    void tornaAlMenu();
+
     QObject *ctl(const QString &name, int index = -1) const;
     template <class T> T *ctl(const QString &name, int index = -1) const
     {

@@ -1,13 +1,11 @@
 #include "formconfigurazione.h"
 
-#include "formmenu.h"
 #include "vascorel2app.h"
 
 #include "forms/controls.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
-#include "messagebox.h"
 #include "windowhelpers.h"
 
 #include <QAction>
@@ -221,11 +219,7 @@ void FormConfigurazione::Option4_Click(int index)
 
 void FormConfigurazione::mnuTorna_Click()
 {
-    if (vb::MsgBox(QStringLiteral("Vuoi tornare al menù?"), 20, QStringLiteral("Vascorel 2")) !=
-        vb::vbYes)
-        return;
-    m_app.window<FormMenu>().show();
-    unload();
+    tornaAlMenu();
 }
 
 void FormConfigurazione::onUnload()

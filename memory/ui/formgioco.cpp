@@ -1,6 +1,5 @@
 #include "formgioco.h"
 
-#include "formmenu.h"
 #include "giochi.h"
 #include "vascorel2app.h"
 
@@ -9,7 +8,6 @@
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "keycodes.h"
-#include "messagebox.h"
 #include "vbmath.h"
 #include "vbtimer.h"
 #include "windowhelpers.h"
@@ -38,6 +36,17 @@ Control etichetta(const QString &nome, double left, double top, double width, do
                                 design::arial(size, true));
     c.backStyle = 0;
     return c;
+}
+
+// The file each picture frame was last filled from.
+constexpr const char *kFile = "vascorel2File";
+
+// The frame's picture read from its file at the size the frame draws it, inside its line.
+void leggiImmagine(ImageBox *box)
+{
+    QImageReader lettore(box->property(kFile).toString());
+    lettore.setScaledSize(box->size() - QSize(2, 2));
+    box->setPicture(lettore.read());
 }
 
 } // namespace
@@ -139,6 +148,12 @@ void FormGioco::onLoad()
 void FormGioco::onActivate()
 {
     Finestra::onActivate();
+    // The first exercise was read at load, on the smaller window: read again at full size.
+    for (QObject *o : widget()->controls()) {
+        auto *box = qobject_cast<ImageBox *>(o);
+        if (box && box->property(kFile).isValid() && !box->picture().isNull())
+            leggiImmagine(box);
+    }
     m_slotSpacing = static_cast<int>(vb::round(vbctl::measure(Image2(1), vbctl::Measure::Left) -
                                                vbctl::measure(Image2(0), vbctl::Measure::Left)));
 }
@@ -202,9 +217,8 @@ QWidget *FormGioco::cursore() const
 
 void FormGioco::caricaImmagine(ImageBox *box, int archive, int picture)
 {
-    QImageReader lettore(m_app.stato.picturePath(archive, picture));
-    lettore.setScaledSize(box->size() - QSize(2, 2));
-    box->setPicture(lettore.read());
+    box->setProperty(kFile, m_app.stato.picturePath(archive, picture));
+    leggiImmagine(box);
 }
 
 VbTimer *FormGioco::Timer1() const
@@ -230,11 +244,7 @@ void FormGioco::mnuInforma_Click()
 
 void FormGioco::mnuEsci_Click()
 {
-    if (vb::MsgBox(QStringLiteral("Vuoi tornare al menù?"), 20, QStringLiteral("Vascorel 2")) !=
-        vb::vbYes)
-        return;
-    m_app.window<FormMenu>().show();
-    unload();
+    tornaAlMenu();
 }
 
 } // namespace vascorel

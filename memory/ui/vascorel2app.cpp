@@ -1,6 +1,9 @@
 #include "vascorel2app.h"
 
+#include "formavvio.h"
+
 #include "clsresize.h"
+#include "fileprobe.h"
 #include "messagebox.h"
 
 namespace vascorel {
@@ -14,6 +17,19 @@ Vascorel2App::Vascorel2App(Services services)
 Vascorel2App::~Vascorel2App()
 {
     closeWindows();
+}
+
+bool avvia(Vascorel2App &app, bool altraCopiaInEsecuzione)
+{
+    AmbienteAvvio ambiente;
+    ambiente.altraCopiaInEsecuzione = altraCopiaInEsecuzione;
+    ambiente.FileExists = &FileExists;
+    if (!Main(app.stato, ambiente)) {
+        mostra(messaggioCopiaAvviata());
+        return false;
+    }
+    app.window<FormAvvio>().show();
+    return true;
 }
 
 int mostra(const Messaggio &m)

@@ -31,6 +31,10 @@ public:
     }
 };
 
+// The start after the program object is made: the splash on the screen, or, when another
+// copy runs, its box and false.
+bool avvia(Vascorel2App &app, bool altraCopiaInEsecuzione);
+
 // Shows a message box described by the rules; the answer as vb::MsgBox gives it.
 int mostra(const Messaggio &m);
 

@@ -1,0 +1,123 @@
+// Vascorel2, timed: from the process start to the splash on screen, an archive change in the
+// settings window with its twenty previews, a new sequence of the five-picture game (ten
+// pictures read) and its display's end, and the resident memory with each window open. A
+// timed run that prints its figures, e.g.
+//   build/release/bench/bench_vascorel2                  (offscreen)
+//   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_vascorel2
+#include "misure.h"
+
+#include "formavvio.h"
+#include "formconfigurazione.h"
+#include "formmenu.h"
+#include "formsequenza.h"
+#include "vascorel2app.h"
+
+#include "fonts.h"
+#include "forms/formwidget.h"
+#include "qttranslations.h"
+#include "vbtimer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+struct Tempi
+{
+    double somma = 0;
+    double massimo = 0;
+    int volte = 0;
+
+    void aggiungi(double ms)
+    {
+        somma += ms;
+        massimo = std::max(massimo, ms);
+        ++volte;
+    }
+};
+
+// One run of `passo`, until its window is painted, in milliseconds.
+double cronometra(QWidget *finestra, const std::function<void()> &passo)
+{
+    QElapsedTimer orologio;
+    orologio.start();
+    passo();
+    finestra->repaint();
+    return static_cast<double>(orologio.nsecsElapsed()) / 1e6;
+}
+
+void stampa(const char *cosa, const Tempi &t, int obiettivo)
+{
+    std::printf("%s: mean %.1f ms, worst %.1f ms over %d (target %d)\n", cosa, t.somma / t.volte,
+                t.massimo, t.volte, obiettivo);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The settings this run writes go to a folder of its own.
+    QTemporaryDir radice;
+    qputenv("TRALVI_SETTINGS_ROOT", radice.path().toUtf8());
+    QApplication application(argc, argv);
+    installFontSubstitutions();
+    useQtTranslations(QString());
+    vascorel::Vascorel2App app(ProgramApp::Services::running(QStringLiteral(VASCOREL2_FOLDER)));
+    if (!vascorel::avvia(app, false))
+        return 1;
+    auto &avvio = app.window<vascorel::FormAvvio>();
+    if (!QTest::qWaitForWindowExposed(avvio.widget()))
+        return 1;
+    avvio.widget()->repaint();
+    const double splash = misure::millisecondiDallAvvio();
+
+    avvio.Command1_Click();
+    app.window<vascorel::FormMenu>().Command1_Click();
+    auto &configurazione = app.window<vascorel::FormConfigurazione>();
+    if (!QTest::qWaitForWindowExposed(configurazione.widget()))
+        return 1;
+    auto *archivio =
+        qobject_cast<QScrollBar *>(configurazione.widget()->control(QStringLiteral("HScroll6")));
+    // Up the bar and back, one archive at a time: every change reads twenty pictures.
+    Tempi cambio;
+    for (int i = 0; i < 36; ++i) {
+        const int v = 1 + (i + 1) % 18;
+        cambio.aggiungi(cronometra(configurazione.widget(),
+                                   [archivio, v] { archivio->setValue(v > 10 ? 20 - v : v); }));
+    }
+    const QByteArray memoriaConfigurazione = misure::memoriaResidente();
+    configurazione.unload();
+
+    auto &gioco = app.window<vascorel::Form5>();
+    gioco.show();
+    if (!QTest::qWaitForWindowExposed(gioco.widget()))
+        return 1;
+    auto *timer = qobject_cast<VbTimer *>(gioco.widget()->control(QStringLiteral("Timer1")));
+    Tempi genera;
+    Tempi tick;
+    for (int i = 0; i < 30; ++i) {
+        genera.aggiungi(cronometra(gioco.widget(), [&gioco] { gioco.GeneraEsercizio(); }));
+        tick.aggiungi(cronometra(gioco.widget(), [timer] { Q_EMIT timer->timeout(); }));
+    }
+    const QByteArray memoriaGioco = misure::memoriaResidente();
+
+    std::printf("platform %s, screen %dx%d\n", qPrintable(QGuiApplication::platformName()),
+                gioco.widget()->screen()->size().width(),
+                gioco.widget()->screen()->size().height());
+    std::printf("process start to splash on screen: %.1f ms (target 300)\n", splash);
+    stampa("archive change with its twenty previews", cambio, 50);
+    std::printf("resident memory with the settings window open: %s (target 80 MB)\n",
+                memoriaConfigurazione.constData());
+    stampa("new five-picture sequence (ten pictures read)", genera, 40);
+    stampa("display end showing five choices", tick, 16);
+    std::printf("resident memory with the five-picture sequence open: %s (target 80 MB)\n",
+                memoriaGioco.constData());
+    return 0;
+}
