@@ -66,6 +66,7 @@ private Q_SLOTS:
     void switchesPressAvanti();
     void resizeKeepsThePlaces();
     void focusOnEveryWayIn();
+    void picturesKeepTheirColours();
 
 private:
     std::unique_ptr<ProgramEnvironment> m_ambiente;
@@ -439,6 +440,23 @@ void TestFormVia::focusOnEveryWayIn()
     QCOMPARE(fuoco(), wc("BottoneAvanti"));
     QCOMPARE(casella(0)->text(), QString(giusta));
     QCOMPARE(m_ambiente->messages.size(), 2);
+}
+
+void TestFormVia::picturesKeepTheirColours()
+{
+    m_app = m_ambiente->makeApp<PomarelleApp>(std::make_unique<ScriptedRandom>(QList<float>{}));
+    for (const char *nome : {"gif/3p.gif", "gif/8.gif", "immagini/freccia.png"}) {
+        const QImage file(m_app->programFile(QString::fromLatin1(nome)));
+        const QImage kept = m_app->figura(QString::fromLatin1(nome));
+        QCOMPARE(kept.size(), file.size());
+        for (int y = 0; y < file.height(); ++y)
+            for (int x = 0; x < file.width(); ++x)
+                if (kept.pixel(x, y) != file.pixel(x, y))
+                    QFAIL(
+                        qPrintable(QStringLiteral("%1 differs at %2,%3").arg(nome).arg(x).arg(y)));
+    }
+    // The children's pictures, with few colours, are kept with a palette.
+    QCOMPARE(m_app->figura("gif/3p.gif").format(), QImage::Format_Indexed8);
 }
 
 QTEST_MAIN(TestFormVia)
