@@ -184,6 +184,16 @@ void TestFormVia::ways()
         QCOMPARE(t->isVisible(), caselle.contains(vbctl::index(c)));
         QCOMPARE(t->text(), QString());
     }
+    // Each box under its own circle, or at the head of its arrow.
+    for (int i : caselle) {
+        const int posto = avanti ? i + 1 : i;
+        const int centro = casella(i)->geometry().center().x();
+        if (QWidget *cerchio = wc("Shape1", posto))
+            QVERIFY(qAbs(centro - cerchio->geometry().center().x()) <= 1);
+        if (QWidget *arco = wc("Image2", i))
+            QVERIFY(avanti ? centro > arco->geometry().center().x()
+                           : centro < arco->geometry().center().x());
+    }
     QCOMPARE(vbctl::caption(wc("Label3")), dato);
     QWidget *numeroDato = wc("Label3");
     const int k = form->via().passi();
