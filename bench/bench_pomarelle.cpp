@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
 
@@ -26,6 +27,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     installFontSubstitutions();
+    // The style keeps its drawn buttons; full-screen ones would hold some 10 MB.
+    QPixmapCache::setCacheLimit(1024);
     const QString cartella = QStringLiteral(POMARELLE_FOLDER);
     setLanguageFolder(cartella);
     pomarelle::PomarelleApp app(ProgramApp::Services::running(cartella));

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QPixmapCache>
 #include <QTest>
 
 #include <functional>
@@ -155,6 +156,7 @@ void TestProgrammaIntero::fromTheSplashToEsci()
 {
     // As main() starts it, over the program folder as the build lays it out.
     installFontSubstitutions();
+    QPixmapCache::setCacheLimit(1024);
     setLanguageFolder(m_ambiente->programFolder());
     useQtTranslations(readLangSetting());
     m_app = m_ambiente->makeApp<PomarelleApp>(std::make_unique<Giro>());
