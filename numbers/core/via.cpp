@@ -22,7 +22,7 @@ void Via::nuova(RandomSource &caso)
     m_figura = caso.between(1, Figure);
     m_n = caso.between(1, 8);
     m_k = std::min(caso.between(1, 9 - m_n), PassiMassimi);
-    m_giuste.clear();
+    m_ultimaGiusta = -1;
     if (m_regola.ogniPasso)
         m_attiva = m_regola.avanti ? 0 : m_k - 1;
     else
@@ -39,19 +39,9 @@ int Via::atteso(int i) const
     return m_regola.avanti ? m_n + i + 1 : m_n + i;
 }
 
-int Via::postoDato() const
+int Via::casellaDato() const
 {
-    return m_regola.avanti ? 0 : m_k;
-}
-
-int Via::postoCasella(int i) const
-{
-    return m_regola.avanti ? i + 1 : i;
-}
-
-int Via::postoBambino() const
-{
-    return m_giuste.isEmpty() ? postoDato() : postoCasella(m_giuste.last());
+    return m_regola.avanti ? -1 : m_k;
 }
 
 QList<int> Via::caselle() const
@@ -97,7 +87,7 @@ Esito Via::controlla(int i, const QString &testo)
     const int v = testo.toInt();
     if (v != atteso(i))
         return Esito::Sbagliato;
-    m_giuste << i;
+    m_ultimaGiusta = i;
     m_attiva = prossima(i);
     return Esito::Giusto;
 }

@@ -41,17 +41,16 @@ public:
 
     const Regola &regola() const { return m_regola; }
     int figura() const { return m_figura; }
-    int base() const { return m_n; }  // n: the way's smallest number but for the expected ones
-    int passi() const { return m_k; } // k
+    int passi() const { return m_k; } // k, 1 to 4
     // What Label3 shows: n forward, n + k backward.
     int numeroDato() const;
     // The number box i stands for.
     int atteso(int i) const;
 
-    int postoDato() const;
-    int postoCasella(int i) const;
-    // The place the child stands on: the given number's, or the last right box's.
-    int postoBambino() const;
+    // The box whose place the given number takes: box k backward, none (-1) forward.
+    int casellaDato() const;
+    // The box the child stands on: the last right one, -1 while it stands on the given number.
+    int casellaBambino() const { return m_ultimaGiusta; }
 
     QList<int> caselle() const; // boxes shown
     QList<int> cerchi() const;  // circles shown; none in the arrow windows
@@ -59,8 +58,6 @@ public:
     // The box that takes the typing; -1 once the way is complete.
     int attiva() const { return m_attiva; }
     bool completa() const { return m_attiva < 0; }
-    // Boxes typed right so far, in order.
-    const QList<int> &giuste() const { return m_giuste; }
 
     // The check on a key release in box i, which holds `testo`: nothing for an empty box or a
     // box that is not the one to type; a right number moves the way on to its next box.
@@ -74,7 +71,7 @@ private:
     int m_n = 1;
     int m_k = 1;
     int m_attiva = -1;
-    QList<int> m_giuste;
+    int m_ultimaGiusta = -1;
 };
 
 } // namespace via

@@ -47,47 +47,40 @@ void TestVia::ways_data()
     QTest::addColumn<QList<int>>("caselle");
     QTest::addColumn<QList<int>>("cerchi");
     QTest::addColumn<QList<int>>("frecce");
-    QTest::addColumn<int>("postoDato");
+    QTest::addColumn<int>("casellaDato");   // whose place the given number takes
     QTest::addColumn<QList<int>>("ordine"); // boxes in the order they are typed
     QTest::addColumn<QList<int>>("numeri"); // the right digits, in that order
-    QTest::addColumn<QList<int>>("posti");  // the child's place after each right box
     const auto riga = [](const char *nome, Finestra f) -> QTestData & {
         return QTest::newRow(nome) << static_cast<int>(f);
     };
     const QList<int> tutti{0, 1, 2, 3, 4};
     const QList<int> quattro{0, 1, 2, 3};
+    const QList<int> nessuno;
     riga("Form12 3+3", Finestra::Form12)
-        << 3 << 3 << 3 << QList<int>{0, 1, 2} << QList<int>{0, 1, 2, 3} << QList<int>{} << 0
-        << QList<int>{0, 1, 2} << QList<int>{4, 5, 6} << QList<int>{1, 2, 3};
+        << 3 << 3 << 3 << QList<int>{0, 1, 2} << QList<int>{0, 1, 2, 3} << nessuno << -1
+        << QList<int>{0, 1, 2} << QList<int>{4, 5, 6};
     riga("Form12 n=1 cut to 4", Finestra::Form12)
-        << 1 << 8 << 1 << quattro << tutti << QList<int>{} << 0 << quattro << QList<int>{2, 3, 4, 5}
-        << QList<int>{1, 2, 3, 4};
+        << 1 << 8 << 1 << quattro << tutti << nessuno << -1 << quattro << QList<int>{2, 3, 4, 5};
     riga("Form13 n=1 cut to 4", Finestra::Form13)
-        << 1 << 6 << 1 << QList<int>{3} << tutti << QList<int>{} << 0 << QList<int>{3}
-        << QList<int>{5} << QList<int>{4};
-    riga("Form13 n=8", Finestra::Form13)
-        << 8 << 1 << 8 << QList<int>{0} << QList<int>{0, 1} << QList<int>{} << 0 << QList<int>{0}
-        << QList<int>{9} << QList<int>{1};
+        << 1 << 6 << 1 << QList<int>{3} << tutti << nessuno << -1 << QList<int>{3} << QList<int>{5};
+    riga("Form13 n=8", Finestra::Form13) << 8 << 1 << 8 << QList<int>{0} << QList<int>{0, 1}
+                                         << nessuno << -1 << QList<int>{0} << QList<int>{9};
     riga("Form15 2+2", Finestra::Form15)
-        << 2 << 2 << 2 << QList<int>{0, 1} << QList<int>{} << QList<int>{0, 1} << 0
-        << QList<int>{0, 1} << QList<int>{3, 4} << QList<int>{1, 2};
-    riga("Form14 5+4", Finestra::Form14) << 5 << 4 << 5 << QList<int>{3} << QList<int>{} << quattro
-                                         << 0 << QList<int>{3} << QList<int>{9} << QList<int>{4};
-    riga("Form16 3+4", Finestra::Form16)
-        << 3 << 4 << 7 << quattro << tutti << QList<int>{} << 4 << QList<int>{3, 2, 1, 0}
-        << QList<int>{6, 5, 4, 3} << QList<int>{3, 2, 1, 0};
-    riga("Form16 n=8", Finestra::Form16)
-        << 8 << 1 << 9 << QList<int>{0} << QList<int>{0, 1} << QList<int>{} << 1 << QList<int>{0}
-        << QList<int>{8} << QList<int>{0};
-    riga("Form17 2+3", Finestra::Form17)
-        << 2 << 3 << 5 << QList<int>{0} << QList<int>{0, 1, 2, 3} << QList<int>{} << 3
-        << QList<int>{0} << QList<int>{2} << QList<int>{0};
+        << 2 << 2 << 2 << QList<int>{0, 1} << nessuno << QList<int>{0, 1} << -1 << QList<int>{0, 1}
+        << QList<int>{3, 4};
+    riga("Form14 5+4", Finestra::Form14) << 5 << 4 << 5 << QList<int>{3} << nessuno << quattro << -1
+                                         << QList<int>{3} << QList<int>{9};
+    riga("Form16 3+4", Finestra::Form16) << 3 << 4 << 7 << quattro << tutti << nessuno << 4
+                                         << QList<int>{3, 2, 1, 0} << QList<int>{6, 5, 4, 3};
+    riga("Form16 n=8", Finestra::Form16) << 8 << 1 << 9 << QList<int>{0} << QList<int>{0, 1}
+                                         << nessuno << 1 << QList<int>{0} << QList<int>{8};
+    riga("Form17 2+3", Finestra::Form17) << 2 << 3 << 5 << QList<int>{0} << QList<int>{0, 1, 2, 3}
+                                         << nessuno << 3 << QList<int>{0} << QList<int>{2};
     riga("Form18 4+2", Finestra::Form18)
-        << 4 << 2 << 6 << QList<int>{0, 1} << QList<int>{} << QList<int>{0, 1} << 2
-        << QList<int>{1, 0} << QList<int>{5, 4} << QList<int>{1, 0};
-    riga("Form19 1+5 cut to 4", Finestra::Form19)
-        << 1 << 5 << 5 << QList<int>{0} << QList<int>{} << quattro << 4 << QList<int>{0}
-        << QList<int>{1} << QList<int>{0};
+        << 4 << 2 << 6 << QList<int>{0, 1} << nessuno << QList<int>{0, 1} << 2 << QList<int>{1, 0}
+        << QList<int>{5, 4};
+    riga("Form19 1+5 cut to 4", Finestra::Form19) << 1 << 5 << 5 << QList<int>{0} << nessuno
+                                                  << quattro << 4 << QList<int>{0} << QList<int>{1};
 }
 
 void TestVia::ways()
@@ -99,30 +92,28 @@ void TestVia::ways()
     QFETCH(QList<int>, caselle);
     QFETCH(QList<int>, cerchi);
     QFETCH(QList<int>, frecce);
-    QFETCH(int, postoDato);
+    QFETCH(int, casellaDato);
     QFETCH(QList<int>, ordine);
     QFETCH(QList<int>, numeri);
-    QFETCH(QList<int>, posti);
     via::Via v = nuova(static_cast<Finestra>(finestra), 4, n, k);
     QCOMPARE(v.figura(), 4);
-    QCOMPARE(v.base(), n);
     QCOMPARE(v.passi(), std::min(k, 4));
     QCOMPARE(v.numeroDato(), dato);
     QCOMPARE(v.caselle(), caselle);
     QCOMPARE(v.cerchi(), cerchi);
     QCOMPARE(v.frecce(), frecce);
-    QCOMPARE(v.postoDato(), postoDato);
-    QCOMPARE(v.postoBambino(), postoDato);
+    QCOMPARE(v.casellaDato(), casellaDato);
+    QCOMPARE(v.casellaBambino(), -1);
     for (int s = 0; s < ordine.size(); ++s) {
         const int i = ordine.at(s);
         QCOMPARE(v.attiva(), i);
         QVERIFY(!v.completa());
         QCOMPARE(v.atteso(i), numeri.at(s));
         QCOMPARE(v.controlla(i, QString::number(numeri.at(s))), Esito::Giusto);
-        QCOMPARE(v.postoBambino(), posti.at(s));
+        // The child moves onto each right box.
+        QCOMPARE(v.casellaBambino(), i);
     }
     QVERIFY(v.completa());
-    QCOMPARE(v.giuste(), ordine);
     // Every number of the way is one digit from 1 to 9.
     QVERIFY(v.numeroDato() >= 1 && v.numeroDato() <= 9);
 }
@@ -142,7 +133,6 @@ void TestVia::drawsPictureThenNThenK()
         via::Via v(via::regola(Finestra::Form18));
         ScriptedRandom caso({0.0f, 0.99999994f, r});
         v.nuova(caso);
-        QCOMPARE(v.base(), 8);
         QCOMPARE(v.passi(), 1);
         QCOMPARE(v.numeroDato(), 9);
         QCOMPARE(caso.drawsTaken(), 3);

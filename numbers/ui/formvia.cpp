@@ -205,10 +205,10 @@ void FormVia::NuovoEsercizio()
 void FormVia::disponi()
 {
     QObject *dato = ctl(QStringLiteral("Label3"));
-    if (!m_via.regola().avanti)
+    if (m_via.casellaDato() >= 0)
         vbctl::setMeasure(dato, vbctl::Measure::Left,
-                          vbctl::measure(casella(m_via.passi()), vbctl::Measure::Left));
-    QObject *posto = m_via.giuste().isEmpty() ? dato : casella(m_via.giuste().last());
+                          vbctl::measure(casella(m_via.casellaDato()), vbctl::Measure::Left));
+    QObject *posto = m_via.casellaBambino() < 0 ? dato : casella(m_via.casellaBambino());
     vbctl::setMeasure(ctl(QStringLiteral("Image1")), vbctl::Measure::Left,
                       vbctl::measure(posto, vbctl::Measure::Left));
 }
