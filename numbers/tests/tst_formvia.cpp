@@ -59,7 +59,9 @@ private Q_SLOTS:
     void keysThatChangeNothing();
     void wrongDigits_data();
     void wrongDigits();
+    void heldKeys_data();
     void heldKeys();
+    void twoKeysAtOnce();
     void onlyTypedKeysGetIn();
     void avantiBeforeTheEnd();
     void switchesPressAvanti_data();
@@ -302,25 +304,56 @@ void TestFormVia::wrongDigits()
     QCOMPARE(fuoco(), casella(1));
 }
 
+void TestFormVia::heldKeys_data()
+{
+    QTest::addColumn<bool>("segnati");
+    QTest::newRow("repeats marked by Qt") << true;
+    QTest::newRow("repeats unmarked, each press at its release's time") << false;
+}
+
 void TestFormVia::heldKeys()
 {
+    QFETCH(bool, segnati);
     QVERIFY(apri("Form12", estrazioni(1, 2, 3)));
-    // A held wrong digit: X11 repeats release and press pairs, marked as repeats.
+    // How X11 sends a held key: after the first press, pairs of release and press.
+    quint64 t = 1000;
+    const auto invia = [](QEvent::Type tipo, Qt::Key tasto, bool ripetuto, quint64 quando) {
+        QKeyEvent e(tipo, tasto, Qt::NoModifier, QString(QChar(tasto)), ripetuto);
+        e.setTimestamp(quando);
+        QApplication::sendEvent(QApplication::focusWidget(), &e);
+    };
+    const auto tieni = [&](Qt::Key tasto) {
+        invia(QEvent::KeyPress, tasto, false, t += 500);
+        for (int r = 0; r < 5; ++r) {
+            t += 40;
+            invia(QEvent::KeyRelease, tasto, segnati, t);
+            invia(QEvent::KeyPress, tasto, segnati, t);
+        }
+        invia(QEvent::KeyRelease, tasto, false, t += 30);
+    };
     QLineEdit *c = casella(0);
-    QTest::keyPress(c, '7');
-    for (int r = 0; r < 5; ++r) {
-        QKeyEvent su(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, "7", true);
-        QApplication::sendEvent(c, &su);
-        QKeyEvent giu(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7", true);
-        QApplication::sendEvent(c, &giu);
-    }
-    QCOMPARE(c->text(), "7");
-    QCOMPARE(m_app->stato.NumeroErrati, 0);
-    QTest::keyRelease(c, '7');
+    tieni(Qt::Key_7);
     QCOMPARE(m_app->stato.NumeroErrati, 1);
+    QCOMPARE(c->text(), QString());
+    QCOMPARE(fuoco(), c);
     QCOMPARE(suoni(), QStringList{"no"});
+    // A held right digit: one right box, nothing carried into the next one.
+    tieni(Qt::Key_3);
+    QCOMPARE(c->text(), "3");
+    QCOMPARE(m_app->stato.NumeroEsatti, 1);
+    QCOMPARE(m_app->stato.NumeroErrati, 1);
+    QCOMPARE(fuoco(), casella(1));
+    QCOMPARE(casella(1)->text(), QString());
+    // The same key pressed again is typed.
+    QTest::keyClick(fuoco(), '3');
+    QCOMPARE(m_app->stato.NumeroErrati, 2);
+}
 
-    // Two keys at once: the second one's release reaches the next, empty box.
+void TestFormVia::twoKeysAtOnce()
+{
+    QVERIFY(apri("Form12", estrazioni(1, 2, 3)));
+    // The second key's release reaches the next, empty box.
+    QLineEdit *c = casella(0);
     QTest::keyPress(fuoco(), '3');
     QTest::keyPress(fuoco(), '8');
     QCOMPARE(c->text(), "3");
@@ -329,7 +362,7 @@ void TestFormVia::heldKeys()
     QTest::keyRelease(fuoco(), '8');
     QCOMPARE(casella(1)->text(), QString());
     QCOMPARE(m_app->stato.NumeroEsatti, 1);
-    QCOMPARE(m_app->stato.NumeroErrati, 1);
+    QCOMPARE(m_app->stato.NumeroErrati, 0);
 
     // A right box is done: a key sent to it changes nothing.
     QTest::keyClick(c, '3');

@@ -49,12 +49,14 @@ Cornice cornice(Finestra f)
     return c;
 }
 
-// Only typed digits, the comma and Backspace reach a box: no paste, no drop, no input
-// method, no other key.
+// Only typed digits, the comma and Backspace reach the boxes: no paste, no drop, no input
+// method, no other key, and no repeat of a held key.
 class SoloCifre final : public QObject
 {
 public:
-    explicit SoloCifre(QLineEdit *casella) : QObject(casella)
+    using QObject::QObject;
+
+    void sorveglia(QLineEdit *casella)
     {
         casella->setMaxLength(1);
         casella->setAlignment(Qt::AlignCenter);
@@ -73,7 +75,13 @@ protected:
             // Tab still moves the focus, as it does from any control.
             if (tasto->key() == Qt::Key_Tab || tasto->key() == Qt::Key_Backtab)
                 return false;
-            return !ammesso(tasto);
+            return ripetuto(tasto) || !ammesso(tasto);
+        }
+        case QEvent::KeyRelease: {
+            const auto *tasto = static_cast<QKeyEvent *>(event);
+            m_rilasciato = tasto->key();
+            m_quando = tasto->timestamp();
+            return false;
         }
         case QEvent::InputMethod:
         case QEvent::Drop:
@@ -96,6 +104,18 @@ private:
         const QString t = tasto->text();
         return t.size() == 1 && ((t[0] >= u'0' && t[0] <= u'9') || t[0] == u',');
     }
+
+    // X11 repeats a held key as releases and presses, each press at its release's time, and
+    // Qt does not always mark them. The box was checked at the first of those releases: the
+    // repeated digit must not come back into it, nor into the next box.
+    bool ripetuto(const QKeyEvent *tasto) const
+    {
+        return tasto->isAutoRepeat() ||
+               (m_quando != 0 && tasto->key() == m_rilasciato && tasto->timestamp() == m_quando);
+    }
+
+    int m_rilasciato = 0;
+    quint64 m_quando = 0;
 };
 
 } // namespace
@@ -157,9 +177,10 @@ std::vector<Control> FormVia::controlliEsercizio() const
 void FormVia::collegaEsercizio(FormWidget *w)
 {
     impostaPuntatore(w->control(QStringLiteral("Label3")));
+    auto *filtro = new SoloCifre(w);
     for (QObject *c : w->members(QStringLiteral("Text1"))) {
         auto *casella = qobject_cast<QLineEdit *>(c);
-        new SoloCifre(casella);
+        filtro->sorveglia(casella);
         // A right box keeps its digit readable.
         QPalette p = casella->palette();
         p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
