@@ -1,4 +1,5 @@
 #include "formavvio.h"
+#include "formcollocare.h"
 #include "formmenu.h"
 #include "formsalti.h"
 #include "formvia.h"
@@ -47,37 +48,50 @@ struct Risposte
     std::function<void(Form &)> sbagliata;
     std::function<void(Form &)> giusta;
     bool pannello = true; // the counts are shown
-    bool voce = false;    // the right answer speaks its number instead of the praise sound
+    bool suoni = true;    // praise and error sounds; else only the right number is spoken
 };
 
-void clicSalto(Form &f, int i)
+void clic(Form &f, const char *nome, int i)
 {
-    QTest::mouseClick(controllo(f, "Label3", i), Qt::LeftButton);
+    QTest::mouseClick(controllo(f, nome, i), Qt::LeftButton);
 }
 
 Risposte salti(int primo)
 {
-    return {[](Form &f) { clicSalto(f, 4); }, [primo](Form &f) { clicSalto(f, primo); }, false,
-            true};
+    return {[](Form &f) { clic(f, "Label3", 4); }, [primo](Form &f) { clic(f, "Label3", primo); },
+            false, false};
+}
+
+// The present number's circle or child: a click on another one is wrong.
+int cercato(Form &f)
+{
+    return static_cast<FormCollocare &>(f).serie().cercato();
+}
+
+Risposte collocare(const char *sbagliato, QList<const char *> giusti)
+{
+    return {[sbagliato](Form &f) { clic(f, sbagliato, (cercato(f) + 1) % 9); },
+            [giusti](Form &f) {
+                for (const char *nome : giusti)
+                    clic(f, nome, cercato(f));
+            }};
 }
 
 Risposte vicini()
 {
-    const auto cercato = [](Form &f) {
+    const auto chi = [](Form &f) {
         return static_cast<FormVicini &>(f).esercizio().domanda().cercato;
     };
-    return {[cercato](Form &f) {
+    return {[chi](Form &f) {
                 // Any child still in the queue but the one asked for.
                 const QList<int> dati = static_cast<FormVicini &>(f).esercizio().domanda().dati;
                 for (int i = 0; i < 9; ++i)
-                    if (i != cercato(f) && !dati.contains(i)) {
-                        QTest::mouseClick(controllo(f, "Image1", i), Qt::LeftButton);
+                    if (i != chi(f) && !dati.contains(i)) {
+                        clic(f, "Image1", i);
                         return;
                     }
             },
-            [cercato](Form &f) {
-                QTest::mouseClick(controllo(f, "Image1", cercato(f)), Qt::LeftButton);
-            }};
+            [chi](Form &f) { clic(f, "Image1", chi(f)); }};
 }
 
 // Typed where the keyboard focus is: the box must have it without a click.
@@ -94,15 +108,30 @@ Risposte via()
     return {[](Form &f) { scrivi(f, false); }, [](Form &f) { scrivi(f, true); }};
 }
 
-// The exercise windows and how to answer them; a window without a row is only opened and
-// left again.
+// The exercise windows and how to answer them.
 const QHash<QString, Risposte> &risposte()
 {
     static const QHash<QString, Risposte> r{
-        {"Form1", salti(0)}, {"Form11", salti(8)}, {"Form5", vicini()}, {"Form6", vicini()},
-        {"Form7", vicini()}, {"Form8", vicini()},  {"Form9", vicini()}, {"Form10", vicini()},
-        {"Form12", via()},   {"Form13", via()},    {"Form14", via()},   {"Form15", via()},
-        {"Form16", via()},   {"Form17", via()},    {"Form18", via()},   {"Form19", via()},
+        {"Form1", salti(0)},
+        {"Form11", salti(8)},
+        {"Form2", collocare("Label3", {"Label3"})},
+        {"Form3", collocare("Image1", {"Image1"})},
+        // The called child first, then its circle.
+        {"Form4", collocare("Image1", {"Image1", "Label3"})},
+        {"Form5", vicini()},
+        {"Form6", vicini()},
+        {"Form7", vicini()},
+        {"Form8", vicini()},
+        {"Form9", vicini()},
+        {"Form10", vicini()},
+        {"Form12", via()},
+        {"Form13", via()},
+        {"Form14", via()},
+        {"Form15", via()},
+        {"Form16", via()},
+        {"Form17", via()},
+        {"Form18", via()},
+        {"Form19", via()},
     };
     return r;
 }
@@ -216,41 +245,38 @@ void TestProgrammaIntero::esercizio(const FormMenu::Rotta &rotta, bool suoni)
     auto *pulsante = qobject_cast<QWidget *>(menu().widget()->control(rotta.pulsante));
     Form *form = FormMenu::finestraEsercizio(*m_app, nome);
     QTest::mouseClick(pulsante, Qt::LeftButton);
-    if (!form) {
-        // Not built yet: its button leaves the menu as it is.
-        QVERIFY2(menu().isActive(), qPrintable(cosa));
-        return;
-    }
+    QVERIFY2(form, qPrintable(cosa));
     QVERIFY2(form->isActive(), qPrintable(cosa));
     QCOMPARE(form->widget()->objectName(), nome);
     QVERIFY(!menu().isLoaded());
     QVERIFY(QTest::qWaitForWindowActive(form->widget()));
 
     const auto r = risposte().constFind(nome);
-    if (r == risposte().cend()) {
-        qWarning("%s has no answers in the table yet", qPrintable(nome));
+    QVERIFY2(r != risposte().cend(), qPrintable(cosa + ": no answers in the table"));
+    const int primo = static_cast<int>(recordedSounds(*m_app).played.size());
+    r->sbagliata(*form);
+    r->giusta(*form);
+    QCOMPARE(m_app->stato.NumeroEsatti, 1);
+    QCOMPARE(m_app->stato.NumeroErrati, 1);
+    QVERIFY2(controllo(*form, "ComandoIconaSi")->isVisible(), qPrintable(cosa));
+    if (r->pannello) {
+        QCOMPARE(vbctl::caption(controllo(*form, "EtichettaEsatti")).trimmed(), "1");
+        QCOMPARE(vbctl::caption(controllo(*form, "EtichettaErrati")).trimmed(), "1");
+    }
+    // Spoken numbers play whatever the switch says; praise and error only while it is on.
+    QStringList voci;
+    QStringList uditi;
+    for (const QString &s : suoniDa(primo))
+        (s.startsWith("voci/") ? voci : uditi) << s;
+    if (!r->suoni) {
+        QCOMPARE(voci.size(), 1);
+        QVERIFY2(uditi.isEmpty(), qPrintable(cosa));
+    } else if (suoni) {
+        QVERIFY2(!uditi.isEmpty() && uditi.first() == "suoni/no", qPrintable(cosa));
+        for (const QString &s : uditi.mid(1))
+            QVERIFY2(s.startsWith("suoni/si"), qPrintable(cosa));
     } else {
-        const int primo = static_cast<int>(recordedSounds(*m_app).played.size());
-        r->sbagliata(*form);
-        r->giusta(*form);
-        QCOMPARE(m_app->stato.NumeroEsatti, 1);
-        QCOMPARE(m_app->stato.NumeroErrati, 1);
-        QVERIFY2(controllo(*form, "ComandoIconaSi")->isVisible(), qPrintable(cosa));
-        if (r->pannello) {
-            QCOMPARE(vbctl::caption(controllo(*form, "EtichettaEsatti")).trimmed(), "1");
-            QCOMPARE(vbctl::caption(controllo(*form, "EtichettaErrati")).trimmed(), "1");
-        }
-        const QStringList uditi = suoniDa(primo);
-        if (r->voce) {
-            QCOMPARE(uditi.size(), 1);
-            QVERIFY2(uditi.first().startsWith("voci/"), qPrintable(cosa));
-        } else if (suoni) {
-            QVERIFY2(!uditi.isEmpty() && uditi.first() == "suoni/no", qPrintable(cosa));
-            for (const QString &s : uditi.mid(1))
-                QVERIFY2(s.startsWith("suoni/si"), qPrintable(cosa));
-        } else {
-            QVERIFY2(uditi.isEmpty(), qPrintable(cosa + ": " + uditi.join(' ')));
-        }
+        QVERIFY2(uditi.isEmpty(), qPrintable(cosa + ": " + uditi.join(' ')));
     }
 
     m_ambiente->msgBoxAnswer = vb::vbYes;

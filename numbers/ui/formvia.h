@@ -34,20 +34,13 @@ private:
     bool m_inCorso = false;
 };
 
-// One window kind for each row, so that each is a window of its own.
-template <via::Finestra F> class FormViaDi final : public FormVia
-{
-public:
-    explicit FormViaDi(PomarelleApp &app) : FormVia(app, F) {}
-};
-
-using Form12 = FormViaDi<via::Finestra::Form12>;
-using Form13 = FormViaDi<via::Finestra::Form13>;
-using Form14 = FormViaDi<via::Finestra::Form14>;
-using Form15 = FormViaDi<via::Finestra::Form15>;
-using Form16 = FormViaDi<via::Finestra::Form16>;
-using Form17 = FormViaDi<via::Finestra::Form17>;
-using Form18 = FormViaDi<via::Finestra::Form18>;
-using Form19 = FormViaDi<via::Finestra::Form19>;
+using Form12 = FinestraDi<FormVia, via::Finestra::Form12>;
+using Form13 = FinestraDi<FormVia, via::Finestra::Form13>;
+using Form14 = FinestraDi<FormVia, via::Finestra::Form14>;
+using Form15 = FinestraDi<FormVia, via::Finestra::Form15>;
+using Form16 = FinestraDi<FormVia, via::Finestra::Form16>;
+using Form17 = FinestraDi<FormVia, via::Finestra::Form17>;
+using Form18 = FinestraDi<FormVia, via::Finestra::Form18>;
+using Form19 = FinestraDi<FormVia, via::Finestra::Form19>;
 
 } // namespace pomarelle
