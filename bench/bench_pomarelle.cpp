@@ -1,6 +1,6 @@
 // Pomarelle's start-up, timed: from the process start to the splash on screen, from "Avvio"
-// to the menu on screen, and the resident memory with the menu open. A timed run that prints
-// its figures, e.g.
+// to the menu on screen, and the resident memory with the menu and with one exercise window
+// of each family open. A timed run that prints its figures, e.g.
 //   build/release/bench/bench_pomarelle                  (offscreen)
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_pomarelle
 #include "formavvio.h"
@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
 
@@ -26,6 +27,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     installFontSubstitutions();
+    // The style keeps its drawn buttons; full-screen ones would hold some 10 MB.
+    QPixmapCache::setCacheLimit(1024);
     const QString cartella = QStringLiteral(POMARELLE_FOLDER);
     setLanguageFolder(cartella);
     pomarelle::PomarelleApp app(ProgramApp::Services::running(cartella));
@@ -49,5 +52,22 @@ int main(int argc, char *argv[])
     std::printf("process start to splash on screen: %.1f ms (target 300)\n", splash);
     std::printf("Avvio to menu on screen: %.1f ms (target 100)\n", aperturaMenu);
     std::printf("resident memory with the menu open: %s\n", memoriaResidente().constData());
+
+    // One window of each family, opened from the menu and left again.
+    for (const char *nome : {"Form1", "Form2", "Form5", "Form12", "Form15"}) {
+        auto *form = pomarelle::FormMenu::finestraEsercizio(app, QString::fromLatin1(nome));
+        if (!form)
+            continue;
+        for (const auto &rotta : pomarelle::FormMenu::Rotte)
+            if (qstrcmp(rotta.finestra, nome) == 0)
+                qobject_cast<QPushButton *>(app.window<pomarelle::FormMenu>().widget()->control(
+                                                QString::fromLatin1(rotta.pulsante)))
+                    ->click();
+        if (!QTest::qWaitForWindowExposed(form->widget()))
+            return 1;
+        std::printf("resident memory with %s open: %s\n", nome, memoriaResidente().constData());
+        app.window<pomarelle::FormMenu>().show();
+        form->unload();
+    }
     return 0;
 }

@@ -8,11 +8,14 @@
 #include "singleinstance.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     installFontSubstitutions();
+    // The style keeps its drawn buttons; full-screen ones would hold some 10 MB.
+    QPixmapCache::setCacheLimit(1024);
     const QString cartella = paths::programFolder();
     setLanguageFolder(cartella);
     useQtTranslations(readLangSetting());

@@ -85,7 +85,7 @@ FORMS = [
          "Clicca prima sul bambino che deve muoversi e poi sul cerchio dove deve andare",
          "First click the child who has to move, then the circle where it has to go"),
     ]),
-]
+] + [(f"Form{n}", FRAME) for n in range(12, 20)]
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "formcollocare.h"
 #include "formmenu.h"
+#include "formvia.h"
 #include "pomarelleapp.h"
 
 #include "forms/controls.h"
@@ -10,6 +11,8 @@
 #include "programenvironment.h"
 #include "windowtesting.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -54,7 +57,7 @@ void TestSchermateEsercizi::windows_data()
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("lingua");
     for (const char *lingua : {"Italiano", "English"})
-        for (int n : {1, 11, 2, 3, 4, 5, 6, 7, 8, 9, 10})
+        for (int n : {1, 11, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19})
             QTest::addRow("Form%d %s", n, lingua) << QStringLiteral("Form%1").arg(n) << lingua;
 }
 
@@ -66,7 +69,13 @@ void TestSchermateEsercizi::windows()
     setLanguageFolder(ambiente.programFolder());
     QVERIFY(WriteIni(paths::join(ambiente.programFolder(), "LangSetting.ini"), "Language",
                      "CurrentLanguage", lingua));
-    auto app = ambiente.makeApp<PomarelleApp>(std::make_unique<ClockRandom>(11));
+    // The typing windows with their longest way: picture 3, from 2, four steps.
+    std::unique_ptr<RandomSource> caso;
+    if (nome.mid(4).toInt() >= 12)
+        caso = std::make_unique<ScriptedRandom>(QList<float>{0.3f, 0.15f, 0.9f});
+    else
+        caso = std::make_unique<ClockRandom>(11);
+    auto app = ambiente.makeApp<PomarelleApp>(std::move(caso));
     QVERIFY(Main(app->stato, {false, &GetLangString}));
     Form *form = FormMenu::finestraEsercizio(*app, nome);
     form->show();
@@ -95,6 +104,25 @@ void TestSchermateEsercizi::windows()
     if (auto *voce = qobject_cast<QWidget *>(w->control("Command2")))
         QVERIFY(!voce->geometry().intersects(
             qobject_cast<QWidget *>(w->control("Label5"))->geometry()));
+    if (auto *via = qobject_cast<FormVia *>(form)) {
+        // One right box typed: the child on it, its digit kept.
+        QTest::keyClick(QApplication::focusWidget(),
+                        static_cast<char>('0' + via->via().atteso(via->via().attiva())));
+        QWidget *bambino = qobject_cast<QWidget *>(w->control("Image1"));
+        QList<QWidget *> numeri{qobject_cast<QWidget *>(w->control("Label3"))};
+        for (QObject *c : w->members("Text1"))
+            if (auto *t = qobject_cast<QLineEdit *>(c); t->isVisible())
+                numeri << t;
+        for (QObject *c : w->members("Image2"))
+            if (auto *a = qobject_cast<QWidget *>(c); a->isVisible())
+                numeri << a;
+        for (QWidget *n : numeri) {
+            QVERIFY2(!n->geometry().intersects(bambino->geometry()), qPrintable(n->objectName()));
+            QVERIFY(w->clientArea()->rect().contains(n->geometry()));
+            QVERIFY(n->fontMetrics().height() <= n->height());
+        }
+        QVERIFY(w->clientArea()->rect().contains(bambino->geometry()));
+    }
     QVERIFY(windowtesting::saveScreenshot(w, nome + "-" + lingua));
     app.reset();
     windowtesting::flushEvents();

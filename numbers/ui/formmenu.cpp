@@ -6,6 +6,7 @@
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "formsalti.h"
+#include "formvia.h"
 #include "formvicini.h"
 #include "languagemenu.h"
 #include "pomarelleapp.h"
@@ -98,6 +99,14 @@ Form *FormMenu::finestraEsercizio(PomarelleApp &app, const QString &nome)
         {"Form8", [](PomarelleApp &a) -> Form * { return &a.window<Form8>(); }},
         {"Form9", [](PomarelleApp &a) -> Form * { return &a.window<Form9>(); }},
         {"Form10", [](PomarelleApp &a) -> Form * { return &a.window<Form10>(); }},
+        {"Form12", [](PomarelleApp &a) -> Form * { return &a.window<Form12>(); }},
+        {"Form13", [](PomarelleApp &a) -> Form * { return &a.window<Form13>(); }},
+        {"Form14", [](PomarelleApp &a) -> Form * { return &a.window<Form14>(); }},
+        {"Form15", [](PomarelleApp &a) -> Form * { return &a.window<Form15>(); }},
+        {"Form16", [](PomarelleApp &a) -> Form * { return &a.window<Form16>(); }},
+        {"Form17", [](PomarelleApp &a) -> Form * { return &a.window<Form17>(); }},
+        {"Form18", [](PomarelleApp &a) -> Form * { return &a.window<Form18>(); }},
+        {"Form19", [](PomarelleApp &a) -> Form * { return &a.window<Form19>(); }},
     };
     for (const auto &[n, finestra] : finestre)
         if (nome == QLatin1String(n))

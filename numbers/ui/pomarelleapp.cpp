@@ -1,5 +1,7 @@
 #include "pomarelleapp.h"
 
+#include <QSet>
+
 #include "forms/form.h"
 #include "languagesupport.h"
 #include "messagebox.h"
@@ -27,11 +29,30 @@ void PomarelleApp::impostaPuntatore(QWidget *w) const
                               QPoint(2, 2));
 }
 
+namespace {
+
+// A picture of at most 256 colours kept with its own palette: a quarter of the memory.
+QImage conTavolozza(const QImage &figura)
+{
+    QSet<QRgb> colori;
+    for (int y = 0; y < figura.height(); ++y) {
+        const auto *riga = reinterpret_cast<const QRgb *>(figura.constScanLine(y));
+        for (int x = 0; x < figura.width() && colori.size() <= 256; ++x)
+            colori.insert(riga[x]);
+    }
+    if (figura.depth() != 32 || colori.size() > 256)
+        return figura;
+    return figura.convertToFormat(QImage::Format_Indexed8,
+                                  QList<QRgb>(colori.begin(), colori.end()), Qt::AvoidDither);
+}
+
+} // namespace
+
 QImage PomarelleApp::figura(const QString &relativo)
 {
     auto it = m_figure.find(relativo);
     if (it == m_figure.end())
-        it = m_figure.insert(relativo, QImage(programFile(relativo)));
+        it = m_figure.insert(relativo, conTavolozza(QImage(programFile(relativo))));
     return *it;
 }
 
