@@ -1,7 +1,7 @@
 #include "esercizio.h"
+#include "testolungolacunetto.h"
 
 #include "randomsource.h"
-#include "textcodec.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,26 +11,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kBuchi = 121;
-
-// A text of 31,944 characters with 121 holes, one a line of 262 characters as shown, and a
-// separator line after the 60th hole.
-QByteArray testoLungo()
-{
-    QStringList righe{QStringLiteral("Un testo lungo")};
-    const QString riempitivo =
-        QStringLiteral(" e poi il testo va avanti, città dopo città,").repeated(8);
-    for (int i = 0; i < kBuchi; ++i) {
-        const QString inizio = QStringLiteral("Riga %1: la ").arg(i);
-        const auto mostrati = inizio.size() + 12;
-        righe.append(inizio + QStringLiteral("#parola%1#").arg(i) +
-                     riempitivo.left(262 - mostrati));
-        if (i == 59)
-            righe.append(QStringLiteral("######"));
-    }
-    return textcodec::toWindows1252(righe.join(QStringLiteral("\r\n")));
-}
 
 // This thread's processor time in seconds: what an answer costs without the waits of a
 // busy machine.
