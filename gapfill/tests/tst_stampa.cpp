@@ -73,22 +73,6 @@ private:
         a->entra();
         a->apri(testo);
     }
-    void scrivi(const QString &parola)
-    {
-        a->inserisci()->selectAll();
-        QTest::keyClicks(a->inserisci(), parola);
-        QTest::keyClick(a->inserisci(), Qt::Key_Return);
-    }
-    // Answers "Il gatto Micio" in test mode: two wrong, the rest right.
-    void verificaConDueErrori()
-    {
-        a->voce(QStringLiteral("mnunolista"))->trigger();
-        a->voce(QStringLiteral("mnuVerifica"))->trigger();
-        scrivi(QStringLiteral("cane"));
-        scrivi(QStringLiteral("blu"));
-        while (a->esercizio().FilledCount() < a->esercizio().HoleCount())
-            scrivi(a->parolaCorrente());
-    }
 
 private Q_SLOTS:
     void initTestCase() { installFontSubstitutions(); }
@@ -109,7 +93,7 @@ private Q_SLOTS:
     {
         pronto();
         a->voce(QStringLiteral("mnuModtesto"))->trigger();
-        scrivi(a->parolaCorrente());
+        a->scrivi(a->parolaCorrente());
         const QString esercizio = a->testo1()->text();
         a->voce(QStringLiteral("mnuStampa"))->trigger();
         QVERIFY(scheda().isActive());
@@ -146,7 +130,7 @@ private Q_SLOTS:
     {
         pronto();
         a->millisecondi += 1000;
-        verificaConDueErrori();
+        a->verificaConDueErrori();
         a->millisecondi += 65'000;
         a->voce(QStringLiteral("mnuStampa"))->trigger();
         const QString prima = foglio()->text();
@@ -287,7 +271,7 @@ private Q_SLOTS:
             ReadIni(impostazione, QStringLiteral("Language"), QStringLiteral("CurrentLanguage")),
             QStringLiteral("English"));
         // Texts set while running take the new language when next set.
-        scrivi(QStringLiteral("zebra"));
+        a->scrivi(QStringLiteral("zebra"));
         a->voce(QStringLiteral("MenuAzzera"))->trigger();
         QCOMPARE(a->pannello(1), QStringLiteral("Right: 0"));
 
