@@ -1,7 +1,8 @@
 #include "esercizio.h"
+#include "scheda.h"
+#include "testolungolacunetto.h"
 
 #include "randomsource.h"
-#include "textcodec.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,26 +12,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kBuchi = 121;
-
-// A text of 31,944 characters with 121 holes, one a line of 262 characters as shown, and a
-// separator line after the 60th hole.
-QByteArray testoLungo()
-{
-    QStringList righe{QStringLiteral("Un testo lungo")};
-    const QString riempitivo =
-        QStringLiteral(" e poi il testo va avanti, città dopo città,").repeated(8);
-    for (int i = 0; i < kBuchi; ++i) {
-        const QString inizio = QStringLiteral("Riga %1: la ").arg(i);
-        const auto mostrati = inizio.size() + 12;
-        righe.append(inizio + QStringLiteral("#parola%1#").arg(i) +
-                     riempitivo.left(262 - mostrati));
-        if (i == 59)
-            righe.append(QStringLiteral("######"));
-    }
-    return textcodec::toWindows1252(righe.join(QStringLiteral("\r\n")));
-}
 
 // This thread's processor time in seconds: what an answer costs without the waits of a
 // busy machine.
@@ -115,5 +96,32 @@ static void rispondiConLista(benchmark::State &state)
     state.counters["worst_cpu_us"] = 1e6 * peggioreProcessore;
 }
 BENCHMARK(rispondiConLista)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The test worksheet of the long text, half answered with a wrong answer in three, built with
+// its marks and the list at the separator, then wrapped for a 12 pt print.
+static void schedaAvvolta(benchmark::State &state)
+{
+    Banco banco;
+    banco.esercizio->setModoInput(ModoInput::ConLista);
+    banco.esercizio->PreparaLacunetto(true);
+    banco.esercizio->impostaVerifica(true);
+    for (int i = 0; i < kBuchi / 2; ++i) {
+        const int c = banco.esercizio->CurrentHole();
+        banco.esercizio->setTestoInserisci(i % 3 == 0 ? QStringLiteral("parola%1").arg(c + 1)
+                                                      : banco.esercizio->HoleWord(c));
+        banco.esercizio->InserisciKeyPress(13);
+    }
+    apriScheda(*banco.esercizio);
+    const DatiScheda dati =
+        datiScheda(*banco.esercizio, QStringLiteral("Anna"), QStringLiteral("00:12:34"), {});
+    qsizetype caratteri = 0;
+    for (auto _ : state) {
+        const QString foglio = WrapText(FaiScheda1(dati, true), larghezzaRiga(12));
+        caratteri = foglio.size();
+        benchmark::DoNotOptimize(foglio.data());
+    }
+    state.counters["characters"] = static_cast<double>(caratteri);
+}
+BENCHMARK(schedaAvvolta)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -4,8 +4,6 @@
 #include "languagesupport.h"
 #include "paths.h"
 #include "qttranslations.h"
-#include "randomsource.h"
-#include "sound.h"
 
 #include <QApplication>
 
@@ -18,12 +16,7 @@ int main(int argc, char *argv[])
     setLanguageFolder(cartella);
     useQtTranslations(readLangSetting());
 
-    LacunettoApp::Services servizi;
-    servizi.random = std::make_unique<ClockRandom>();
-    servizi.soundSink = makeSoundChannel();
-    servizi.musicDevice = makeMusicDevice();
-    servizi.programFolder = cartella;
-    LacunettoApp app(std::move(servizi));
+    LacunettoApp app(ProgramApp::Services::running(cartella));
     if (!app.avvia(QApplication::arguments().mid(1)))
         return 0;
     return QApplication::exec();

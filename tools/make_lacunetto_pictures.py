@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws Lacunetto's pictures into gapfill/data/immagini/: the program's icon (a sheet with a
 pencil filling a gap), the start button's picture (a green "play" badge) and its pointer (a
-large yellow arrow), and the word buttons' pointer (a pointing hand). The look of the other
+large yellow arrow), the word buttons' pointer (a pointing hand), and the worksheet's buttons:
+a printer with a sheet coming out ("Stampa") and an open door with an arrow going out ("Esci"). The look of the other
 programs: flat bright colours, thick dark outline, drawn large and scaled down.
 Needs python3-pil (Debian). Run: python3 tools/make_lacunetto_pictures.py"""
 import os
@@ -68,12 +69,43 @@ def mano():
     return img
 
 
+def stampa():
+    """A blue printer with a written sheet coming out at the front."""
+    n = 64 * S
+    img, d = canvas(n, n)
+    k = S
+    d.rectangle([16 * k, 4 * k, 48 * k, 24 * k], fill=PAPER, outline=INK, width=3 * k)
+    d.rounded_rectangle([4 * k, 20 * k, 60 * k, 46 * k], radius=6 * k, fill=BLUE, outline=INK,
+                        width=3 * k)
+    ellipse(d, 51 * k, 29 * k, 3 * k, 3 * k, (90, 200, 90), 2 * k)
+    d.rectangle([14 * k, 38 * k, 50 * k, 60 * k], fill=PAPER, outline=INK, width=3 * k)
+    for y in (45, 51):
+        d.line([(20 * k, y * k), (44 * k, y * k)], fill=INK, width=2 * k)
+    d.rectangle([26 * k, 54 * k, 36 * k, 57 * k], fill=YELLOW, outline=INK, width=k)
+    return img
+
+
+def esci():
+    """An open brown door with a green arrow going out of it."""
+    n = 64 * S
+    img, d = canvas(n, n)
+    k = S
+    d.rectangle([6 * k, 6 * k, 36 * k, 60 * k], fill=(60, 45, 70), outline=INK, width=3 * k)
+    poly(d, [(6 * k, 6 * k), (26 * k, 12 * k), (26 * k, 58 * k), (6 * k, 60 * k)], WOOD, 3 * k)
+    ellipse(d, 22 * k, 35 * k, 2 * k, 2 * k, YELLOW, k)
+    poly(d, [(30 * k, 28 * k), (46 * k, 28 * k), (46 * k, 20 * k), (60 * k, 34 * k),
+             (46 * k, 48 * k), (46 * k, 40 * k), (30 * k, 40 * k)], (80, 190, 90), 3 * k)
+    return img
+
+
 def main():
     save(icona(), "lacunetto.png", (64, 64))
     save(play_badge(), "avvio.png", (64, 64))
     pointer, size = arrow_pointer()
     save(pointer, "puntatore.png", (size, size))
     save(mano(), "mano.png", (48, 48))
+    save(stampa(), "stampa.png", (64, 64))
+    save(esci(), "esci.png", (64, 64))
 
 
 if __name__ == "__main__":

@@ -119,6 +119,23 @@ public:
         return nullptr;
     }
     QString parolaCorrente() { return esercizio().HoleWord(esercizio().CurrentHole()); }
+    // Types a word into the answer box, over what it held, and presses Enter.
+    void scrivi(const QString &parola)
+    {
+        inserisci()->selectAll();
+        QTest::keyClicks(inserisci(), parola);
+        QTest::keyClick(inserisci(), Qt::Key_Return);
+    }
+    // Answers the open text in test mode, typing: two wrong answers, then the right ones.
+    void verificaConDueErrori()
+    {
+        voce(QStringLiteral("mnunolista"))->trigger();
+        voce(QStringLiteral("mnuVerifica"))->trigger();
+        scrivi(QStringLiteral("cane"));
+        scrivi(QStringLiteral("blu"));
+        while (esercizio().FilledCount() < esercizio().HoleCount())
+            scrivi(parolaCorrente());
+    }
 
     ProgramEnvironment env;
     std::unique_ptr<LacunettoApp> app;

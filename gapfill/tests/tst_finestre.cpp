@@ -44,12 +44,6 @@ private:
         QTest::keyClick(fuoco, tasto, mod);
         windowtesting::flushEvents();
     }
-    void scrivi(const QString &parola)
-    {
-        a->inserisci()->selectAll();
-        QTest::keyClicks(a->inserisci(), parola);
-        QTest::keyClick(a->inserisci(), Qt::Key_Return);
-    }
 
 private Q_SLOTS:
     void initTestCase() { installFontSubstitutions(); }
@@ -229,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(a->testo1()->text().contains(QStringLiteral("   -   ")));
         coerente();
 
-        scrivi(QStringLiteral("zebra"));
+        a->scrivi(QStringLiteral("zebra"));
         QCOMPARE(a->env.messages.size(), 1);
         QCOMPARE(a->env.messages.at(0).style, 16);
         QCOMPARE(a->env.messages.at(0).title, QStringLiteral("Lacunetto"));
@@ -237,7 +231,7 @@ private Q_SLOTS:
             QStringLiteral("Questa parola non è nella lista.")));
 
         const QString parola = a->parolaCorrente();
-        scrivi(parola);
+        a->scrivi(parola);
         QCOMPARE(a->esercizio().RightCount(), 1);
         QVERIFY(!a->esercizio().WordList().contains(parola));
         coerente();
@@ -248,12 +242,12 @@ private Q_SLOTS:
         const qsizetype suoni = recordedSounds(*a->app).played.size();
         a->voce(QStringLiteral("mnunolista"))->trigger();
         QVERIFY(!a->testo1()->text().contains(QStringLiteral("   -   ")));
-        scrivi(QStringLiteral("zebra"));
+        a->scrivi(QStringLiteral("zebra"));
         QCOMPARE(a->env.messages.size(), 1);
         QCOMPARE(a->esercizio().WrongCount(), 1);
         QCOMPARE(a->pannello(2), QStringLiteral("Errati: 1"));
         QCOMPARE(a->inserisci()->text(), QStringLiteral("zebra"));
-        scrivi(a->parolaCorrente());
+        a->scrivi(a->parolaCorrente());
         QCOMPARE(a->esercizio().RightCount(), 2);
         QCOMPARE(recordedSounds(*a->app).played.size(), suoni);
         coerente();
@@ -443,7 +437,7 @@ private Q_SLOTS:
         QVERIFY(!a->esercizio().IgnoreCase());
         a->voce(QStringLiteral("mnunolista"))->trigger();
         QVERIFY(voce->isChecked());
-        scrivi(a->parolaCorrente().toUpper());
+        a->scrivi(a->parolaCorrente().toUpper());
         QCOMPARE(a->esercizio().RightCount(), 1);
     }
 

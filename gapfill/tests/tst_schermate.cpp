@@ -1,4 +1,6 @@
 #include "ambientelacunetto.h"
+#include "forminfo.h"
+#include "formstampa.h"
 
 #include "fonts.h"
 
@@ -14,7 +16,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         windowtesting::flushEvents();
         QVERIFY(windowtesting::saveScreenshot(w, nome));
-        QCOMPARE(w->geometry(), w->screen()->geometry());
+        QCOMPARE(w->frameGeometry(), w->screen()->geometry());
         const QStringList tagliati = windowtesting::cutTexts(w);
         QVERIFY2(tagliati.isEmpty(), qPrintable(nome + QStringLiteral(": ") + tagliati.join(u' ')));
         const QStringList fuori = windowtesting::controlsOutside(w);
@@ -54,6 +56,26 @@ private Q_SLOTS:
             QTest::keyClick(a.pulsante(QStringLiteral("ARight")), Qt::Key_D, Qt::ControlModifier);
         QVERIFY(a.inserisci()->isVisible());
         controlla(a.finestra().widget(), QStringLiteral("lacunetto-separatore"));
+
+        // The worksheet and the about window, in both languages.
+        FormStampa &scheda = a.app->window<FormStampa>();
+        FormInfo &info = a.app->window<FormInfo>();
+        const auto schedaEInfo = [&](const QString &lingua) {
+            a.voce(QStringLiteral("mnuStampa"))->trigger();
+            controlla(scheda.widget(), QStringLiteral("lacunetto-scheda-") + lingua);
+            QTest::mouseClick(qobject_cast<QPushButton *>(
+                                  scheda.widget()->control(QStringLiteral("BottoneEsci"))),
+                              Qt::LeftButton);
+            info.show();
+            controlla(info.widget(), QStringLiteral("lacunetto-info-") + lingua);
+            info.unload();
+            windowtesting::flushEvents();
+        };
+        schedaEInfo(QStringLiteral("italiano"));
+        qobject_cast<QAction *>(a.finestra().widget()->control(QStringLiteral("mnuLanguage"), 0))
+            ->trigger();
+        controlla(a.finestra().widget(), QStringLiteral("lacunetto-inglese"));
+        schedaEInfo(QStringLiteral("inglese"));
     }
 };
 

@@ -2,8 +2,11 @@
 
 #include "avvio.h"
 #include "commdlgs.h"
+#include "forminfo.h"
+#include "formstampa.h"
 #include "lacunettoapp.h"
 #include "progetti.h"
+#include "scheda.h"
 
 #include "clsresize.h"
 #include "fileprobe.h"
@@ -161,7 +164,9 @@ FormWidget *FormLacunetto::createWidget()
     suMenu(w, "mnuApri", [this] { mnuApri_Click(); });
     suMenu(w, "MenuAzzera", [this] { MenuAzzera_Click(); });
     suMenu(w, "mnutesto", [this] { mnutesto_Click(); });
+    suMenu(w, "mnuStampa", [this] { mnuStampa_Click(); });
     suMenu(w, "mnuEsci", [this] { mnuEsci_Click(); });
+    suMenu(w, "mnuabout", [this] { mnuabout_Click(); });
     suMenu(w, "mnuDoc", [this] { mnuDoc_Click(); });
     connect(qobject_cast<QAction *>(w->control(QStringLiteral("mnuLanguage"), 0)),
             &QAction::triggered, this, [this] { mnuLanguage_Click(0); });
@@ -392,15 +397,9 @@ void FormLacunetto::AzzeraTestoCompleto()
     vbctl::setCaption(menu(QStringLiteral("mnutesto")), GetLangString(QStringLiteral("0013")));
 }
 
-void FormLacunetto::AttaccaListaLacunetto()
+void FormLacunetto::chiudiScheda()
 {
-    m_esercizio.AttaccaListaLacunetto();
-    mostra();
-}
-
-void FormLacunetto::ShowCurrent()
-{
-    m_esercizio.ShowCurrent();
+    ::chiudiScheda(m_esercizio);
     mostra();
 }
 
@@ -509,6 +508,18 @@ void FormLacunetto::mnutesto_Click()
                       GetLangString(mostrato ? QStringLiteral("0021") : QStringLiteral("0022")));
     m_esercizio.PreparaLacunetto(false);
     mostra();
+}
+
+void FormLacunetto::mnuStampa_Click()
+{
+    apriScheda(m_esercizio);
+    mostra();
+    m_app.window<FormStampa>().show();
+}
+
+void FormLacunetto::mnuabout_Click()
+{
+    m_app.window<FormInfo>().showModal();
 }
 
 void FormLacunetto::mnuEsci_Click()

@@ -32,8 +32,7 @@ public:
     Esercizio &esercizio() { return m_esercizio; }
 
     // The worksheet's close: the word list back in, the current hole marked.
-    void AttaccaListaLacunetto();
-    void ShowCurrent();
+    void chiudiScheda();
 
 protected:
     FormWidget *createWidget() override;
@@ -67,7 +66,9 @@ private:
     void mnuApri_Click();
     void MenuAzzera_Click();
     void mnutesto_Click();
+    void mnuStampa_Click();
     void mnuEsci_Click();
+    void mnuabout_Click();
     void mnuDoc_Click();
     void mnuLanguage_Click(int indice);
     void Ricomincia_Click();

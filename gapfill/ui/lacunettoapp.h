@@ -5,8 +5,12 @@
 #include "orologio.h"
 #include "programapp.h"
 #include "singleinstance.h"
+#include "stampantetesto.h"
 
 #include <QStringList>
+
+#include <functional>
+#include <memory>
 
 class FormWidget;
 
@@ -22,6 +26,9 @@ public:
     Lacunetto stato;
     // The exercise's start time; tests give it a clock of their own.
     Orologio orologio;
+
+    // Where the worksheet prints; tests record instead.
+    std::function<std::unique_ptr<StampanteTesto>()> stampante = &stampantePredefinita;
 
     ModuloColoriSuoni &coloriSuoni() { return m_coloriSuoni; }
 

@@ -94,6 +94,38 @@ std::vector<Control> FormLacunetto()
     return t;
 }
 
+std::vector<Control> formStampa(const QString &figuraStampa, const QString &figuraEsci)
+{
+    Control foglio = design::control(Kind::TextBox, QStringLiteral("txtCD"), -1, {}, 120, 120, 6240,
+                                     6960, {}, design::arial(12, true));
+    foglio.multiLine = true;
+    Control stampa =
+        design::control(Kind::CommandButton, QStringLiteral("btnCD"), -1, {}, 6720, 720, 2520, 2280,
+                        QStringLiteral("Stampa"), design::arial(15.75, true));
+    stampa.picture = figuraStampa;
+    Control esci = design::control(Kind::CommandButton, QStringLiteral("BottoneEsci"), -1, {}, 6720,
+                                   3960, 2520, 2280, QStringLiteral("Esci"), design::arial(27.75));
+    esci.picture = figuraEsci;
+    return {foglio, stampa, esci};
+}
+
+std::vector<Control> FormInfo()
+{
+    const auto etichetta = [](const QString &nome, double left, double top, double width,
+                              double height, const QString &testo) {
+        Control c = design::control(Kind::Label, nome, -1, {}, left, top, width, height, testo,
+                                    design::arial(14.25));
+        c.backStyle = 0;
+        return c;
+    };
+    return {etichetta(QStringLiteral("Label1"), 240, 240, 5400, 1440, QStringLiteral("Label1")),
+            etichetta(QStringLiteral("Label2"), 240, 1800, 5400, 960, QStringLiteral("Label2")),
+            etichetta(QStringLiteral("Label3"), 240, 2880, 5400, 2160, QStringLiteral("Label3")),
+            etichetta(QStringLiteral("Label4"), 5880, 240, 2880, 3600, QStringLiteral("Label1")),
+            design::control(Kind::CommandButton, QStringLiteral("Command1"), -1, {}, 6360, 4680,
+                            2160, 720, QStringLiteral("Chiudi"), design::arial(14.25))};
+}
+
 std::vector<Menu> menuFormLacunetto()
 {
     using design::menuItem;

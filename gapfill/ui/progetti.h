@@ -17,4 +17,12 @@ inline constexpr int kBottoni = 22;
 std::vector<design::Control> FormLacunetto();
 std::vector<design::Menu> menuFormLacunetto();
 
+// formStampa: 9600 x 7200 twips; the two pictures as files.
+inline constexpr double kStampaLarghezza = 9600, kStampaAltezza = 7200;
+std::vector<design::Control> formStampa(const QString &figuraStampa, const QString &figuraEsci);
+
+// FormInfo: 9000 x 6000 twips.
+inline constexpr double kInfoLarghezza = 9000, kInfoAltezza = 6000;
+std::vector<design::Control> FormInfo();
+
 } // namespace progetti

@@ -177,8 +177,13 @@ void FormWidget::setBorderless(bool on)
 void FormWidget::fillScreen()
 {
     const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s)
-        setGeometry(s->geometry());
+    if (!s)
+        return;
+    // The outer frame, title bar included, is what covers the screen.
+    const QRect fuori = frameGeometry(), dentro = geometry();
+    setGeometry(s->geometry().marginsRemoved(
+        QMargins(dentro.left() - fuori.left(), dentro.top() - fuori.top(),
+                 fuori.right() - dentro.right(), fuori.bottom() - dentro.bottom())));
 }
 
 void FormWidget::showWindow()

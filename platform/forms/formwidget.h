@@ -64,7 +64,8 @@ public:
     // geometry explicitly (no window manager maximises them), other maximised ones are
     // maximised by the window system.
     void showWindow();
-    // Places the window over the whole screen it is on.
+    // Places the window over the whole screen it is on; a window with a frame keeps its frame
+    // on the screen.
     void fillScreen();
 
 Q_SIGNALS:

@@ -571,6 +571,15 @@ private Q_SLOTS:
                  twips::fromPixels(w.screen()->geometry().width()));
     }
 
+    void framedWindowFillsScreenWithItsFrame()
+    {
+        FormWidget w(QStringLiteral("frmLab2"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.fillScreen();
+        QCOMPARE(w.frameGeometry(), w.screen()->geometry());
+    }
+
     void mouseEventsOfTheControlItself()
     {
         std::unique_ptr<FormWidget> w(makeWindow());

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes Trivanti's two documents into maze/data/: trivanti.pdf, the guide for the adult
-(opened from the level menu), and documento.pdf, the program's sheet (opened from the about
-window). Their texts are tools/docs/trivanti.md and tools/docs/documento.md, in a small part
-of Markdown: "# " title, "## " heading, paragraphs, "- " items, **bold**, and pictures as
+"""Writes the programs' documents into their data folders: Trivanti's trivanti.pdf, the guide
+for the adult (opened from the level menu), and documento.pdf, the program's sheet (opened
+from the about window), into maze/data/; Lacunetto's lacunetto.pdf, the teachers' guide
+(opened from "documentazione"), into gapfill/data/. Their texts are in tools/docs/
+(trivanti.md, documento.md, lacunetto.md), in a small part of Markdown: "# " title, "## " heading, paragraphs, "- " items, **bold**, and pictures as
 ![caption](file) with the file beside the text. Needs python3-reportlab (Debian)."""
 import os
 import re
@@ -20,7 +21,7 @@ from reportlab.platypus import (Image, KeepTogether, ListFlowable, ListItem, Par
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOCS = os.path.join(HERE, "docs")
-OUT = os.path.join(HERE, "..", "maze", "data")
+ROOT = os.path.join(HERE, "..")
 FONTS = "/usr/share/fonts/truetype/liberation2"
 
 # The same bytes at every run.
@@ -93,25 +94,35 @@ def flowables(md):
     return out
 
 
-def piede(canvas, doc):
-    canvas.saveState()
-    canvas.setFont("Testo", 9)
-    canvas.setFillColor(colors.grey)
-    canvas.drawCentredString(A4[0] / 2, 1.2 * cm, f"Trivanti - {doc.page}")
-    canvas.restoreState()
+def piede(programma):
+    def disegna(canvas, doc):
+        canvas.saveState()
+        canvas.setFont("Testo", 9)
+        canvas.setFillColor(colors.grey)
+        canvas.drawCentredString(A4[0] / 2, 1.2 * cm, f"{programma} - {doc.page}")
+        canvas.restoreState()
+    return disegna
 
 
-def scrivi(sorgente, nome, titolo):
+def scrivi(programma, sorgente, cartella, nome, titolo):
     with open(os.path.join(DOCS, sorgente), encoding="utf-8") as f:
         md = f.read()
-    path = os.path.join(OUT, nome)
+    path = os.path.join(ROOT, cartella, nome)
     doc = SimpleDocTemplate(path, pagesize=A4, title=titolo, author="Tralvi",
                             leftMargin=2.5 * cm, rightMargin=2.5 * cm, topMargin=2 * cm,
                             bottomMargin=2 * cm)
-    doc.build(flowables(md) + [Spacer(1, 1)], onFirstPage=piede, onLaterPages=piede)
+    doc.build(flowables(md) + [Spacer(1, 1)], onFirstPage=piede(programma),
+              onLaterPages=piede(programma))
     print(path)
 
 
+DOCUMENTI = [
+    ("Trivanti", "trivanti.md", "maze/data", "trivanti.pdf", "Trivanti - Guida per l'adulto"),
+    ("Trivanti", "documento.md", "maze/data", "documento.pdf", "Trivanti - Scheda del programma"),
+    ("Lacunetto", "lacunetto.md", "gapfill/data", "lacunetto.pdf",
+     "Lacunetto - Guida per l'insegnante"),
+]
+
 if __name__ == "__main__":
-    scrivi("trivanti.md", "trivanti.pdf", "Trivanti - Guida per l'adulto")
-    scrivi("documento.md", "documento.pdf", "Trivanti - Scheda del programma")
+    for documento in DOCUMENTI:
+        scrivi(*documento)

@@ -1,0 +1,126 @@
+// Lacunetto through its real windows, timed: from the process start to the name window on
+// screen, the long text opened through "Apri", each answer typed in the answer box (Enter
+// to the text shown again), and the resident memory with that text open. A timed run that
+// prints its figures, e.g.
+//   build/release/bench/bench_lacunetto_finestre                  (offscreen)
+//   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_lacunetto_finestre
+#include "commdlgs.h"
+#include "formavvio.h"
+#include "formlacunetto.h"
+#include "lacunettoapp.h"
+#include "misure.h"
+#include "testolungolacunetto.h"
+
+#include "fonts.h"
+#include "forms/formwidget.h"
+#include "languagesupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double millisecondi(const QElapsedTimer &t)
+{
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+void voce(FormLacunetto &f, const char *nome)
+{
+    qobject_cast<QAction *>(f.widget()->control(QString::fromLatin1(nome)))->trigger();
+}
+
+// Types every hole's word and presses Enter; the times of the Enter presses.
+std::vector<double> rispondi(FormLacunetto &f)
+{
+    auto *casella = qobject_cast<QLineEdit *>(f.widget()->control(QStringLiteral("Inserisci")));
+    Esercizio &e = f.esercizio();
+    std::vector<double> tempi;
+    while (e.FilledCount() < e.HoleCount()) {
+        QTest::keyClicks(casella, e.HoleWord(e.CurrentHole()));
+        QElapsedTimer t;
+        t.start();
+        QTest::keyClick(casella, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        tempi.push_back(millisecondi(t));
+    }
+    return tempi;
+}
+
+void stampa(const char *cosa, std::vector<double> tempi)
+{
+    if (tempi.empty())
+        return;
+    std::sort(tempi.begin(), tempi.end());
+    double totale = 0;
+    for (double t : tempi)
+        totale += t;
+    std::printf("%s: %zu answers, mean %.2f ms, median %.2f ms, worst %.2f ms (target 16)\n", cosa,
+                tempi.size(), totale / static_cast<double>(tempi.size()), tempi[tempi.size() / 2],
+                tempi.back());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    installFontSubstitutions();
+    QTemporaryDir cartella;
+    qputenv("TRALVI_SETTINGS_ROOT", cartella.filePath(QStringLiteral("impostazioni")).toUtf8());
+    const QString programma = QStringLiteral(LACUNETTO_FOLDER);
+    setLanguageFolder(programma);
+    LacunettoApp app(ProgramApp::Services::running(programma));
+    if (!app.avvia({}, cartella.path()))
+        return 1;
+    auto &avvio = app.window<FormAvvio>();
+    if (!QTest::qWaitForWindowExposed(avvio.widget()))
+        return 1;
+    const double nome = misure::millisecondiDallAvvio();
+
+    QElapsedTimer t;
+    t.start();
+    avvio.StartExercise();
+    auto &f = app.window<FormLacunetto>();
+    if (!QTest::qWaitForWindowExposed(f.widget()))
+        return 1;
+    const double esercizio = millisecondi(t);
+
+    const QString testo = cartella.filePath(QStringLiteral("lungo.txt"));
+    QFile file(testo);
+    if (!file.open(QIODevice::WriteOnly) || file.write(testoLungo()) < 0)
+        return 1;
+    file.close();
+    setFileDialogResponder([testo](const FileDialogRequest &) { return testo; });
+    t.restart();
+    voce(f, "mnuApri");
+    QCoreApplication::processEvents();
+    const double apertura = millisecondi(t);
+    const QByteArray memoria = misure::memoriaResidente();
+
+    voce(f, "mnunolista");
+    const std::vector<double> senzaLista = rispondi(f);
+    voce(f, "mnuModtesto");
+    const std::vector<double> conLista = rispondi(f);
+
+    std::printf("platform %s, screen %dx%d\n", qPrintable(QGuiApplication::platformName()),
+                f.widget()->width(), f.widget()->height());
+    std::printf("process start to the name window on screen: %.1f ms (target 300)\n", nome);
+    std::printf("Avvio to the exercise window on screen: %.1f ms\n", esercizio);
+    std::printf("the long text (%d characters, %d holes) opened: %.1f ms\n",
+                f.esercizio().BaseTextLength(), f.esercizio().HoleCount(), apertura);
+    std::printf("resident memory with the long text open: %s (target 80 MB)\n",
+                memoria.constData());
+    stampa("typed without the list", senzaLista);
+    stampa("typed with the list", conLista);
+    setFileDialogResponder(nullptr);
+    return 0;
+}

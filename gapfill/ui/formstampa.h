@@ -1,0 +1,33 @@
+#pragma once
+
+#include "forms/form.h"
+
+#include <memory>
+
+class LacunettoApp;
+class clsResize;
+
+// The worksheet: what the child has done with the text, to read, edit in practice mode and
+// print. Loaded once, then only hidden and shown again.
+class FormStampa : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit FormStampa(LacunettoApp &app);
+    ~FormStampa() override;
+
+    void FaiScheda1(bool Definitivo);
+    void btnCD_Click();
+    void BottoneEsci_Click();
+
+protected:
+    FormWidget *createWidget() override;
+    void onLoad() override;
+    void onActivate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    LacunettoApp &m_app;
+    std::unique_ptr<clsResize> m_resizer;
+};
