@@ -10,8 +10,6 @@
 
 #include "fonts.h"
 #include "forms/formwidget.h"
-#include "randomsource.h"
-#include "sound.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,11 +22,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     installFontSubstitutions();
-    battolo::BattoloApp::Services servizi;
-    servizi.random = std::make_unique<ClockRandom>();
-    servizi.soundSink = makeSoundChannel();
-    servizi.programFolder = QStringLiteral(BATTOLO_FOLDER);
-    battolo::BattoloApp app(std::move(servizi));
+    battolo::BattoloApp app(ProgramApp::Services::running(QStringLiteral(BATTOLO_FOLDER)));
 
     auto &avvio = app.window<battolo::FormAvvio>();
     avvio.show();

@@ -7,6 +7,7 @@
 #include "forms/formwidget.h"
 #include "forms/mousewatcher.h"
 #include "forms/shape.h"
+#include "keycodes.h"
 #include "vbcolor.h"
 
 #include <QAction>
@@ -121,6 +122,14 @@ std::vector<Control> controlli(const Progetto &p, const BattoloApp &app, const E
     avanti.picture = app.immagine(QStringLiteral("avanti.png"));
     avanti.enabled = false;
     t.push_back(avanti);
+    // The switches' frame: the size of an answer box, blue and thick, over it.
+    Control cursore =
+        design::control(Kind::Shape, QStringLiteral("Cursore"), -1, {}, 0, 0,
+                        regole.tabella() ? 1215 : 1695, regole.tabella() ? 1095 : 1695);
+    cursore.borderColor = 0xFF0000;
+    cursore.borderWidth = 5;
+    cursore.visible = false;
+    t.push_back(cursore);
     return t;
 }
 
@@ -168,6 +177,8 @@ FormWidget *FormEsercizio::creaFinestra()
     for (const char *faccia : {"ComandoIconaSi", "ComandoIconaNo"})
         qobject_cast<QWidget *>(w->control(QString::fromLatin1(faccia)))
             ->setFocusPolicy(Qt::NoFocus);
+    w->setKeyPreview(true);
+    connect(w, &FormWidget::keyDown, this, &FormEsercizio::Form_KeyDown);
     for (QObject *o : w->members(QStringLiteral("Label3"))) {
         const int i = vbctl::index(o);
         connect(new MouseWatcher(qobject_cast<QWidget *>(o)), &MouseWatcher::click, this,
@@ -211,6 +222,13 @@ void FormEsercizio::mostra()
         vbctl::setCaption(etichetta, testo);
         suUnaRiga(etichetta);
     }
+    QObject *cursore = ctl(QStringLiteral("Cursore"));
+    if (m_regole.cursore() >= 0) {
+        QObject *casella = ctl(QStringLiteral("Label3"), m_regole.cursore());
+        for (const auto m : {vbctl::Measure::Left, vbctl::Measure::Top})
+            vbctl::setMeasure(cursore, m, vbctl::measure(casella, m));
+    }
+    vbctl::setVisible(cursore, m_regole.cursore() >= 0);
     auto *avanti = ctl<QWidget>(QStringLiteral("BottoneAvanti"));
     avanti->setEnabled(m_regole.avantiAttivo());
     if (avanti->isEnabled())
@@ -220,6 +238,17 @@ void FormEsercizio::mostra()
 void FormEsercizio::Label3_Click(int index)
 {
     m_regole.Label3_Click(index);
+    mostra();
+}
+
+void FormEsercizio::Form_KeyDown(int KeyCode, int)
+{
+    if (KeyCode == vbkeys::vbKeySpace)
+        m_regole.Space();
+    else if (KeyCode == vbkeys::vbKeyReturn)
+        m_regole.Enter();
+    else
+        return;
     mostra();
 }
 
