@@ -29,6 +29,7 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(avvio.widget()))
         return 1;
     const double splash = misure::millisecondiDallAvvio();
+    const double calcolo = misure::millisecondiDiCalcolo();
 
     QElapsedTimer orologio;
     orologio.start();
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
 
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("process start to splash on screen: %.1f ms (target 300)\n", splash);
+    std::printf("processor time used up to the splash: %.0f ms\n", calcolo);
     std::printf("click to menu on screen: %.1f ms\n", aperturaMenu);
     std::printf("menu button to the table exercise on screen: %.1f ms\n", aperturaTabella);
     std::printf("resident memory with the table exercise open: %s (target 60 MB)\n",
