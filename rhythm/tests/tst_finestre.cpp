@@ -369,6 +369,8 @@ void TestFinestre::solvedWithSwitches()
         const QRect box = w(f, "Label3", giusta)->geometry();
         QCOMPARE(w(f, "Cursore")->geometry(), box);
         QCOMPARE(pixel(f, {box.left() + 2, box.center().y()}), kBlu);
+        if (risposte == 0)
+            QVERIFY(windowtesting::saveScreenshot(f.widget(), "battolo-switches-" + f.name()));
         tasto(f, Qt::Key_Return);
         QVERIFY(!visibile(f, "Cursore"));
         ++risposte;
