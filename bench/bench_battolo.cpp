@@ -10,8 +10,6 @@
 
 #include "fonts.h"
 #include "forms/formwidget.h"
-#include "randomsource.h"
-#include "sound.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,17 +22,14 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     installFontSubstitutions();
-    battolo::BattoloApp::Services servizi;
-    servizi.random = std::make_unique<ClockRandom>();
-    servizi.soundSink = makeSoundChannel();
-    servizi.programFolder = QStringLiteral(BATTOLO_FOLDER);
-    battolo::BattoloApp app(std::move(servizi));
+    battolo::BattoloApp app(ProgramApp::Services::running(QStringLiteral(BATTOLO_FOLDER)));
 
     auto &avvio = app.window<battolo::FormAvvio>();
     avvio.show();
     if (!QTest::qWaitForWindowExposed(avvio.widget()))
         return 1;
     const double splash = misure::millisecondiDallAvvio();
+    const double calcolo = misure::millisecondiDiCalcolo();
 
     QElapsedTimer orologio;
     orologio.start();
@@ -52,6 +47,7 @@ int main(int argc, char *argv[])
 
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("process start to splash on screen: %.1f ms (target 300)\n", splash);
+    std::printf("processor time used up to the splash: %.0f ms\n", calcolo);
     std::printf("click to menu on screen: %.1f ms\n", aperturaMenu);
     std::printf("menu button to the table exercise on screen: %.1f ms\n", aperturaTabella);
     std::printf("resident memory with the table exercise open: %s (target 60 MB)\n",

@@ -4,8 +4,6 @@
 #include "fonts.h"
 #include "paths.h"
 #include "qttranslations.h"
-#include "randomsource.h"
-#include "sound.h"
 
 #include <QApplication>
 
@@ -16,13 +14,8 @@ int main(int argc, char *argv[])
     // Italian only: the message boxes' buttons read "Sì" and "No".
     useQtTranslations(QString());
 
-    // The generator is seeded from the clock as it is made; then the splash. No music device:
-    // the program plays none.
-    battolo::BattoloApp::Services servizi;
-    servizi.random = std::make_unique<ClockRandom>();
-    servizi.soundSink = makeSoundChannel();
-    servizi.programFolder = paths::programFolder();
-    battolo::BattoloApp app(std::move(servizi));
+    // The generator is seeded from the clock as it is made; then the splash.
+    battolo::BattoloApp app(ProgramApp::Services::running(paths::programFolder()));
     app.window<battolo::FormAvvio>().show();
     return QApplication::exec();
 }

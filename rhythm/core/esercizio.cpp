@@ -36,6 +36,7 @@ Esercizio::Esercizio(Battolo &stato, int numero)
 
 void Esercizio::carica()
 {
+    m_cursore = -1;
     m_caselleAttive = true;
     m_avantiAttivo = false;
     m_contenta = false;
@@ -192,6 +193,7 @@ Esito Esercizio::Label3_Click(int i)
 {
     if (!m_caselleAttive || i < 0 || i >= kCaselle)
         return Esito::Ignorato;
+    m_cursore = -1;
     if (tabella()) {
         if (casella(i) != elemento(4)) {
             sbagliato();
@@ -247,6 +249,17 @@ void Esercizio::BottoneAvanti_Click()
     m_avantiAttivo = false;
     m_caselleAttive = true;
     NewTask();
+}
+
+void Esercizio::Space()
+{
+    if (m_caselleAttive)
+        m_cursore = (m_cursore + 1) % kCaselle;
+}
+
+Esito Esercizio::Enter()
+{
+    return m_cursore < 0 ? Esito::Ignorato : Label3_Click(m_cursore);
 }
 
 void Esercizio::MenuAzzera_Click()

@@ -42,6 +42,10 @@ public:
     void BottoneAvanti_Click();
     // "Azzera conteggio": both counts and texts to 0; the task goes on.
     void MenuAzzera_Click();
+    // The switches, while the boxes take answers: Space frames the next box, left to right and
+    // round again; Enter answers with the framed box. Any answer hides the frame.
+    void Space();
+    Esito Enter();
 
     const Elemento &cella(int i) const { return m_celle.at(static_cast<std::size_t>(i)); }
     bool cellaVisibile(int i) const { return m_visibili.at(static_cast<std::size_t>(i)); }
@@ -53,6 +57,8 @@ public:
     long long sfondo() const { return m_sfondo; }
     const QString &testoEsatti() const { return m_testoEsatti; }
     const QString &testoErrati() const { return m_testoErrati; }
+    // The box the switches' frame is on; -1 when it is hidden.
+    int cursore() const { return m_cursore; }
     // The table's hidden cell, 0..8 (row by row).
     int HiddenCell() const { return m_hiddenCell; }
 
@@ -87,6 +93,7 @@ private:
     QString m_testoEsatti;
     QString m_testoErrati;
     int m_hiddenCell = 0;
+    int m_cursore = -1;
 };
 
 } // namespace battolo

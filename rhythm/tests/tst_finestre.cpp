@@ -33,6 +33,8 @@ private Q_SLOTS:
     void rowSolvedWithClicks_data();
     void rowSolvedWithClicks();
     void tableSolvedWithClicks();
+    void solvedWithSwitches_data();
+    void solvedWithSwitches();
     void wrongAnswerAndReset();
     void backToMenu_data();
     void backToMenu();
@@ -332,6 +334,55 @@ void TestFinestre::tableSolvedWithClicks()
     for (int i = 0; i < 9; ++i)
         nascoste += !visibile(f, "Shape1", i);
     QCOMPARE(nascoste, 1);
+}
+
+void TestFinestre::solvedWithSwitches_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::newRow("row of three") << 2;
+    QTest::newRow("table") << 4;
+}
+
+// Space frames the answer boxes one by one in blue, Enter answers with the framed one, until
+// the task is complete; then either switch presses "avanti".
+void TestFinestre::solvedWithSwitches()
+{
+    QFETCH(int, numero);
+    avvia(std::make_unique<ClockRandom>(29u));
+    FormEsercizio &f = apri(numero);
+    QVERIFY(!visibile(f, "Cursore"));
+    tasto(f, Qt::Key_Return);
+    QCOMPARE(m_app->stato.WrongCount, 0);
+    // One wrong answer first.
+    const int sbagliata = casella(f, atteso(f, numero), false);
+    for (int n = 0; n <= sbagliata; ++n)
+        tasto(f, Qt::Key_Space);
+    tasto(f, Qt::Key_Return);
+    QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
+    QVERIFY(!visibile(f, "Cursore"));
+    int risposte = 0;
+    while (!w(f, "BottoneAvanti")->isEnabled() && risposte < 10) {
+        const int giusta = casella(f, atteso(f, numero));
+        for (int n = 0; n <= giusta; ++n)
+            tasto(f, Qt::Key_Space);
+        QVERIFY(visibile(f, "Cursore"));
+        const QRect box = w(f, "Label3", giusta)->geometry();
+        QCOMPARE(w(f, "Cursore")->geometry(), box);
+        QCOMPARE(pixel(f, {box.left() + 2, box.center().y()}), kBlu);
+        if (risposte == 0)
+            QVERIFY(windowtesting::saveScreenshot(f.widget(), "battolo-switches-" + f.name()));
+        tasto(f, Qt::Key_Return);
+        QVERIFY(!visibile(f, "Cursore"));
+        ++risposte;
+    }
+    QCOMPARE(risposte, numero == 4 ? 1 : 6);
+    QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 1"));
+    // The boxes take no switch now: Space goes to "avanti" and starts the next task.
+    tasto(f, Qt::Key_Space);
+    QVERIFY(!w(f, "BottoneAvanti")->isEnabled());
+    QVERIFY(!visibile(f, "Cursore"));
+    QCOMPARE(m_app->stato.RightCount, 1);
+    QCOMPARE(m_app->stato.WrongCount, 1);
 }
 
 // A wrong click counts and sounds and leaves the boxes; a click on a face does nothing; the

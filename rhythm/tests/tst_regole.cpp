@@ -38,6 +38,7 @@ private Q_SLOTS:
     void wrongAnswerKeepsTheBoxes();
     void tableWrongThenRight();
     void activationAndReset();
+    void switchesFrameAndAnswer();
 };
 
 namespace {
@@ -601,6 +602,39 @@ void TestRegole::activationAndReset()
     QCOMPARE(p.esercizio.testoErrati(), QString("0"));
     QCOMPARE(p.caselle(), caselle);
     QCOMPARE(p.stato.NextPosition, 3);
+}
+
+// Space frames the boxes in turn and round again, Enter answers with the framed one; any
+// answer hides the frame, and a complete task takes neither switch.
+void TestRegole::switchesFrameAndAnswer()
+{
+    Prova p({0, colore(1), colore(4), d(0, 4), d(3, 4), d(0, 5), d(3, 5), kResto}, 1);
+    p.esercizio.attivazione();
+    QCOMPARE(p.esercizio.cursore(), -1);
+    QCOMPARE(p.esercizio.Enter(), Esito::Ignorato);
+    QList<int> visti;
+    for (int n = 0; n < 6; ++n) {
+        p.esercizio.Space();
+        visti << p.esercizio.cursore();
+    }
+    QCOMPARE(visti, QList<int>({0, 1, 2, 3, 4, 0}));
+    // Box 0 holds A, cell 3 wants B.
+    QCOMPARE(p.esercizio.Enter(), Esito::Sbagliato);
+    QCOMPARE(p.esercizio.cursore(), -1);
+    for (int n = 0; n < 4; ++n)
+        p.esercizio.Space();
+    QCOMPARE(p.esercizio.Enter(), Esito::Giusto);
+    QCOMPARE(p.esercizio.cursore(), -1);
+    p.esercizio.Space();
+    QCOMPARE(p.esercizio.cursore(), 0);
+    // A click answers too and hides the frame.
+    p.esercizio.Label3_Click(p.casellaGiusta());
+    QCOMPARE(p.esercizio.cursore(), -1);
+    while (p.esercizio.caselleAttive())
+        p.esercizio.Label3_Click(p.casellaGiusta());
+    p.esercizio.Space();
+    QCOMPARE(p.esercizio.cursore(), -1);
+    QCOMPARE(p.esercizio.Enter(), Esito::Ignorato);
 }
 
 QTEST_GUILESS_MAIN(TestRegole)

@@ -7,21 +7,23 @@
 #include "forms/formwidget.h"
 #include "forms/mousewatcher.h"
 #include "forms/shape.h"
+#include "keycodes.h"
 #include "vbcolor.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace battolo {
 
 // The places that differ between the four windows, in twips (left, top).
 struct Progetto
 {
-    int numero;
     int spaziAzzera, spaziInformazioni; // blanks after the first two menu captions
+    int primaCornice;                   // left of the first row box; the table has none
     QPoint icone, esatti, quantiEsatti, errati, quantiErrati, avanti;
-    int primaCornice; // left of the first row box; the table has none
 };
 
 namespace {
@@ -30,19 +32,10 @@ using design::Control;
 using design::Kind;
 
 const Progetto kProgetti[] = {
-    {1, 8, 10, {1080, 240}, {3600, 480}, {4440, 360}, {5880, 480}, {6720, 360}, {6840, 4560}, 120},
-    {2, 9, 11, {960, 240}, {3480, 480}, {4320, 360}, {5760, 480}, {6600, 360}, {6960, 4440}, 120},
-    {3, 7, 9, {1080, 240}, {3600, 480}, {4440, 360}, {5880, 480}, {6720, 360}, {7080, 4440}, 240},
-    {4,
-     8,
-     10,
-     {7800, 360},
-     {7320, 1320},
-     {8160, 1200},
-     {7320, 1920},
-     {8160, 1800},
-     {7200, 4800},
-     0},
+    {8, 10, 120, {1080, 240}, {3600, 480}, {4440, 360}, {5880, 480}, {6720, 360}, {6840, 4560}},
+    {9, 11, 120, {960, 240}, {3480, 480}, {4320, 360}, {5760, 480}, {6600, 360}, {6960, 4440}},
+    {7, 9, 240, {1080, 240}, {3600, 480}, {4440, 360}, {5880, 480}, {6720, 360}, {7080, 4440}},
+    {8, 10, 0, {7800, 360}, {7320, 1320}, {8160, 1200}, {7320, 1920}, {8160, 1800}, {7200, 4800}},
 };
 
 // The table's answer boxes and shapes stand closer than the rows'.
@@ -78,11 +71,11 @@ Control forma(int index, const QString &contenitore, double left, double top, do
     return c;
 }
 
-std::vector<Control> controlli(const Progetto &p, const BattoloApp &app, int celle)
+std::vector<Control> controlli(const Progetto &p, const BattoloApp &app, const Esercizio &regole)
 {
     std::vector<Control> t;
-    if (p.numero == 4) {
-        for (int i = 0; i < celle; ++i) {
+    if (regole.tabella()) {
+        for (int i = 0; i < regole.celle(); ++i) {
             const int riga = i / 3, colonna = i % 3;
             t.push_back(casella(QStringLiteral("Label4"), i, 1200 + 1200 * colonna,
                                 240 + 1200 * riga, 1200, 1200));
@@ -94,7 +87,7 @@ std::vector<Control> controlli(const Progetto &p, const BattoloApp &app, int cel
             t.push_back(forma(i, {}, kTabellaForme[i], 4920, 735, 375, QStringLiteral("Shape2")));
         }
     } else {
-        for (int i = 0; i < celle; ++i) {
+        for (int i = 0; i < regole.celle(); ++i) {
             Control cornice = design::control(Kind::Frame, QStringLiteral("Frame1"), i, {},
                                               p.primaCornice + 840 * i, 1200, 855, 975);
             cornice.backColor = 0xFFFFFF;
@@ -129,6 +122,14 @@ std::vector<Control> controlli(const Progetto &p, const BattoloApp &app, int cel
     avanti.picture = app.immagine(QStringLiteral("avanti.png"));
     avanti.enabled = false;
     t.push_back(avanti);
+    // The switches' frame: the size of an answer box, blue and thick, over it.
+    Control cursore =
+        design::control(Kind::Shape, QStringLiteral("Cursore"), -1, {}, 0, 0,
+                        regole.tabella() ? 1215 : 1695, regole.tabella() ? 1095 : 1695);
+    cursore.borderColor = 0xFF0000;
+    cursore.borderWidth = 5;
+    cursore.visible = false;
+    t.push_back(cursore);
     return t;
 }
 
@@ -150,7 +151,7 @@ FormEsercizio::FormEsercizio(BattoloApp &app, int numero)
 FormWidget *FormEsercizio::creaFinestra()
 {
     auto *w = new FormWidget(name());
-    design::buildControls(w, controlli(m_progetto, m_app, m_regole.celle()));
+    design::buildControls(w, controlli(m_progetto, m_app, m_regole));
     design::buildMenus(w, {design::menuItem(QStringLiteral("MenuAzzera"),
                                             QStringLiteral("Azzera conteggio") +
                                                 QString(m_progetto.spaziAzzera, u' ')),
@@ -176,6 +177,8 @@ FormWidget *FormEsercizio::creaFinestra()
     for (const char *faccia : {"ComandoIconaSi", "ComandoIconaNo"})
         qobject_cast<QWidget *>(w->control(QString::fromLatin1(faccia)))
             ->setFocusPolicy(Qt::NoFocus);
+    w->setKeyPreview(true);
+    connect(w, &FormWidget::keyDown, this, &FormEsercizio::Form_KeyDown);
     for (QObject *o : w->members(QStringLiteral("Label3"))) {
         const int i = vbctl::index(o);
         connect(new MouseWatcher(qobject_cast<QWidget *>(o)), &MouseWatcher::click, this,
@@ -219,6 +222,13 @@ void FormEsercizio::mostra()
         vbctl::setCaption(etichetta, testo);
         suUnaRiga(etichetta);
     }
+    QObject *cursore = ctl(QStringLiteral("Cursore"));
+    if (m_regole.cursore() >= 0) {
+        QObject *casella = ctl(QStringLiteral("Label3"), m_regole.cursore());
+        for (const auto m : {vbctl::Measure::Left, vbctl::Measure::Top})
+            vbctl::setMeasure(cursore, m, vbctl::measure(casella, m));
+    }
+    vbctl::setVisible(cursore, m_regole.cursore() >= 0);
     auto *avanti = ctl<QWidget>(QStringLiteral("BottoneAvanti"));
     avanti->setEnabled(m_regole.avantiAttivo());
     if (avanti->isEnabled())
@@ -228,6 +238,17 @@ void FormEsercizio::mostra()
 void FormEsercizio::Label3_Click(int index)
 {
     m_regole.Label3_Click(index);
+    mostra();
+}
+
+void FormEsercizio::Form_KeyDown(int KeyCode, int)
+{
+    if (KeyCode == vbkeys::vbKeySpace)
+        m_regole.Space();
+    else if (KeyCode == vbkeys::vbKeyReturn)
+        m_regole.Enter();
+    else
+        return;
     mostra();
 }
 

@@ -24,6 +24,9 @@ public:
     void MenuAzzera_Click();
     void MenuInformazioni_Click();
     void mnuEsci_Click();
+    // The switches: Space frames the next answer box, Enter answers with it; "avanti" takes
+    // both itself once it has the focus.
+    void Form_KeyDown(int KeyCode, int Shift);
 
 protected:
     FormWidget *creaFinestra() override;
