@@ -3,11 +3,11 @@
 #include "formsequenza.h"
 #include "vascorel2app.h"
 
-#include "fileprova.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "programenvironment.h"
+#include "testfiles.h"
 #include "vbcolor.h"
 #include "vbtimer.h"
 #include "windowtesting.h"
@@ -152,7 +152,7 @@ void TestPercorso::wholeProgram()
     QCOMPARE(env.messages.last().prompt, QString("Vuoi tornare al menù?"));
     const QByteArray scritto =
         QStringLiteral(" %1 \r\n 1\r\n 3\r\nfalso\r\n").arg(colore).toLatin1();
-    QCOMPARE(leggi(impostazioni), scritto);
+    QCOMPARE(testfiles::readFile(impostazioni), scritto);
     QCOMPARE(&attiva(), &menu);
     QCOMPARE(sfondo(menu), vb::toQColor(colore));
 
@@ -238,7 +238,7 @@ void TestPercorso::wholeProgram()
     QCOMPARE(env.messages.last().prompt, QString("Vuoi uscire dal programma?"));
     QCOMPARE(env.quitRequests, 1);
     QVERIFY(FormManager::loadedForms().isEmpty());
-    QCOMPARE(leggi(impostazioni), scritto);
+    QCOMPARE(testfiles::readFile(impostazioni), scritto);
     app.reset();
     windowtesting::flushEvents();
 }
