@@ -24,8 +24,8 @@ class TestFinestre : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
-    void splashWaitsForAClick_data();
-    void splashWaitsForAClick();
+    void splashWaitsForAClickOrASwitch_data();
+    void splashWaitsForAClickOrASwitch();
     void menuOpensExercises_data();
     void menuOpensExercises();
     void menuExit_data();
@@ -128,28 +128,32 @@ FormEsercizio &TestFinestre::apri(int numero)
     return *qobject_cast<FormEsercizio *>(f);
 }
 
-void TestFinestre::splashWaitsForAClick_data()
+void TestFinestre::splashWaitsForAClickOrASwitch_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::newRow("the background") << "";
-    QTest::newRow("the green oval") << "Shape1(2)";
-    QTest::newRow("the yellow square") << "Shape1(1)";
-    QTest::newRow("the title") << "Label2(0)";
-    QTest::newRow("the line above") << "Label2(1)";
+    QTest::addColumn<int>("key");
+    QTest::newRow("the background") << "" << 0;
+    QTest::newRow("the green oval") << "Shape1(2)" << 0;
+    QTest::newRow("the yellow square") << "Shape1(1)" << 0;
+    QTest::newRow("the title") << "Label2(0)" << 0;
+    QTest::newRow("the line above") << "Label2(1)" << 0;
+    QTest::newRow("one switch, Space") << "" << int(Qt::Key_Space);
+    QTest::newRow("the other switch, Enter") << "" << int(Qt::Key_Return);
 }
 
-// Keys and the close box leave the splash as it is; a click anywhere opens the menu, which
-// takes a background of its own.
-void TestFinestre::splashWaitsForAClick()
+// Other keys and the close box leave the splash as it is; a click anywhere, or either switch,
+// opens the menu, which takes a background of its own.
+void TestFinestre::splashWaitsForAClickOrASwitch()
 {
     QFETCH(QString, where);
+    QFETCH(int, key);
     // Entry 7 of the title table (yellow), then entry 10 (green) for the menu.
     avvia(std::make_unique<ScriptedRandom>(QList<float>{d(6, 18), d(9, 18)}));
     FormAvvio &splash = m_app->window<FormAvvio>();
     splash.show();
     QVERIFY(QTest::qWaitForWindowActive(splash.widget()));
     QCOMPARE(pixel(splash, vuoto(splash)), 0xFFFFLL);
-    for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_A})
+    for (const Qt::Key k : {Qt::Key_Escape, Qt::Key_A, Qt::Key_Tab})
         tasto(splash, k);
     splash.widget()->close();
     windowtesting::flushEvents();
@@ -157,10 +161,14 @@ void TestFinestre::splashWaitsForAClick()
     QVERIFY(!m_app->window<FormMenu>().isLoaded());
     QVERIFY(m_env->messages.isEmpty());
 
-    const QPoint at = where.isEmpty() ? vuoto(splash)
-                                      : centro(splash, where.section(u'(', 0, 0),
-                                               where.section(u'(', 1).chopped(1).toInt());
-    clicca(splash, at);
+    if (key != 0) {
+        tasto(splash, Qt::Key(key));
+    } else {
+        const QPoint at = where.isEmpty() ? vuoto(splash)
+                                          : centro(splash, where.section(u'(', 0, 0),
+                                                   where.section(u'(', 1).chopped(1).toInt());
+        clicca(splash, at);
+    }
     windowtesting::flushEvents();
     QVERIFY(!splash.isLoaded());
     FormMenu &m = m_app->window<FormMenu>();

@@ -7,6 +7,7 @@
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "forms/mousewatcher.h"
+#include "keycodes.h"
 
 #include <QLabel>
 
@@ -70,6 +71,12 @@ FormWidget *FormAvvio::creaFinestra()
     for (QObject *etichetta : w->members(QStringLiteral("Label2")))
         connect(new MouseWatcher(qobject_cast<QWidget *>(etichetta)), &MouseWatcher::click, this,
                 &FormAvvio::Form_Click);
+    // Children who play with switches get past the splash with either of them.
+    w->setKeyPreview(true);
+    connect(w, &FormWidget::keyDown, this, [this](int KeyCode, int) {
+        if (KeyCode == vbkeys::vbKeySpace || KeyCode == vbkeys::vbKeyReturn)
+            Form_Click();
+    });
     return w;
 }
 

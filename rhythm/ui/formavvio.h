@@ -4,8 +4,8 @@
 
 namespace battolo {
 
-// The splash: the title and four coloured shapes. A click anywhere on it opens the menu; it
-// waits for that click, and keys do nothing.
+// The splash: the title and four coloured shapes. A click anywhere on it, or Space or Enter,
+// opens the menu; it waits for one of them.
 class FormAvvio : public Finestra
 {
     Q_OBJECT
