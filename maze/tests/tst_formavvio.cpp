@@ -84,6 +84,8 @@ void TestFormAvvio::eachWayOpensTheMenu_data()
     QTest::newRow("button") << "button";
     QTest::newRow("title") << "title";
     QTest::newRow("date") << "date";
+    QTest::newRow("one switch, Space") << "space";
+    QTest::newRow("the other switch, Enter") << "enter";
 }
 
 void TestFormAvvio::eachWayOpensTheMenu()
@@ -96,6 +98,9 @@ void TestFormAvvio::eachWayOpensTheMenu()
     QCOMPARE(avvio->cursor().shape(), Qt::BitmapCursor);
     if (modo == QLatin1String("alt")) {
         QTest::keyClick(splash()->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    } else if (modo == QLatin1String("space") || modo == QLatin1String("enter")) {
+        QTest::keyClick(splash()->windowHandle(),
+                        modo == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return);
     } else if (modo == QLatin1String("button")) {
         QTest::mouseClick(avvio, Qt::LeftButton);
     } else {

@@ -76,6 +76,8 @@ FormWidget *FormAvvio::createWidget()
     // The picture is drawn large; at design size it stands as tall as the caption.
     avvio->setIconSize(QSize(44, 44));
     windowhelpers::setPointer(avvio, m_app.puntatore(), false);
+    // Either switch starts: Space, and Enter while the button has the focus.
+    avvio->setAutoDefault(true);
     connect(avvio, &QPushButton::clicked, this, &FormAvvio::apriMenu);
     for (int i = 0; i < 2; ++i) {
         auto *etichetta = qobject_cast<QWidget *>(w->control(QStringLiteral("Label2"), i));
