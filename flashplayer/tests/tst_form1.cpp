@@ -287,7 +287,9 @@ void TestForm1::keysMoveAndLoad()
     const QString program = makeProgramFolder(true, m_cursor);
     openForm(program);
     FileListBox *list = m_form->CaricaSwf;
-    list->setFocus();
+    // The list has the keys from the start: a switch user has no mouse to give it the focus.
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QCOMPARE(QApplication::focusWidget(), list);
     const QString root = program + "swf/";
     // Arrows and Space move the selection; each movie loads as it is reached, the same one again
     // when it comes round again.
