@@ -87,6 +87,32 @@ private Q_SLOTS:
         });
         QCOMPARE(vb::MsgBox(QStringLiteral("Vuoi uscire?"), style), answer);
     }
+
+    void switchesAnswerTheFirstButton_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK, Space") << 16 << int(Qt::Key_Space) << int(vb::vbOK);
+        QTest::newRow("OK, Enter") << 64 << int(Qt::Key_Return) << int(vb::vbOK);
+        QTest::newRow("Yes/No, Space") << 36 << int(Qt::Key_Space) << int(vb::vbYes);
+        QTest::newRow("Yes/No, Enter") << 36 << int(Qt::Key_Return) << int(vb::vbYes);
+        QTest::newRow("Yes/No/Cancel, Space") << 35 << int(Qt::Key_Space) << int(vb::vbYes);
+    }
+
+    // A child with a switch has no mouse: the box answers whichever key the switch sends.
+    void switchesAnswerTheFirstButton()
+    {
+        QFETCH(int, style);
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        whenBoxShows([key](QMessageBox *box) {
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QVERIFY(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        });
+        QCOMPARE(vb::MsgBox(QStringLiteral("Vuoi tornare al menù?"), style), answer);
+    }
 };
 
 QTEST_MAIN(TestMessageBox)
