@@ -127,10 +127,14 @@ void TestFormMenu::playOpensTheLevelsWindow_data()
     QTest::addColumn<QString>("finestra");
     QTest::addColumn<int>("righe");
     QTest::addColumn<int>("colonne");
-    QTest::newRow("level 3: fixed grid") << 2 << "frmLab0" << 0 << 0;
-    QTest::newRow("level 7: running maze") << 6 << "frmLab1" << 0 << 0;
-    QTest::newRow("level 13: growing grid") << 12 << "frmLab3" << 8 << 10;
-    QTest::newRow("level 16: largest grid") << 15 << "frmLab3" << 15 << 20;
+    QTest::addColumn<int>("tasto"); // 0: a click
+    QTest::newRow("level 3: fixed grid") << 2 << "frmLab0" << 0 << 0 << 0;
+    QTest::newRow("level 7: running maze") << 6 << "frmLab1" << 0 << 0 << 0;
+    QTest::newRow("level 13: growing grid") << 12 << "frmLab3" << 8 << 10 << 0;
+    QTest::newRow("level 16: largest grid") << 15 << "frmLab3" << 15 << 20 << 0;
+    QTest::newRow("level 3, one switch: Space") << 2 << "frmLab0" << 0 << 0 << int(Qt::Key_Space);
+    QTest::newRow("level 13, the other switch: Enter")
+        << 12 << "frmLab3" << 8 << 10 << int(Qt::Key_Return);
 }
 
 void TestFormMenu::playOpensTheLevelsWindow()
@@ -139,6 +143,7 @@ void TestFormMenu::playOpensTheLevelsWindow()
     QFETCH(QString, finestra);
     QFETCH(int, righe);
     QFETCH(int, colonne);
+    QFETCH(int, tasto);
     QVERIFY(apriMenu());
     opzione(livello)->click();
     QCOMPARE(m_amb->stato().Livello, livello);
@@ -148,7 +153,13 @@ void TestFormMenu::playOpensTheLevelsWindow()
     }
     QCOMPARE(vbctl::backColor(opzione(livello)), 255);
 
-    qobject_cast<QPushButton *>(ctl(QStringLiteral("Command1"), 0))->click();
+    auto *gioca = qobject_cast<QPushButton *>(ctl(QStringLiteral("Command1"), 0));
+    if (tasto == 0) {
+        gioca->click();
+    } else {
+        gioca->setFocus();
+        QTest::keyClick(gioca, Qt::Key(tasto));
+    }
     windowtesting::flushEvents();
     QVERIFY(!m_amb->app().window<FormMenu>().isLoaded());
     Form *attiva = FormManager::activeForm();

@@ -157,6 +157,8 @@ FormWidget *FormMenu::createWidget()
         auto *b = qobject_cast<QPushButton *>(w->control(kPulsanti, i));
         // The pictures are drawn large; at design size they take most of the button's height.
         b->setIconSize(QSize(56, 56));
+        // Either switch presses the button that has the focus: Space, and Enter too.
+        b->setAutoDefault(true);
         windowhelpers::setPointer(b, m_app.puntatore(), false);
         connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         connect(new MouseWatcher(b), &MouseWatcher::mouseMove, this,
