@@ -12,11 +12,18 @@ bool nomeAmmesso(const QString &nome)
 {
     if (!paths::isSafeFileName(nome))
         return false;
-    return std::none_of(nome.begin(), nome.end(), [](QChar c) {
+    const bool nascosto = std::any_of(nome.begin(), nome.end(), [](QChar c) {
         const QChar::Category k = c.category();
         return k == QChar::Other_Format || k == QChar::Separator_Line ||
                k == QChar::Separator_Paragraph;
     });
+    // Letters that draw nothing: the Hangul fillers and the blank Braille pattern.
+    const bool visibile = std::any_of(nome.begin(), nome.end(), [](QChar c) {
+        static constexpr char16_t vuote[] = {0x115F, 0x1160, 0x2800, 0x3164, 0xFFA0};
+        return !c.isSpace() &&
+               std::find(std::begin(vuote), std::end(vuote), c.unicode()) == std::end(vuote);
+    });
+    return !nascosto && visibile;
 }
 
 QStringList nomi(const QString &cartellaProfili)

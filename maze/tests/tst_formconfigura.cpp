@@ -334,6 +334,7 @@ void TestFormConfigura::unsafeNewUserIsRefused_data()
     QTest::newRow("right-to-left override") << QString::fromUtf16(u"Lu\u202Eac");
     QTest::newRow("only an invisible character") << QString::fromUtf16(u"\u200B");
     QTest::newRow("line separator") << QString::fromUtf16(u"Lu\u2028ca");
+    QTest::newRow("no visible character") << QString::fromUtf16(u"\u3164\u00A0\u3164");
 }
 
 void TestFormConfigura::unsafeNewUserIsRefused()

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
-#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
