@@ -6,7 +6,9 @@
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_lacunetto_finestre
 #include "commdlgs.h"
 #include "formavvio.h"
+#include "forminfo.h"
 #include "formlacunetto.h"
+#include "formstampa.h"
 #include "lacunettoapp.h"
 #include "misure.h"
 #include "testolungolacunetto.h"
@@ -111,6 +113,20 @@ int main(int argc, char *argv[])
     voce(f, "mnuModtesto");
     const std::vector<double> conLista = rispondi(f);
 
+    // Every window built: the worksheet of the long text, then the about window.
+    t.restart();
+    voce(f, "mnuStampa");
+    auto &scheda = app.window<FormStampa>();
+    if (!QTest::qWaitForWindowExposed(scheda.widget()))
+        return 1;
+    const double aperturaScheda = millisecondi(t);
+    auto &info = app.window<FormInfo>();
+    info.show();
+    if (!QTest::qWaitForWindowExposed(info.widget()))
+        return 1;
+    const QByteArray memoriaTutte = misure::memoriaResidente();
+    info.unload();
+
     std::printf("platform %s, screen %dx%d\n", qPrintable(QGuiApplication::platformName()),
                 f.widget()->width(), f.widget()->height());
     std::printf("process start to the name window on screen: %.1f ms (target 300)\n", nome);
@@ -119,6 +135,9 @@ int main(int argc, char *argv[])
                 f.esercizio().BaseTextLength(), f.esercizio().HoleCount(), apertura);
     std::printf("resident memory with the long text open: %s (target 80 MB)\n",
                 memoria.constData());
+    std::printf("the worksheet of the long text on screen: %.1f ms\n", aperturaScheda);
+    std::printf("resident memory with every window built: %s (target 80 MB)\n",
+                memoriaTutte.constData());
     stampa("typed without the list", senzaLista);
     stampa("typed with the list", conLista);
     setFileDialogResponder(nullptr);

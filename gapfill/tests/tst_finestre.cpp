@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -134,7 +135,7 @@ private Q_SLOTS:
     }
 
     // A start text named with "S=" is prepared at the first activation, in buttons mode; one
-    // that does not exist is ignored.
+    // that does not exist, or is a folder, is ignored.
     void testoDiAvvio_data()
     {
         QTest::addColumn<QString>("nome");
@@ -143,11 +144,15 @@ private Q_SLOTS:
                                 << "Il gatto Micio";
         QTest::newRow("missing") << "Nessuno"
                                  << "";
+        QTest::newRow("a folder") << "Cartella"
+                                  << "";
     }
     void testoDiAvvio()
     {
         QFETCH(QString, nome);
         QFETCH(QString, titolo);
+        if (nome == QLatin1String("Cartella"))
+            QVERIFY(QDir().mkpath(a->testo(nome)));
         QVERIFY(a->avvia({QStringLiteral("S=") + a->testo(nome)}));
         a->entra();
         QCOMPARE(vbctl::caption(a->ctl(QStringLiteral("Label1"))), titolo);

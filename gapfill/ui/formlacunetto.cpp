@@ -27,7 +27,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -328,8 +327,10 @@ void FormLacunetto::adattaBottoni()
         auto *b = qobject_cast<QWidget *>(ctl(QStringLiteral("Command1"), k));
         QFont f = m_fontBottoni.at(k);
         const QString parola = vbctl::caption(b);
-        // Sizes do not scale text widths exactly: step down until the word fits.
-        while (oneLineCaptionWidth(f, parola) > b->width() && f.pointSizeF() > 6)
+        // Sizes do not scale text widths exactly: step down until the word fits. A hidden
+        // button is fitted when it is shown.
+        while (vbctl::visible(b) && oneLineCaptionWidth(f, parola) > b->width() &&
+               f.pointSizeF() > 6)
             f.setPointSizeF(std::max(6.0, f.pointSizeF() - 0.5));
         if (b->font() != f)
             b->setFont(f);
