@@ -25,6 +25,8 @@ private Q_SLOTS:
     void cleanup();
     void jumps_data();
     void jumps();
+    void switches_data();
+    void switches();
     void resetKeepsTheRow();
     void resizeKeepsTheChildOnItsCircle();
 
@@ -36,6 +38,15 @@ private:
     QWidget *wc(const char *nome, int i = -1)
     {
         return qobject_cast<QWidget *>(m_w->control(QString::fromLatin1(nome), i));
+    }
+    QWidget *cornice() { return m_w->findChild<QWidget *>("CursoreInterruttori"); }
+    // The sound files of the numbers spoken.
+    QStringList voce(const QList<int> &numeri)
+    {
+        QStringList v;
+        for (int n : numeri)
+            v << paths::join(m_ambiente->programFolder(), QStringLiteral("voci/%1.wav").arg(n));
+        return v;
     }
     double left(const char *nome, int i = -1)
     {
@@ -127,10 +138,7 @@ void TestFormSalti::jumps()
     QCOMPARE(wc("ComandoIconaSi")->isVisible(), ultimaGiusta);
     QCOMPARE(wc("ComandoIconaNo")->isVisible(), !ultimaGiusta);
     // Only the voices: no praise or error sound in these windows.
-    QStringList attese;
-    for (int n : voci)
-        attese << paths::join(m_ambiente->programFolder(), QStringLiteral("voci/%1.wav").arg(n));
-    QCOMPARE(recordedSounds(*m_app).played, attese);
+    QCOMPARE(recordedSounds(*m_app).played, voce(voci));
     for (int k = 0; k < 9; ++k)
         QCOMPARE(vbctl::caption(m_w->control("Label3", k)),
                  numeri.contains(k) ? QString::number(k + 1) : QString());
@@ -143,6 +151,68 @@ void TestFormSalti::jumps()
     QVERIFY(!qobject_cast<ImageBox *>(wc("Image1"))->picture().isNull());
     // The child stays on screen at both ends of the row.
     QVERIFY(m_w->clientArea()->rect().contains(wc("Image1")->geometry()));
+}
+
+void TestFormSalti::switches_data()
+{
+    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<QList<int>>("spazi");   // Spaces before each Enter
+    QTest::addColumn<QList<int>>("cornici"); // the circle framed at each Enter
+    QTest::addColumn<int>("esatti");
+    QTest::addColumn<int>("errati");
+    QTest::addColumn<QList<int>>("voci");
+    QTest::newRow("Form1 first circle")
+        << "Form1" << QList<int>{1} << QList<int>{0} << 1 << 0 << QList<int>{1};
+    QTest::newRow("Form1 two jumps, the frame moving on")
+        << "Form1" << QList<int>{1, 1} << QList<int>{0, 1} << 2 << 0 << QList<int>{1, 2};
+    QTest::newRow("Form1 the third circle first")
+        << "Form1" << QList<int>{3} << QList<int>{2} << 0 << 1 << QList<int>{};
+    QTest::newRow("Form1 round again to the first")
+        << "Form1" << QList<int>{10} << QList<int>{0} << 1 << 0 << QList<int>{1};
+    QTest::newRow("Form11 the last circle, leftmost last")
+        << "Form11" << QList<int>{9} << QList<int>{8} << 1 << 0 << QList<int>{9};
+    QTest::newRow("Form11 the first circle first")
+        << "Form11" << QList<int>{1} << QList<int>{0} << 0 << 1 << QList<int>{};
+}
+
+// Space frames the circles left to right; Enter jumps as a click on the framed one would.
+void TestFormSalti::switches()
+{
+    QFETCH(QString, finestra);
+    QFETCH(QList<int>, spazi);
+    QFETCH(QList<int>, cornici);
+    QFETCH(int, esatti);
+    QFETCH(int, errati);
+    QFETCH(QList<int>, voci);
+    apri(finestra, {0.5f, 0.5f});
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    QVERIFY(!cornice() || !cornice()->isVisible());
+    for (int k = 0; k < spazi.size(); ++k) {
+        for (int s = 0; s < spazi[k]; ++s)
+            QTest::keyClick(m_w, Qt::Key_Space);
+        // Drawn round the circle's number, over everything, and letting clicks through.
+        QWidget *f = cornice();
+        QVERIFY(f && f->isVisible());
+        const QRect bersaglio = wc("Label3", cornici[k])->geometry();
+        QVERIFY(f->geometry().contains(bersaglio));
+        QVERIFY(f->width() - bersaglio.width() <= 16);
+        QCOMPARE(f->parentWidget()->childAt(bersaglio.center()), wc("Label3", cornici[k]));
+        const QImage schermo = m_w->grab().toImage();
+        const QPoint angolo = f->mapTo(m_w, QPoint(2, f->height() / 2));
+        QCOMPARE(schermo.pixelColor(angolo * schermo.devicePixelRatio()), QColor(Qt::blue));
+        windowtesting::saveScreenshot(m_w, "switches-" + finestra);
+        QTest::keyClick(m_w, Qt::Key_Return);
+    }
+    QCOMPARE(m_app->stato.NumeroEsatti, esatti);
+    QCOMPARE(m_app->stato.NumeroErrati, errati);
+    QCOMPARE(wc("ComandoIconaSi")->isVisible(), errati == 0);
+    QCOMPARE(wc("ComandoIconaNo")->isVisible(), errati > 0);
+    QCOMPARE(recordedSounds(*m_app).played, voce(voci));
+    for (int k = 0; k < 9; ++k)
+        QCOMPARE(vbctl::caption(m_w->control("Label3", k)),
+                 errati == 0 && cornici.contains(k) ? QString::number(k + 1) : QString());
+    // A wrong jump starts the row again, without the frame; a right one keeps it.
+    QCOMPARE(cornice()->isVisible(), errati == 0);
 }
 
 void TestFormSalti::resetKeepsTheRow()

@@ -11,6 +11,7 @@
 #include "windowtesting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 
 using namespace pomarelle;
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void cleanup();
     void question_data();
     void question();
+    void switches_data();
+    void switches();
     void wrongThenRight();
     void resetMidTurn();
     void exitNoThenYes();
@@ -80,6 +83,13 @@ private:
     // The children on screen, left to right, by index.
     QList<int> fila();
     QStringList suoni() { return recordedSounds(*m_app).played; }
+    QWidget *cornice() { return m_w->findChild<QWidget *>("CursoreInterruttori"); }
+    // As a switch sends it: to the control with the focus, or to the window.
+    void tasto(Qt::Key k)
+    {
+        QWidget *f = QApplication::focusWidget();
+        QTest::keyClick(f ? f : m_w, k);
+    }
 };
 
 void TestFormVicini::init()
@@ -206,6 +216,73 @@ void TestFormVicini::question()
     QCOMPARE(m_app->stato.NumeroErrati, 2);
     QCOMPARE(m_app->stato.NumeroEsatti, 1);
     QCOMPARE(suoni().size(), 3);
+}
+
+void TestFormVicini::switches_data()
+{
+    QTest::addColumn<Finestra>("f");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<int>("spazi");
+    QTest::addColumn<int>("scelto"); // the child framed, by card
+    // The queue stands in reverse card order, without the given children.
+    QTest::newRow("Form5 right, seventh from the left") << Finestra::Form5 << 1 << 7 << 1;
+    QTest::newRow("Form5 wrong, the first") << Finestra::Form5 << 1 << 1 << 8;
+    QTest::newRow("Form5 wrong, round again") << Finestra::Form5 << 1 << 8 << 8;
+    QTest::newRow("Form7 right, the first") << Finestra::Form7 << 8 << 1 << 8;
+    QTest::newRow("Form9 right, the last") << Finestra::Form9 << 0 << 8 << 0;
+    QTest::newRow("Form10 wrong, next to the answer") << Finestra::Form10 << 7 << 2 << 6;
+}
+
+// Space frames the children in the queue left to right; Enter answers as a click on the
+// framed child would.
+void TestFormVicini::switches()
+{
+    QFETCH(Finestra, f);
+    QFETCH(int, t);
+    QFETCH(int, spazi);
+    QFETCH(int, scelto);
+    // A question, the praise sound's draw, the next question.
+    apri(f, copione(f, t) << 0.6f << copione(f, t));
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    QVERIFY(!cornice() || !cornice()->isVisible());
+    for (int s = 0; s < spazi; ++s)
+        tasto(Qt::Key_Space);
+    QWidget *c = cornice();
+    QVERIFY(c && c->isVisible());
+    const QRect bambino = wc("Image1", scelto)->geometry();
+    QVERIFY(c->geometry().contains(bambino));
+    QVERIFY(c->width() - bambino.width() <= 16);
+    // The frame lets the clicks through to the card and the child.
+    QCOMPARE(c->parentWidget()->childAt(wc("Label4", scelto)->geometry().center()),
+             wc("Label4", scelto));
+    const QImage schermo = m_w->grab().toImage();
+    const QPoint lato = c->mapTo(m_w, QPoint(2, c->height() / 2));
+    QCOMPARE(schermo.pixelColor(lato * schermo.devicePixelRatio()), QColor(Qt::blue));
+    windowtesting::saveScreenshot(m_w,
+                                  QStringLiteral("switches-Form%1").arg(static_cast<int>(f) + 5));
+
+    tasto(Qt::Key_Return);
+    const bool giusto = scelto == t;
+    QCOMPARE(m_app->stato.NumeroEsatti, giusto ? 1 : 0);
+    QCOMPARE(m_app->stato.NumeroErrati, giusto ? 0 : 1);
+    QCOMPARE(wc("ComandoIconaSi")->isVisible(), giusto);
+    QCOMPARE(wc("ComandoIconaNo")->isVisible(), !giusto);
+    QCOMPARE(suoni().size(), 1);
+    QCOMPARE(suoni().first().endsWith("no.wav"), !giusto);
+    QCOMPARE(haFigura(scelto, "Image2"), giusto);
+    QCOMPARE(wc("BottoneAvanti")->isEnabled(), giusto);
+    if (!giusto) {
+        // The frame stays for the next try.
+        QVERIFY(c->isVisible());
+        return;
+    }
+    // Solved: no frame; "avanti" has the focus and a Space brings the next question.
+    QVERIFY(!c->isVisible());
+    QCOMPARE(QApplication::focusWidget(), wc("BottoneAvanti"));
+    tasto(Qt::Key_Space);
+    QVERIFY(!wc("BottoneAvanti")->isEnabled());
+    QVERIFY(!c->isVisible());
+    QCOMPARE(m_app->stato.NumeroEsatti, 1);
 }
 
 void TestFormVicini::wrongThenRight()

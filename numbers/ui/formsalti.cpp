@@ -80,10 +80,15 @@ void FormSalti::collegaEsercizio(FormWidget *w)
         connect(new MouseWatcher(numero), &MouseWatcher::click, this,
                 [this, i] { Label3_Click(i); });
     }
+    m_cursore.collega(
+        w, this, N,
+        [this](int i) { return qobject_cast<QWidget *>(ctl(QStringLiteral("Label3"), i)); },
+        [this](int i) { Label3_Click(i); }, [this] { return !m_salto.completa(); });
 }
 
 void FormSalti::NuovoEsercizio()
 {
+    m_cursore.nascondi();
     for (int i = 0; i < N; ++i)
         vbctl::setCaption(ctl(QStringLiteral("Label3"), i), QString());
     m_salto.nuovaFila(m_app.random());

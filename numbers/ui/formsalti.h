@@ -2,6 +2,7 @@
 
 #include "formesercizio.h"
 #include "salti.h"
+#include "scenacontrolli.h"
 
 namespace pomarelle {
 
@@ -28,6 +29,7 @@ private:
     void mettiBambino();
 
     salti::Salto m_salto;
+    CursoreInterruttori m_cursore;
 };
 
 using Form1 = FinestraDi<FormSalti, salti::Verso::Avanti>;

@@ -82,6 +82,14 @@ void FormVicini::collegaEsercizio(FormWidget *w)
         qobject_cast<QWidget *>(w->control(QStringLiteral("Label3"), i))
             ->setAttribute(Qt::WA_TransparentForMouseEvents);
     collegaFila(w, m_app, this, [this](int i) { bambino_Click(i); });
+    // The frame goes round the children still in the queue.
+    m_cursore.collega(
+        w, this, N,
+        [this](int i) -> QWidget * {
+            auto *b = qobject_cast<QWidget *>(ctl(QStringLiteral("Image1"), i));
+            return b && b->isVisible() && b->isEnabled() ? b : nullptr;
+        },
+        [this](int i) { bambino_Click(i); }, [this] { return !m_esercizio.risposto(); });
     m_inCorso = false;
 }
 
@@ -92,6 +100,7 @@ void FormVicini::misura()
 
 void FormVicini::NuovoEsercizio()
 {
+    m_cursore.nascondi();
     for (int i = 0; i < N; ++i) {
         vbctl::setCaption(ctl(QStringLiteral("Label3"), i), QString());
         togliFigura(ctl(QStringLiteral("Image2"), i));

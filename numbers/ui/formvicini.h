@@ -34,6 +34,7 @@ private:
     vicini::Esercizio m_esercizio;
     bool m_inCorso = false;
     PostiFila m_posti;
+    CursoreInterruttori m_cursore;
 };
 
 using Form5 = FinestraDi<FormVicini, vicini::Finestra::Form5>;

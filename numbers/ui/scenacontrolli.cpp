@@ -6,6 +6,11 @@
 #include "forms/mousewatcher.h"
 #include "pomarelleapp.h"
 
+#include "keycodes.h"
+
+#include <QPainter>
+
+#include <algorithm>
 #include <cmath>
 
 namespace pomarelle {
@@ -28,6 +33,31 @@ std::vector<Control> immagini(const QString &nome, double left, double top, doub
     }
     return t;
 }
+
+// Drawn over the targets, it lets every click through to them.
+class Cornice final : public QWidget
+{
+public:
+    static constexpr int Spessore = 6;
+
+    explicit Cornice(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("CursoreInterruttori"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QPen pen(QColor(0, 0, 255), Spessore);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.drawRect(QRectF(rect()).adjusted(Spessore / 2.0, Spessore / 2.0, -Spessore / 2.0,
+                                           -Spessore / 2.0));
+    }
+};
 
 } // namespace
 
@@ -103,6 +133,69 @@ void collegaFila(FormWidget *w, const PomarelleApp &app, QObject *contesto,
         QObject::connect(new MouseWatcher(cartellino), &MouseWatcher::click, contesto,
                          [clic, i] { clic(i); });
     }
+}
+
+void CursoreInterruttori::collega(FormWidget *w, QObject *contesto, int quanti, Bersaglio bersaglio,
+                                  std::function<void(int)> scegli, std::function<bool()> attivo)
+{
+    m_quanti = quanti;
+    m_bersaglio = std::move(bersaglio);
+    m_scegli = std::move(scegli);
+    m_attivo = std::move(attivo);
+    m_indice = -1;
+    m_cornice = nullptr;
+    w->setKeyPreview(true);
+    QObject::connect(w, &FormWidget::keyDown, contesto, [this](int k, int) { tasto(k); });
+}
+
+void CursoreInterruttori::nascondi()
+{
+    m_indice = -1;
+    if (m_cornice)
+        m_cornice->hide();
+}
+
+void CursoreInterruttori::tasto(int keyCode)
+{
+    // Once solved, "avanti" has the focus and answers both keys itself.
+    if (!m_attivo()) {
+        nascondi();
+        return;
+    }
+    if (keyCode == vbkeys::vbKeySpace) {
+        avanza();
+    } else if (keyCode == vbkeys::vbKeyReturn && m_indice >= 0 && m_bersaglio(m_indice)) {
+        m_scegli(m_indice);
+        if (!m_attivo() || (m_indice >= 0 && !m_bersaglio(m_indice)))
+            nascondi();
+    }
+}
+
+void CursoreInterruttori::avanza()
+{
+    // Reading order is the order on screen, which need not be the answers' order.
+    std::vector<std::pair<int, int>> x;
+    for (int i = 0; i < m_quanti; ++i)
+        if (QWidget *b = m_bersaglio(i); b && b->isVisible())
+            x.emplace_back(b->x(), i);
+    if (x.empty())
+        return;
+    std::sort(x.begin(), x.end());
+    auto dopo = x.begin();
+    if (QWidget *ora = m_indice >= 0 ? m_bersaglio(m_indice) : nullptr) {
+        const std::pair<int, int> questo{ora->x(), m_indice};
+        dopo = std::upper_bound(x.begin(), x.end(), questo);
+        if (dopo == x.end())
+            dopo = x.begin();
+    }
+    m_indice = dopo->second;
+    QWidget *b = m_bersaglio(m_indice);
+    if (!m_cornice || m_cornice->parentWidget() != b->parentWidget())
+        m_cornice = new Cornice(b->parentWidget());
+    const int s = Cornice::Spessore;
+    m_cornice->setGeometry(b->geometry().adjusted(-s, -s, s, s));
+    m_cornice->raise();
+    m_cornice->show();
 }
 
 void PostiFila::misura(const FormWidget *w)

@@ -3,11 +3,14 @@
 #include "forms/designtable.h"
 #include "scena.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <vector>
 
 class FormWidget;
 class QObject;
+class QWidget;
 
 namespace pomarelle {
 
@@ -43,6 +46,32 @@ struct PostiFila
     void misura(const FormWidget *w);
     // Each child in its slot, its card centred over it and in front.
     void disponi(FormWidget *w, const scena::Fila &fila) const;
+};
+
+// The switches' cursor: Space moves a thick blue frame to the next target on screen, left to
+// right and round again; Enter answers with the framed target as its click would.
+class CursoreInterruttori
+{
+public:
+    // The target widget of answer i, or nullptr while i cannot be clicked.
+    using Bersaglio = std::function<QWidget *(int)>;
+
+    // Watches the window's keys; `attivo` is false once the question is solved.
+    void collega(FormWidget *w, QObject *contesto, int quanti, Bersaglio bersaglio,
+                 std::function<void(int)> scegli, std::function<bool()> attivo);
+    // A new question: the frame goes until the next Space.
+    void nascondi();
+
+private:
+    void tasto(int keyCode);
+    void avanza();
+
+    int m_quanti = 0;
+    Bersaglio m_bersaglio;
+    std::function<void(int)> m_scegli;
+    std::function<bool()> m_attivo;
+    QPointer<QWidget> m_cornice;
+    int m_indice = -1;
 };
 
 } // namespace pomarelle
