@@ -28,7 +28,7 @@ private Q_SLOTS:
     void switches_data();
     void switches();
     void resetKeepsTheRow();
-    void resizeKeepsTheChildOnItsCircle();
+    void resizeKeepsTheChildAndTheFrameOnTheirCircles();
 
 private:
     std::unique_ptr<ProgramEnvironment> m_ambiente;
@@ -232,14 +232,23 @@ void TestFormSalti::resetKeepsTheRow()
     QCOMPARE(m_app->stato.NumeroEsatti, 1);
 }
 
-void TestFormSalti::resizeKeepsTheChildOnItsCircle()
+void TestFormSalti::resizeKeepsTheChildAndTheFrameOnTheirCircles()
 {
     for (const char *nome : {"Form1", "Form11"}) {
         apri(nome, {0.7f});
         const int primo = QString(nome) == "Form1" ? 0 : 8;
         QTest::mouseClick(wc("Label3", primo), Qt::LeftButton);
+        // A switch user's frame, shown before the resize, follows its circle.
+        QTest::keyClick(m_w, Qt::Key_Space);
+        int incorniciato = -1;
+        for (int k = 0; k < 9; ++k)
+            if (cornice()->geometry().contains(wc("Label3", k)->geometry()))
+                incorniciato = k;
+        QVERIFY(incorniciato >= 0);
         m_w->resize(m_w->width() / 2, m_w->height() / 2);
         QVERIFY(qAbs(left("Image1") - (left("Label3", primo) - 100)) < 15);
+        QVERIFY(cornice()->isVisible());
+        QVERIFY(cornice()->geometry().contains(wc("Label3", incorniciato)->geometry()));
         m_app.reset();
         windowtesting::flushEvents();
     }

@@ -116,6 +116,7 @@ void FormSalti::ridisponi()
 {
     if (ctl(QStringLiteral("Image1")))
         mettiBambino();
+    m_cursore.segui();
 }
 
 void FormSalti::Label3_Click(int i)

@@ -142,6 +142,7 @@ void FormVicini::ridisponi()
     // The resize put the children back in card order: measure anew and lay the queue out.
     misura();
     disponiFila();
+    m_cursore.segui();
 }
 
 void FormVicini::bambino_Click(int i)

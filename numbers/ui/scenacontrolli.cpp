@@ -155,6 +155,14 @@ void CursoreInterruttori::nascondi()
         m_cornice->hide();
 }
 
+void CursoreInterruttori::segui()
+{
+    if (!m_cornice || !m_cornice->isVisible() || m_indice < 0)
+        return;
+    if (QWidget *b = m_bersaglio(m_indice))
+        incornicia(b);
+}
+
 void CursoreInterruttori::tasto(int keyCode)
 {
     // Once solved, "avanti" has the focus and answers both keys itself.
@@ -189,7 +197,11 @@ void CursoreInterruttori::avanza()
             dopo = x.begin();
     }
     m_indice = dopo->second;
-    QWidget *b = m_bersaglio(m_indice);
+    incornicia(m_bersaglio(m_indice));
+}
+
+void CursoreInterruttori::incornicia(QWidget *b)
+{
     if (!m_cornice || m_cornice->parentWidget() != b->parentWidget())
         m_cornice = new Cornice(b->parentWidget());
     const int s = Cornice::Spessore;

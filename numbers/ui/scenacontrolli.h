@@ -61,10 +61,13 @@ public:
                  std::function<void(int)> scegli, std::function<bool()> attivo);
     // A new question: the frame goes until the next Space.
     void nascondi();
+    // After a resize the frame follows its target.
+    void segui();
 
 private:
     void tasto(int keyCode);
     void avanza();
+    void incornicia(QWidget *bersaglio);
 
     int m_quanti = 0;
     Bersaglio m_bersaglio;
