@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QList>
 
+#include <cstdio>
 #include <ctime>
 #include <unistd.h>
 
@@ -53,5 +54,43 @@ inline QByteArray memoriaResidente()
             return riga.mid(6).trimmed();
     return {};
 }
+
+// The machine's load when a figure is taken ("load average 0.52 0.61 0.70"): figures taken on a
+// busy machine are read with it.
+inline QByteArray carico()
+{
+    QFile media(QStringLiteral("/proc/loadavg"));
+    if (!media.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> campi = media.readAll().split(' ');
+    return "load average " + campi.value(0) + ' ' + campi.value(1) + ' ' + campi.value(2);
+}
+
+// A timed run's targets: each figure is printed with its target, and the run's exit status
+// says whether every target was met.
+class Obiettivi
+{
+public:
+    // Prints "<cosa>: <valore> <unita> (target <massimo>)", and "MISSED" when valore exceeds it.
+    bool massimo(const char *cosa, double valore, double massimo, const char *unita = "ms")
+    {
+        const bool ok = valore <= massimo;
+        std::printf("%s: %.1f %s (target %g)%s\n", cosa, valore, unita, massimo,
+                    ok ? "" : "  MISSED");
+        m_mancati += ok ? 0 : 1;
+        return ok;
+    }
+
+    // What main() returns: 0 when every target was met, 1 otherwise.
+    int esito() const
+    {
+        if (m_mancati > 0)
+            std::printf("%d target(s) missed\n", m_mancati);
+        return m_mancati == 0 ? 0 : 1;
+    }
+
+private:
+    int m_mancati = 0;
+};
 
 } // namespace misure

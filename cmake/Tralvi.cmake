@@ -53,16 +53,25 @@ function(tralvi_add_test name)
   endif()
 endfunction()
 
-# tralvi_add_program(<target> <folder> SOURCES <files...> LIBS <targets...> [DATA <dir>])
+# tralvi_add_program(<target> <folder> SOURCES <files...> LIBS <targets...> [DATA <dir>] [MUSIC])
 # The executable lands in build/.../programs/<folder>/ with its run-time files beside it.
+# MUSIC: a program that plays MIDI music gets the synthesiser plug-in beside it.
 function(tralvi_add_program target folder)
-  cmake_parse_arguments(P "" "DATA" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "MUSIC" "DATA" "SOURCES;LIBS" ${ARGN})
   qt_add_executable(${target} ${P_SOURCES})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY
                         ${CMAKE_BINARY_DIR}/programs/${folder})
   target_link_libraries(${target} PRIVATE tralvi_options ${P_LIBS})
   if(P_DATA)
     tralvi_add_program_files(${target} ${P_DATA} .)
+  endif()
+  if(P_MUSIC)
+    set(plugin ${CMAKE_BINARY_DIR}/programs/${folder}/${TRALVI_MUSIC_PLUGIN})
+    add_custom_command(OUTPUT ${plugin}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:tralvi_music> ${plugin}
+      DEPENDS tralvi_music)
+    add_custom_target(${target}_music ALL DEPENDS ${plugin})
+    add_dependencies(${target} ${target}_music)
   endif()
 endfunction()
 

@@ -6,9 +6,7 @@
 #include "languagesupport.h"
 #include "paths.h"
 #include "qttranslations.h"
-#include "randomsource.h"
 #include "singleinstance.h"
-#include "sound.h"
 
 #include <QApplication>
 
@@ -20,12 +18,7 @@ int main(int argc, char *argv[])
     setLanguageFolder(paths::resolve(cartella, QStringLiteral("lngtrivanti")));
     useQtTranslations(readLangSetting());
 
-    TrivantiApp::Services services;
-    services.random = std::make_unique<ClockRandom>();
-    services.soundSink = makeSoundChannel();
-    services.musicDevice = makeMusicDevice();
-    services.programFolder = cartella;
-    TrivantiApp app(std::move(services));
+    TrivantiApp app(ProgramApp::Services::running(cartella));
 
     SingleInstance copia(QStringLiteral("trivanti"));
     AmbienteAvvio ambiente;

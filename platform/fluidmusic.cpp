@@ -1,13 +1,18 @@
 #include "fluidmusic.h"
 
+#include "musicengine.h"
 #include "paths.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 
-#include <optional>
+#include <chrono>
+#include <memory>
 
-#include <fluidsynth.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -23,119 +28,80 @@ QString findSoundfont()
     return any.isEmpty() ? QString() : paths::join(folder, any.first());
 }
 
-// FluidSynth reports every failed audio driver and unreadable file; the programs say nothing.
-void silenceFluidSynth()
+bool isMidiFile(const QString &path)
 {
-    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-        fluid_set_log_function(level, nullptr, nullptr);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == "MThd";
 }
 
 } // namespace
 
-// Lives on the music thread only.
-struct FluidMusicDevice::Engine
+// The plug-in and the synthesiser it made, from the first piece played until the music ends;
+// lives on the music thread only.
+class FluidMusicDevice::Engine
 {
-    fluid_settings_t *settings = nullptr;
-    fluid_synth_t *synth = nullptr;
-    fluid_audio_driver_t *driver = nullptr;
-    fluid_player_t *player = nullptr;
-    QByteArray path;
-
-    Engine()
+public:
+    Engine(const QString &plugin, const QString &recording) : m_library(plugin)
     {
-        silenceFluidSynth();
-        settings = new_fluid_settings();
-        if (!settings)
-            return;
-        // The player keeps time on a timer thread of its own: with the default (timed by the
-        // synthesiser's output), deleting a player races with the audio thread.
-        fluid_settings_setstr(settings, "player.timing-source", "system");
-        synth = new_fluid_synth(settings);
-        if (!synth)
-            return;
         const QString soundfont = findSoundfont();
-        if (!soundfont.isEmpty())
-            fluid_synth_sfload(synth, QFile::encodeName(soundfont).constData(), 1);
-        // Without sound devices ALSA has nothing to open (and says so loudly).
-        const bool alsa = QFileInfo::exists(QStringLiteral("/dev/snd"));
-        for (const char *name : {"pulseaudio", "alsa", "file"}) {
-            if (!alsa && qstrcmp(name, "alsa") == 0)
-                continue;
-            fluid_settings_setstr(settings, "audio.driver", name);
-            if (qstrcmp(name, "file") == 0)
-                fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
-            driver = new_fluid_audio_driver(settings, synth);
-            if (driver)
-                break;
-        }
+        if (soundfont.isEmpty() || !m_library.load())
+            return;
+        const auto make = reinterpret_cast<MakeMusicEngine>(m_library.resolve(kMakeMusicEngine));
+        const QByteArray font = QFile::encodeName(soundfont);
+        const QByteArray file = QFile::encodeName(recording);
+        if (make)
+            m_engine.reset(
+                make(font.constData(), recording.isEmpty() ? nullptr : file.constData()));
     }
 
     ~Engine()
     {
-        stop();
-        if (driver)
-            delete_fluid_audio_driver(driver);
-        if (synth)
-            delete_fluid_synth(synth);
-        if (settings)
-            delete_fluid_settings(settings);
+        m_engine.reset();
+        if (m_library.isLoaded())
+            m_library.unload();
+#ifdef __GLIBC__
+        // The synthesiser's tens of megabytes were freed on this thread: hand them back.
+        malloc_trim(0);
+#endif
     }
 
-    void open(const QString &file)
+    Q_DISABLE_COPY_MOVE(Engine)
+
+    void play(const QString &path)
     {
-        stop();
-        path = QFile::encodeName(file);
+        if (m_engine)
+            m_engine->play(QFile::encodeName(path).constData());
     }
-
-    void play()
-    {
-        if (!synth || path.isEmpty())
-            return;
-        // A piece that has ended plays again from its start.
-        if (player && fluid_player_get_status(player) == FLUID_PLAYER_DONE)
-            stopPlayer();
-        if (!player) {
-            player = new_fluid_player(synth);
-            if (!player)
-                return;
-            if (fluid_player_add(player, path.constData()) != FLUID_OK) {
-                stopPlayer();
-                return;
-            }
-        }
-        fluid_player_play(player);
-    }
-
-    bool playing() const
-    {
-        return player && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING;
-    }
-
-    void stopPlayer()
-    {
-        if (!player)
-            return;
-        fluid_player_stop(player);
-        fluid_player_join(player);
-        delete_fluid_player(player);
-        player = nullptr;
-        if (synth)
-            fluid_synth_all_sounds_off(synth, -1);
-    }
-
     void stop()
     {
-        stopPlayer();
-        path.clear();
+        if (m_engine)
+            m_engine->stop();
     }
+    bool playing() const
+    {
+        return m_engine && m_engine->playing();
+    }
+
+private:
+    QLibrary m_library;
+    std::unique_ptr<MusicEngine> m_engine;
 };
 
-FluidMusicDevice::FluidMusicDevice() : m_thread([this] { run(); }) {}
+FluidMusicDevice::FluidMusicDevice(QString plugin, QString recording)
+    : m_plugin(std::move(plugin)), m_recording(std::move(recording))
+{
+}
 
 FluidMusicDevice::~FluidMusicDevice()
 {
-    post({Command::Quit, QString()});
-    m_thread.join();
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_running)
+            m_queue.push_back({Command::Quit, QString()});
+    }
+    m_wake.notify_one();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 bool FluidMusicDevice::open(const QString &midiPath)
@@ -145,34 +111,41 @@ bool FluidMusicDevice::open(const QString &midiPath)
         return false;
     const QFileInfo asked(midiPath);
     const QString found = paths::resolve(asked.absolutePath(), asked.fileName());
-    const QByteArray encoded = QFile::encodeName(found);
-    if (!QFileInfo(found).isFile() || !fluid_is_midifile(encoded.constData()))
+    if (!QFileInfo(found).isFile() || !isMidiFile(found))
         return false;
-    {
-        std::lock_guard lock(m_mutex);
-        m_open = true;
-    }
-    post({Command::Open, found});
+    std::lock_guard lock(m_mutex);
+    m_path = found;
     return true;
 }
 
 void FluidMusicDevice::play()
 {
+    QString path;
     {
         std::lock_guard lock(m_mutex);
-        if (!m_open)
-            return;
+        path = m_path;
     }
-    post({Command::Play, QString()});
+    if (!path.isEmpty())
+        post({Command::Play, path});
 }
 
 void FluidMusicDevice::close()
 {
     {
         std::lock_guard lock(m_mutex);
-        m_open = false;
+        m_path.clear();
+        // Without a music thread nothing plays.
+        if (!m_running)
+            return;
+        m_queue.push_back({Command::Stop, QString()});
     }
-    post({Command::Close, QString()});
+    m_wake.notify_one();
+}
+
+bool FluidMusicDevice::isActive() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_running;
 }
 
 void FluidMusicDevice::flush()
@@ -186,51 +159,76 @@ void FluidMusicDevice::post(Command command)
     {
         std::lock_guard lock(m_mutex);
         m_queue.push_back(std::move(command));
+        if (!m_running) {
+            // The last music thread, if any, has let go of the lock for good: it is ending.
+            if (m_thread.joinable())
+                m_thread.join();
+            m_running = true;
+            m_thread = std::thread([this] { run(); });
+        }
     }
     m_wake.notify_one();
 }
 
 void FluidMusicDevice::run()
 {
-    // The synthesiser, its soundfont and the audio output are made at the first piece opened:
-    // most runs never play music, and start-up need not wait for them.
-    std::optional<Engine> engine;
+    std::unique_ptr<Engine> engine;
     std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_busy = false;
-        m_idle.notify_all();
-        // Wake now and then to notice the end of a piece.
-        m_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return !m_queue.empty(); });
+    bool quit = false;
+    while (!quit) {
         m_playing = engine && engine->playing();
-        if (m_queue.empty())
+        if (m_queue.empty()) {
+            if (m_playing) {
+                // Wake now and then to notice the end of the piece.
+                m_busy = false;
+                m_idle.notify_all();
+                m_wake.wait_for(lock, std::chrono::milliseconds(100),
+                                [this] { return !m_queue.empty(); });
+                continue;
+            }
+            // Nothing plays and nothing is asked: let go of everything, then end unless a
+            // request came meanwhile.
+            m_busy = true;
+            lock.unlock();
+            engine.reset();
+            lock.lock();
+            if (m_queue.empty())
+                break;
             continue;
+        }
         Command command = std::move(m_queue.front());
         m_queue.pop_front();
         m_busy = true;
         lock.unlock();
         switch (command.kind) {
-        case Command::Open:
-            if (!engine)
-                engine.emplace();
-            engine->open(command.path);
-            break;
         case Command::Play:
-            if (engine)
-                engine->play();
+            if (!engine)
+                engine = std::make_unique<Engine>(m_plugin, m_recording);
+            engine->play(command.path);
             break;
-        case Command::Close:
+        case Command::Stop:
             if (engine)
                 engine->stop();
             break;
         case Command::Quit:
-            return;
+            engine.reset();
+            quit = true;
+            break;
         }
-        m_playing = engine && engine->playing();
         lock.lock();
     }
+    m_playing = false;
+    m_running = false;
+    m_busy = false;
+    m_idle.notify_all();
 }
 
-std::unique_ptr<MusicDevice> makeMusicDevice()
+QString FluidMusicDevice::pluginIn(const QString &programFolder)
 {
-    return std::make_unique<FluidMusicDevice>();
+    return paths::join(programFolder, QStringLiteral(TRALVI_MUSIC_PLUGIN));
+}
+
+std::unique_ptr<MusicDevice> makeMusicDevice(const QString &programFolder)
+{
+    return std::make_unique<FluidMusicDevice>(FluidMusicDevice::pluginIn(programFolder));
 }

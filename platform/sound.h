@@ -62,9 +62,10 @@ public:
     virtual void close() = 0;
 };
 
-// The real device, over FluidSynth with the General MIDI soundfont; silent (but still
-// accepting every call) on a machine without an audio device or a soundfont.
-std::unique_ptr<MusicDevice> makeMusicDevice();
+// The real device, over FluidSynth with the General MIDI soundfont, through the synthesiser
+// plug-in installed in `programFolder` and loaded only while music plays (fluidmusic.h);
+// silent (but still accepting every call) without the plug-in, an audio device or a soundfont.
+std::unique_ptr<MusicDevice> makeMusicDevice(const QString &programFolder);
 
 // For tests: remembers the calls as "open <path>", "play", "close".
 class RecordingMusicDevice final : public MusicDevice

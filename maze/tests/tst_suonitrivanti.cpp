@@ -133,7 +133,7 @@ void TestSuoniTrivanti::missingFilesPlayNothingAndSayNothing()
     Profilo p;
     p.SuonoPasso = true;
     const auto canale = makeSoundChannel();
-    const auto musica = makeMusicDevice();
+    const auto musica = makeMusicDevice(programma.path());
     SuoniTrivanti s(p, *canale, *musica, programma.path());
     s.PlayWallSound();
     s.PlaySolvedSound();

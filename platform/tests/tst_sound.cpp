@@ -5,11 +5,17 @@
 
 #include <QAudioDevice>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -52,6 +58,35 @@ QByteArray smallWave(quint16 formatTag = 1, quint16 bits = 16)
     out << quint32(samples.size());
     out.writeRawData(samples.constData(), int(samples.size()));
     return file;
+}
+
+const QString kPlugin = QStringLiteral(TRALVI_MUSIC_PLUGIN_FILE);
+
+// True when a file whose name holds `name` is mapped into this process.
+bool mapped(const char *name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+qsizetype threads()
+{
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
+}
+
+// The loudest sample of a recording of raw 16-bit samples.
+int loudest(const QString &recording)
+{
+    QFile file(recording);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    int most = 0;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        most = std::max(most, std::abs(int(qFromLittleEndian<qint16>(bytes.constData() + i))));
+    return most;
 }
 
 QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
@@ -163,10 +198,97 @@ private Q_SLOTS:
         QVERIFY2(deviceLines <= 1, qPrintable(QString::number(deviceLines)));
     }
 
+    void synthesiserLoadedOnlyWhileMusicPlays()
+    {
+        // Nothing of the synthesiser is linked: a program that plays no music never has it.
+        QVERIFY(!mapped("libfluidsynth"));
+        const qsizetype threadsBefore = threads();
+        const QString song = write(m_dir, QStringLiteral("coppa.mid"), smallMidi(8));
+        FluidMusicDevice music(kPlugin);
+        QVERIFY(music.open(song));
+        // Open but not played: still nothing, and no thread.
+        QVERIFY(!music.isActive());
+        QCOMPARE(threads(), threadsBefore);
+        QVERIFY(!mapped("libfluidsynth"));
+        music.play();
+        music.flush();
+        QVERIFY(music.isPlaying());
+        QVERIFY(music.isActive());
+        QVERIFY(mapped("libfluidsynth"));
+        music.close();
+        music.flush();
+        QVERIFY(!music.isPlaying());
+        QVERIFY(!music.isActive());
+        QVERIFY(!mapped("libfluidsynth"));
+        QVERIFY(!mapped(qPrintable(QFileInfo(kPlugin).fileName())));
+        // The synthesiser's worker threads end as its libraries go.
+        QTRY_COMPARE(threads(), threadsBefore);
+    }
+
+    void musicEndingByItselfLetsGoOfTheSynthesiser()
+    {
+        FluidMusicDevice music(kPlugin);
+        QVERIFY(music.open(write(m_dir, QStringLiteral("short.mid"), smallMidi(1))));
+        music.play();
+        music.flush();
+        QVERIFY(music.isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!music.isActive(), 15000);
+        QVERIFY(!music.isPlaying());
+        QVERIFY(!mapped("libfluidsynth"));
+        // The piece opened plays again.
+        music.play();
+        music.flush();
+        QVERIFY(music.isPlaying());
+    }
+
+    void musicIsHeardInTheRecording()
+    {
+        const QString recording = m_dir.filePath(QStringLiteral("heard.raw"));
+        FluidMusicDevice music(kPlugin, recording);
+        QVERIFY(music.open(write(m_dir, QStringLiteral("coppa.mid"), smallMidi(8))));
+        music.play();
+        // Silence is all zeros; the piano reaches some 3 % of full scale.
+        QTRY_VERIFY_WITH_TIMEOUT(loudest(recording) > 300, 10000);
+        music.close();
+        music.flush();
+        const qint64 recorded = QFileInfo(recording).size();
+        QTest::qWait(300);
+        QCOMPARE(QFileInfo(recording).size(), recorded);
+    }
+
+    void withoutThePluginNothingPlaysSilently_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::newRow("missing") << m_dir.filePath(QStringLiteral("missing.so"));
+        QTest::newRow("not a library")
+            << write(m_dir, QStringLiteral("libtralvi_music.so"), "not a library");
+        QTest::newRow("a library without the synthesiser")
+            << QStringLiteral(TRALVI_NOT_A_MUSIC_PLUGIN);
+    }
+
+    void withoutThePluginNothingPlaysSilently()
+    {
+        QFETCH(QString, plugin);
+        static int messages = 0;
+        messages = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &) { ++messages; });
+        {
+            FluidMusicDevice music(plugin);
+            QVERIFY(music.open(write(m_dir, QStringLiteral("coppa.mid"), smallMidi(2))));
+            music.play();
+            music.flush();
+            QVERIFY(!music.isPlaying());
+            QVERIFY(!music.isActive());
+        }
+        qInstallMessageHandler(previous);
+        QCOMPARE(messages, 0);
+    }
+
     void musicWithMissingOrBadFile()
     {
-        FluidMusicDevice music;
-        QVERIFY(!music.open(m_dir.filePath(QStringLiteral("coppa.mid"))));
+        FluidMusicDevice music(kPlugin);
+        QVERIFY(!music.open(m_dir.filePath(QStringLiteral("missing.mid"))));
         music.play();
         QVERIFY(!music.open(QString()));
         QVERIFY(!music.open(write(m_dir, QStringLiteral("text.mid"), "not a midi file")));
@@ -175,19 +297,20 @@ private Q_SLOTS:
         music.close();
         music.flush();
         QVERIFY(!music.isPlaying());
+        QVERIFY(!music.isActive());
     }
 
     void musicPlaysARealFileWithoutSoundHardware()
     {
         const QString song = write(m_dir, QStringLiteral("coppa.mid"), smallMidi(8));
-        FluidMusicDevice music;
+        FluidMusicDevice music(kPlugin);
         QVERIFY(music.open(m_dir.filePath(QStringLiteral("Coppa.MID"))));
         music.play();
         music.flush();
         QVERIFY(music.isPlaying());
         music.close();
         music.flush();
-        QTRY_VERIFY(!music.isPlaying());
+        QVERIFY(!music.isPlaying());
         // Opening again after a close plays again; play without open does nothing.
         QVERIFY(music.open(song));
         music.play();
@@ -196,12 +319,12 @@ private Q_SLOTS:
         music.close();
         music.play();
         music.flush();
-        QTRY_VERIFY(!music.isPlaying());
+        QVERIFY(!music.isPlaying());
     }
 
     void musicDeviceFromTheFactoryAcceptsEveryCall()
     {
-        std::unique_ptr<MusicDevice> music = makeMusicDevice();
+        std::unique_ptr<MusicDevice> music = makeMusicDevice(QFileInfo(kPlugin).path());
         QVERIFY(music->open(write(m_dir, QStringLiteral("a.mid"), smallMidi(2))));
         music->play();
         // Destroyed while playing: stops and frees everything.
