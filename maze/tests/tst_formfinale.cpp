@@ -6,6 +6,7 @@
 #include "sfumaturafinale.h"
 #include "trivantiapp.h"
 
+#include "fluidmusic.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "languagesupport.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -40,12 +42,15 @@ private Q_SLOTS:
     void finestraSeguente();
     void riattivataRiavviaLaMusicaETieneLaTinta();
     void chiusaDuranteLAttesaNonTocca();
+    void laMusicaSiSenteFinoAllaChiusura();
     void ogniBottoneConITasti_data();
     void ogniBottoneConITasti();
 
 private:
-    // Shows the window of a program at `livello`, its first draws given.
-    FormFinale &apri(int livello, QList<float> estrazioni = {0.0f});
+    // Shows the window of a program at `livello`, its first draws given; its music recorded
+    // unless `musica` is given.
+    FormFinale &apri(int livello, QList<float> estrazioni = {0.0f},
+                     std::unique_ptr<MusicDevice> musica = {});
     QString testo(const char *controllo) const;
     bool abilitato(const char *controllo) const;
 
@@ -104,12 +109,16 @@ void TestFormFinale::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-FormFinale &TestFormFinale::apri(int livello, QList<float> estrazioni)
+FormFinale &TestFormFinale::apri(int livello, QList<float> estrazioni,
+                                 std::unique_ptr<MusicDevice> musica)
 {
-    m_app = std::make_unique<TrivantiApp>(
+    ProgramApp::Services servizi =
         testServices(std::make_unique<EstrazioniPoiCaso>(std::move(estrazioni)),
-                     QStringLiteral(TRALVI_PROGRAM_FOLDER)));
-    m_musica = &recordedMusic(*m_app);
+                     QStringLiteral(TRALVI_PROGRAM_FOLDER));
+    if (musica)
+        servizi.musicDevice = std::move(musica);
+    m_app = std::make_unique<TrivantiApp>(std::move(servizi));
+    m_musica = dynamic_cast<RecordingMusicDevice *>(&m_app->musicDevice());
     m_app->stato.Livello = livello;
     m_app->stato.NomeGiocatore = QStringLiteral("Lucia");
     m_attese = 0;
@@ -324,6 +333,29 @@ void TestFormFinale::chiusaDuranteLAttesaNonTocca()
     FormFinale &finale = apri(3);
     QVERIFY(!finale.isLoaded());
     QCOMPARE(m_musica->calls.last(), QStringLiteral("close"));
+}
+
+void TestFormFinale::laMusicaSiSenteFinoAllaChiusura()
+{
+    // The synthesiser beside the program, its sound card replaced by a file.
+    const QString registrazione = m_impostazioni.filePath(QStringLiteral("coppa.raw"));
+    auto musica = std::make_unique<FluidMusicDevice>(
+        FluidMusicDevice::pluginIn(QStringLiteral(TRALVI_PROGRAM_FOLDER)), registrazione);
+    FluidMusicDevice &vera = *musica;
+    FormFinale &finale = apri(3, {0.0f}, std::move(musica));
+    QVERIFY(m_app->stato.SuoniAttivi);
+    const auto sentita = [&] {
+        QFile file(registrazione);
+        const QByteArray campioni = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return std::any_of(campioni.begin(), campioni.end(), [](char c) { return c != 0; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(sentita(), 10000);
+    QVERIFY(vera.isPlaying());
+    // Leaving the window stops the music and lets go of the synthesiser.
+    finale.unload();
+    vera.flush();
+    QVERIFY(!vera.isPlaying());
+    QVERIFY(!vera.isActive());
 }
 
 void TestFormFinale::ogniBottoneConITasti_data()
