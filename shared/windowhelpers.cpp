@@ -3,6 +3,7 @@
 #include "clsresize.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
+#include "picturefile.h"
 #include "twips.h"
 
 #include <QCursor>
@@ -34,7 +35,7 @@ void setPointer(QWidget *w, const QString &picturePath, bool systemPointer, QPoi
         w->setCursor(Qt::ArrowCursor);
         return;
     }
-    const QImage picture(picturePath);
+    const QImage picture = readPicture(picturePath);
     if (picture.isNull()) {
         w->setCursor(Qt::PointingHandCursor);
         return;

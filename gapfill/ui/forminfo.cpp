@@ -7,6 +7,7 @@
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "languagesupport.h"
+#include "picturefile.h"
 #include "translateform.h"
 #include "windowhelpers.h"
 
@@ -19,7 +20,7 @@ FormInfo::~FormInfo() = default;
 FormWidget *FormInfo::createWidget()
 {
     auto *w = new FormWidget(name());
-    w->setWindowIcon(QIcon(m_app.immagine(QStringLiteral("lacunetto.png"))));
+    w->setWindowIcon(readIcon(m_app.immagine(QStringLiteral("lacunetto.png"))));
     // A title bar without a control box: "Chiudi" is the way out.
     w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     design::buildControls(w, progetti::FormInfo());

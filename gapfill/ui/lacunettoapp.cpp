@@ -6,8 +6,8 @@
 #include "fileprobe.h"
 #include "forms/formwidget.h"
 #include "messagebox.h"
+#include "picturefile.h"
 
-#include <QIcon>
 
 LacunettoApp::LacunettoApp(Services services)
     : ProgramAppOf(std::move(services)),
@@ -39,5 +39,5 @@ bool LacunettoApp::avvia(const QStringList &argomenti, const QString &cartellaBl
 void LacunettoApp::preparaFinestra(FormWidget *w) const
 {
     w->setBorderless(true);
-    w->setWindowIcon(QIcon(immagine(QStringLiteral("lacunetto.png"))));
+    w->setWindowIcon(readIcon(immagine(QStringLiteral("lacunetto.png"))));
 }

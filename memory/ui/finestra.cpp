@@ -7,6 +7,7 @@
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "messagebox.h"
+#include "picturefile.h"
 #include "windowhelpers.h"
 
 namespace vascorel {
@@ -17,7 +18,7 @@ FormWidget *Finestra::createWidget()
 {
     FormWidget *w = creaFinestra();
     w->setBorderless(true);
-    w->setWindowIcon(QIcon(m_app.immagine(QStringLiteral("icona.png"))));
+    w->setWindowIcon(readIcon(m_app.immagine(QStringLiteral("icona.png"))));
     connect(w, &FormWidget::resized, this, &Finestra::Form_Resize);
     return w;
 }

@@ -11,6 +11,7 @@
 #include "multilinetextbox.h"
 #include "paths.h"
 #include "picturebox.h"
+#include "picturefile.h"
 #include "shape.h"
 #include "statusbar.h"
 #include "vbcolor.h"
@@ -277,8 +278,8 @@ QImage loadPicture(const QString &path)
     if (path.isEmpty())
         return QImage();
     if (path.startsWith(QLatin1String(":/")) || QDir::isAbsolutePath(path))
-        return QImage(path);
-    return QImage(paths::resolvePath(paths::programFolder(), path));
+        return readPicture(path);
+    return readPicture(paths::resolvePath(paths::programFolder(), path));
 }
 
 } // namespace design

@@ -8,6 +8,7 @@
 #include "forms/formwidget.h"
 #include "forms/mousewatcher.h"
 #include "keycodes.h"
+#include "picturefile.h"
 
 #include <QLabel>
 
@@ -61,7 +62,7 @@ FormWidget *FormAvvio::creaFinestra()
     auto *w = new FormWidget(name());
     design::buildControls(w, controlli());
     vbctl::setBackColor(w, 0xFFFFFF);
-    w->setWindowIcon(QIcon(m_app.immagine(QStringLiteral("icona.png"))));
+    w->setWindowIcon(readIcon(m_app.immagine(QStringLiteral("icona.png"))));
 
     // The title is wider than its label at this size.
     suUnaRiga(qobject_cast<QLabel *>(w->control(QStringLiteral("Label2"), 0)));

@@ -8,6 +8,7 @@
 #include "forms/mousewatcher.h"
 #include "forms/shape.h"
 #include "keycodes.h"
+#include "picturefile.h"
 #include "vbcolor.h"
 
 #include <QAction>
@@ -160,7 +161,7 @@ FormWidget *FormEsercizio::creaFinestra()
                                                 QString(m_progetto.spaziInformazioni, u' ')),
                            design::menuItem(QStringLiteral("mnuEsci"), QStringLiteral("Esci"))});
     vbctl::setBackColor(w, 0xFFFF00);
-    w->setWindowIcon(QIcon(m_app.immagine(QStringLiteral("giusto.png"))));
+    w->setWindowIcon(readIcon(m_app.immagine(QStringLiteral("giusto.png"))));
 
     const std::pair<const char *, void (FormEsercizio::*)()> voci[] = {
         {"MenuAzzera", &FormEsercizio::MenuAzzera_Click},

@@ -1,0 +1,113 @@
+#include "picturefile.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The image-format plug-ins this process has loaded ("libqjpeg.so").
+QStringList loadedPlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList found;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype at = line.indexOf("/imageformats/");
+        const QString name = QString::fromLatin1(line.mid(at + 14));
+        if (at >= 0 && !found.contains(name))
+            found.append(name);
+    }
+    return found;
+}
+
+QImage sample()
+{
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.setPixel(1, 1, qRgb(250, 10, 10));
+    return image;
+}
+
+} // namespace
+
+class TestPictureFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    // First, while this process has loaded no plug-in (writing a picture would load them all).
+    void onlyTheReaderOfTheSuffixIsLoaded()
+    {
+        const QString source = QStringLiteral(TRALVI_SOURCE_FOLDER);
+        QCOMPARE(loadedPlugins(), QStringList());
+        QCOMPARE(readPicture(source + QStringLiteral("/maze/data/puntatore.png")).size(),
+                 QSize(32, 32));
+        QVERIFY(readPicture(m_dir.filePath(QStringLiteral("missing.gif"))).isNull());
+        QCOMPARE(loadedPlugins(), QStringList());
+        QVERIFY(
+            !readPicture(source + QStringLiteral("/memory/data/archiviimmagini/3/6.jpg")).isNull());
+        QCOMPARE(loadedPlugins(), QStringList{QStringLiteral("libqjpeg.so")});
+    }
+
+    void readsWhatQImageReads_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format"); // how it is written; empty: garbage
+        QTest::newRow("PNG") << "c.png" << QByteArray("PNG");
+        QTest::newRow("PNG named .jpg") << "d.jpg" << QByteArray("PNG");
+        QTest::newRow("JPEG named .png") << "e.png" << QByteArray("JPG");
+        QTest::newRow("no suffix") << "f" << QByteArray("PNG");
+        QTest::newRow("not a picture") << "g.png" << QByteArray();
+        QTest::newRow("unknown suffix") << "h.xyz" << QByteArray("BMP");
+        QTest::newRow("missing") << "" << QByteArray();
+    }
+
+    void readsWhatQImageReads()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        const QString path = m_dir.filePath(name.isEmpty() ? QStringLiteral("none.png") : name);
+        if (!name.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (format.isEmpty())
+                file.write("not a picture at all");
+            else
+                QVERIFY(sample().save(&file, format.constData()));
+        }
+        const QImage read = readPicture(path);
+        QCOMPARE(read, QImage(path));
+        QCOMPARE(read.isNull(), name.isEmpty() || format.isEmpty());
+    }
+
+    // Every picture the programs carry comes out pixel for pixel as before.
+    void everyShippedPictureAsBefore()
+    {
+        int pictures = 0;
+        QDirIterator it(QStringLiteral(TRALVI_SOURCE_FOLDER),
+                        {QStringLiteral("*.png"), QStringLiteral("*.gif"), QStringLiteral("*.jpg")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (!file.contains(QLatin1String("/data/")) || file.contains(QLatin1String("/tests/")))
+                continue;
+            const QImage read = readPicture(file);
+            QVERIFY2(!read.isNull(), qPrintable(file));
+            QVERIFY2(read == QImage(file), qPrintable(file));
+            ++pictures;
+        }
+        QVERIFY(pictures > 200);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestPictureFile)
+#include "tst_picturefile.moc"
