@@ -1,7 +1,8 @@
 // Start-up and idle cost of the six programs, each started as a real process on the X display
 // this runs on, against a bare full-screen Qt window started the same way in the same run:
 //   tools/misura-avvio.sh                    (a virtual 1920x1080 display of its own)
-//   bench_avvio [programs folder] [runs]     (on $DISPLAY; by default this build's programs)
+//   bench_avvio [programs folder] [runs] [program...]
+//                               (on $DISPLAY; by default this build's programs, 5 runs, all)
 // For each program: the first window mapped, and drawn (the screen quiet for 300 ms), after the
 // process start (the median of the runs); the libraries mapped and the resident memory 3 s after
 // the first window; the wake-ups of all its threads (and child processes) in 10 s idle on its
@@ -256,6 +257,17 @@ int librerie(pid_t pid)
     return static_cast<int>(nomi.size());
 }
 
+// Milliseconds of processor time used by all the threads of `pid`.
+double processore(pid_t pid)
+{
+    double ns = 0;
+    std::error_code errore;
+    for (const auto &task :
+         fs::directory_iterator(fs::path("/proc") / std::to_string(pid) / "task", errore))
+        ns += std::atof(leggi(task.path() / "schedstat").c_str());
+    return ns / 1e6;
+}
+
 double residenteMB(pid_t pid)
 {
     return static_cast<double>(
@@ -299,6 +311,7 @@ public:
             m_pid = 0;
         posix_spawn_file_actions_destroy(&azioni);
         m_disegnata = m_pid && m_schermo.attendiDisegno(m_partenza + 30s, 300ms);
+        m_calcolo = m_pid ? processore(m_pid) : 0;
     }
 
     ~Corsa()
@@ -312,6 +325,8 @@ public:
     }
 
     bool disegnata() const { return m_disegnata; }
+    // Processor time the process used until drawn: what a busy machine does not inflate.
+    double calcolo() const { return m_calcolo; }
     pid_t pid() const { return m_pid; }
     double mappata() const { return millisecondi(*m_schermo.primaMappa - m_partenza); }
     double disegno() const
@@ -326,6 +341,7 @@ private:
     Orologio::time_point m_partenza;
     pid_t m_pid = 0;
     bool m_disegnata = false;
+    double m_calcolo = 0;
 };
 
 double mediana(std::vector<double> v)
@@ -340,7 +356,7 @@ int main(int argc, char *argv[])
 {
     const fs::path cartella = argc > 1 ? fs::path(argv[1]) : fs::path(TRALVI_PROGRAMS);
     const int corse = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    const std::vector<Programma> programmi = {
+    std::vector<Programma> programmi = {
         {"finestra nuda", fs::path(TRALVI_BARE_WINDOW).string(), {}},
         {"Trivanti", (cartella / "trivanti/Trivanti").string(), {kSpazio}},
         {"Pomarelle", (cartella / "pomarelle/Pomarelle").string(), {kSpazio}},
@@ -349,6 +365,11 @@ int main(int argc, char *argv[])
         {"Battolo", (cartella / "battolo/Battolo").string(), {kSpazio}},
         {"Cercavox9x", (cartella / "cercavox9x/Cercavox9x").string(), {}},
     };
+    // Only the programs named after the runs, when some are (the bare window always).
+    const std::set<std::string> scelti(argv + std::min(argc, 3), argv + argc);
+    std::erase_if(programmi, [&](const Programma &p) {
+        return !scelti.empty() && p.nome != programmi.front().nome && !scelti.count(p.nome);
+    });
     Schermo schermo;
     if (!schermo.apri()) {
         std::fprintf(stderr, "no X display with the DAMAGE and XTEST extensions\n");
@@ -363,7 +384,7 @@ int main(int argc, char *argv[])
 
     std::printf("%s; %d runs of each, interleaved, after one to warm the caches\n",
                 misure::carico().constData(), corse);
-    std::map<std::string, std::vector<double>> mappate, disegnate;
+    std::map<std::string, std::vector<double>> mappate, disegnate, calcoli;
     for (int corsa = 0; corsa <= corse; ++corsa) {
         for (const Programma &p : programmi) {
             Corsa c(schermo, p, radice);
@@ -373,6 +394,7 @@ int main(int argc, char *argv[])
             }
             if (corsa > 0) {
                 mappate[p.nome].push_back(c.mappata());
+                calcoli[p.nome].push_back(c.calcolo());
                 disegnate[p.nome].push_back(c.disegno());
             }
         }
@@ -383,8 +405,9 @@ int main(int argc, char *argv[])
     for (const Programma &p : programmi) {
         std::printf("\n%s (%s)\n", p.nome, misure::carico().constData());
         const double disegno = mediana(disegnate[p.nome]);
-        std::printf("  window mapped %.0f ms, drawn %.0f ms (x%.2f the bare window)\n",
-                    mediana(mappate[p.nome]), disegno, disegno / nuda);
+        std::printf("  window mapped %.0f ms, drawn %.0f ms (x%.2f the bare window); "
+                    "%.0f ms of processor time\n",
+                    mediana(mappate[p.nome]), disegno, disegno / nuda, mediana(calcoli[p.nome]));
         Corsa c(schermo, p, radice);
         schermo.attendi(c.primaFinestra() + 3s);
         const int quante = librerie(c.pid());

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class QSoundEffect;
 
@@ -21,7 +22,7 @@ public:
 // The real channel, over Qt Multimedia: one player per file, made when the file is first
 // played and kept, so switching between two sounds sets nothing up again. Damaged files never
 // reach a player (see wavefile.h). On a machine without an audio output no player is made and
-// one line in the whole run says so.
+// one line in the whole run says so (at the first sound: nothing is set up before it).
 class SoundChannel final : public QObject, public SoundSink
 {
     Q_OBJECT
@@ -34,7 +35,9 @@ public:
     QString playing() const { return m_playing; }
 
 private:
-    bool m_hasOutput;
+    bool hasOutput();
+
+    std::optional<bool> m_hasOutput;             // known from the first sound played
     std::map<QString, QSoundEffect *> m_players; // children of this object
     QSoundEffect *m_current = nullptr;
     QString m_playing;

@@ -10,12 +10,20 @@
 
 #include <utility>
 
-SoundChannel::SoundChannel() : m_hasOutput(!QMediaDevices::defaultAudioOutput().isNull())
+SoundChannel::SoundChannel() = default;
+
+bool SoundChannel::hasOutput()
 {
-    // Qt would warn once for every player made without a device.
-    static bool told = false;
-    if (!m_hasOutput && !std::exchange(told, true))
-        qWarning("No audio device detected: sounds are not played");
+    // Asked at the first sound, not at start: finding the sound server takes a while, and
+    // a window need not wait for it.
+    if (!m_hasOutput) {
+        m_hasOutput = !QMediaDevices::defaultAudioOutput().isNull();
+        // Qt would warn once for every player made without a device.
+        static bool told = false;
+        if (!*m_hasOutput && !std::exchange(told, true))
+            qWarning("No audio device detected: sounds are not played");
+    }
+    return *m_hasOutput;
 }
 
 // Loading is asynchronous and a sound asked for before it is loaded starts once it is;
@@ -33,7 +41,7 @@ void SoundChannel::play(const QString &path)
     if (!QFileInfo(found).isFile() || !isPlayableWave(found))
         return;
     m_playing = found;
-    if (!m_hasOutput)
+    if (!hasOutput())
         return;
     QSoundEffect *&player = m_players[found];
     if (!player) {

@@ -139,6 +139,23 @@ private Q_SLOTS:
         QCOMPARE(isPlayableWave(write(m_dir, QStringLiteral("x.wav"), bytes)), playable);
     }
 
+    // First of the channel tests: nothing in this process has asked for the sound server yet.
+    void soundChannelSetsUpNothingBeforeItsFirstSound()
+    {
+        static int messages = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &) { ++messages; });
+        const qsizetype threadsBefore = threads();
+        {
+            SoundChannel channel;
+            QTest::qWait(100);
+            QCOMPARE(threads(), threadsBefore);
+            QCOMPARE(messages, 0);
+            QVERIFY(channel.findChildren<QObject *>().isEmpty());
+        }
+        qInstallMessageHandler(previous);
+    }
+
     void soundChannelPlaysAndIgnoresMissingFiles()
     {
         const QString wave = write(m_dir, QStringLiteral("boing.wav"), smallWave());
