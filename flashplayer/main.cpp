@@ -8,6 +8,7 @@
 
 int main(int argc, char *argv[])
 {
+    prepareFonts();
     prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QLatin1String(Form1::title));

@@ -9,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    prepareFonts();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lacunetto"));
     installFontSubstitutions();

@@ -12,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    prepareFonts();
     QApplication application(argc, argv);
     installFontSubstitutions();
     const QString cartella = paths::programFolder();

@@ -9,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    prepareFonts();
     QApplication application(argc, argv);
     installFontSubstitutions();
     // Italian only: the message boxes' buttons read "Sì" and "No".

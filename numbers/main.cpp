@@ -12,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    prepareFonts();
     QApplication application(argc, argv);
     installFontSubstitutions();
     // The style keeps its drawn buttons; full-screen ones would hold some 10 MB.

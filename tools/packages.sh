@@ -19,7 +19,7 @@ run=(
   libqt6svg6 qt6-image-formats-plugins qt6-translations-l10n
   qt6-webengine-dev zlib1g-dev
   libfluidsynth-dev timgm6mb-soundfont
-  libcups2-dev
+  libcups2-dev libfontconfig-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
 )
 test=(

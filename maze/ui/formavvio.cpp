@@ -10,10 +10,8 @@
 #include "trivantiapp.h"
 #include "windowhelpers.h"
 
-#include <QImage>
+#include <QEvent>
 #include <QPainter>
-#include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -64,6 +62,7 @@ FormAvvio::FormAvvio(TrivantiApp &app) : Form(QStringLiteral("FormAvvio")), m_ap
 
 FormWidget *FormAvvio::createWidget()
 {
+    m_sfumatura = QSize();
     auto *w = new FormWidget(name());
     w->setBorderless(true);
     w->setOpenMaximized(true);
@@ -72,6 +71,7 @@ FormWidget *FormAvvio::createWidget()
     windowhelpers::setDesignArea(w, 8190, 6210);
 
     connect(w, &FormWidget::resized, this, &FormAvvio::Form_Resize);
+    w->clientArea()->installEventFilter(this);
     auto *avvio = qobject_cast<QPushButton *>(w->control(QStringLiteral("Command1")));
     // The picture is drawn large; at design size it stands as tall as the caption.
     avvio->setIconSize(QSize(44, 44));
@@ -117,25 +117,36 @@ void FormAvvio::onActivate()
     }
 }
 
-// 256 horizontal bands from white at the top to pure blue at the bottom.
+// The gradient becomes the window's background at its present size; the client area paints it
+// (eventFilter) straight into the window, with no full-screen picture in between.
 void FormAvvio::dipingiSfumatura()
 {
     QWidget *area = widget()->clientArea();
-    const QSize dimensioni = area->size();
-    if (dimensioni.isEmpty())
+    if (area->size().isEmpty())
         return;
-    QImage sfumatura(dimensioni, QImage::Format_RGB32);
-    QPainter p(&sfumatura);
-    for (int i = 0; i < 256; ++i) {
-        const int alto = i * dimensioni.height() / 256;
-        const int basso = (i + 1) * dimensioni.height() / 256;
-        p.fillRect(0, alto, dimensioni.width(), basso - alto, QColor(255 - i, 255 - i, 255));
+    m_sfumatura = area->size();
+    area->update();
+}
+
+bool FormAvvio::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && widget() && watched == widget()->clientArea() &&
+        !m_sfumatura.isEmpty()) {
+        // 256 horizontal bands from white at the top to pure blue at the bottom, repeated
+        // downwards should the area have grown since.
+        auto *area = widget()->clientArea();
+        QPainter p(area);
+        const int altezza = m_sfumatura.height();
+        for (int cima = 0; cima < area->height(); cima += altezza) {
+            for (int i = 0; i < 256; ++i) {
+                const int alto = i * altezza / 256;
+                const int basso = (i + 1) * altezza / 256;
+                p.fillRect(0, cima + alto, area->width(), basso - alto,
+                           QColor(255 - i, 255 - i, 255));
+            }
+        }
     }
-    p.end();
-    QPalette pal = area->palette();
-    pal.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(sfumatura)));
-    area->setPalette(pal);
-    area->setAutoFillBackground(true);
+    return Form::eventFilter(watched, event);
 }
 
 void FormAvvio::apriMenu()

@@ -3,6 +3,8 @@
 #include "essresizer.h"
 #include "forms/form.h"
 
+#include <QSize>
+
 class TrivantiApp;
 
 // The splash: a white-to-blue gradient over the whole screen, the title, the date, a
@@ -18,6 +20,7 @@ protected:
     FormWidget *createWidget() override;
     void onLoad() override;
     void onActivate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Resize();
@@ -26,4 +29,5 @@ private:
 
     TrivantiApp &m_app;
     EssResizer m_resizer;
+    QSize m_sfumatura; // the size the gradient was drawn for; empty until the first activation
 };
