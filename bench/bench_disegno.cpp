@@ -57,7 +57,7 @@ BENCHMARK(disegnaLabirinto)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchm
 
 void passoConPercorsoLungo(benchmark::State &state)
 {
-    Scena scena(1920, 1080);
+    Scena scena(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     Percorso &p = scena.percorso;
     const int L = p.geometria.LatoCasella;
     p.PuntoAttualeX = p.geometria.OrigineX + L / 2;
@@ -88,7 +88,11 @@ void passoConPercorsoLungo(benchmark::State &state)
         passo();
     state.counters["punti"] = p.NumeroPunti();
 }
-BENCHMARK(passoConPercorsoLungo)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(passoConPercorsoLungo)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -87,7 +87,7 @@ void Percorso::aggiungiTratto()
     m_colori.push_back(ColoreTratto);
     m_coperto.push_back(false);
     segnaUltimo(NumeroPunti());
-    disegnaTratti();
+    ridisegnaTratti();
     sup().setDrawWidth(2 * spessori.SpessorePercorso);
     sup().line(PuntoAttualeX, PuntoAttualeY, PuntoAttualeX, PuntoAttualeY,
                vb::round(m_stato->ColoreSimbolo));
@@ -148,6 +148,31 @@ void Percorso::disegnaTratti()
         if (!m_coperto[static_cast<size_t>(k)])
             disegnaTratto(k);
     }
+}
+
+void Percorso::ridisegnaTratti()
+{
+    // Outside what changed since the last step, every pixel already shows the last segment
+    // that covers it (or none covers it), so the earlier segments are drawn again only there.
+    // The new segment, the last one, is drawn whole. On a surface that cannot tell what
+    // changed, everything is drawn again.
+    const std::optional<QRect> cambiato = sup().cambiatoDaUltimo();
+    if (!cambiato) {
+        disegnaTratti();
+        return;
+    }
+    aggiornaCoperti();
+    if (!cambiato->isEmpty()) {
+        sup().limita(*cambiato);
+        for (int k = 1; k < NumeroPunti(); ++k) {
+            if (!m_coperto[static_cast<size_t>(k)])
+                disegnaTratto(k);
+        }
+        sup().limita(QRect());
+    }
+    disegnaTratto(NumeroPunti());
+    // What this drew is the path as it stands: the next step need not draw it again.
+    sup().cambiatoDaUltimo();
 }
 
 void Percorso::disegnaTratto(int k)

@@ -81,6 +81,8 @@ private:
     void aggiornaCoperti();
     int larghezzaTratto() const;
     void disegnaTratti();
+    // The path again after a step: only where the surface changed, and the new segment.
+    void ridisegnaTratti();
     void disegnaTratto(int k);
     Punto inizioBanda(Punto a, Punto b) const;
     Superficie &sup() const { return *superficie; }

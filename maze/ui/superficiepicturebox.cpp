@@ -22,3 +22,16 @@ void SuperficiePictureBox::box(int x1, int y1, int x2, int y2, long long colore)
     if (m_box)
         m_box->box(x1, y1, x2, y2, vb::toQColor(colore));
 }
+
+std::optional<QRect> SuperficiePictureBox::cambiatoDaUltimo()
+{
+    if (!m_box)
+        return std::nullopt;
+    return m_box->takeChanged();
+}
+
+void SuperficiePictureBox::limita(const QRect &zona)
+{
+    if (m_box)
+        m_box->setClip(zona);
+}

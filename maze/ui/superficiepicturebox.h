@@ -15,6 +15,8 @@ public:
     void setDrawWidth(int pixel) override;
     void line(int x1, int y1, int x2, int y2, long long colore) override;
     void box(int x1, int y1, int x2, int y2, long long colore) override;
+    std::optional<QRect> cambiatoDaUltimo() override;
+    void limita(const QRect &zona) override;
 
 private:
     QPointer<PictureBox> m_box;

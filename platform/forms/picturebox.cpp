@@ -83,6 +83,7 @@ QImage &PictureBox::canvas() const
             p.drawImage(0, 0, m_canvas);
         }
         m_canvas = grown;
+        m_changed = m_canvas.rect();
     }
     return m_canvas;
 }
@@ -107,6 +108,7 @@ void PictureBox::cls()
 
 void PictureBox::repaintArea(const QRect &r)
 {
+    m_changed |= r;
     // One growing rectangle rather than a region of every line since the last paint.
     if (r.isEmpty() || m_unpainted.contains(r))
         return;
@@ -121,7 +123,8 @@ QPoint PictureBox::toPixel(double x, double y)
 
 void PictureBox::line(double x1, double y1, double x2, double y2, const QColor &c)
 {
-    repaintArea(pixelpen::stroke(canvas(), toPixel(x1, y1), toPixel(x2, y2), m_drawWidth, c.rgb()));
+    repaintArea(
+        pixelpen::stroke(canvas(), toPixel(x1, y1), toPixel(x2, y2), m_drawWidth, c.rgb(), m_clip));
 }
 
 void PictureBox::box(double x1, double y1, double x2, double y2, const QColor &c, bool filled)
@@ -130,16 +133,16 @@ void PictureBox::box(double x1, double y1, double x2, double y2, const QColor &c
     // A box of no size is the same round dot a line of no length makes, so a dot drawn one way
     // and erased the other leaves no corners behind.
     if (from == to) {
-        repaintArea(pixelpen::stroke(canvas(), from, to, m_drawWidth, c.rgb()));
+        repaintArea(pixelpen::stroke(canvas(), from, to, m_drawWidth, c.rgb(), m_clip));
         return;
     }
-    repaintArea(pixelpen::rectangle(canvas(), from, to, m_drawWidth, c.rgb(), filled));
+    repaintArea(pixelpen::rectangle(canvas(), from, to, m_drawWidth, c.rgb(), filled, m_clip));
 }
 
 void PictureBox::pset(double x, double y, const QColor &c)
 {
     const QPoint p = toPixel(x, y);
-    repaintArea(pixelpen::stroke(canvas(), p, p, m_drawWidth, c.rgb()));
+    repaintArea(pixelpen::stroke(canvas(), p, p, m_drawWidth, c.rgb(), m_clip));
 }
 
 void PictureBox::paintPicture(const QImage &picture, double x, double y, double width,

@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QImage>
 
+#include <utility>
+
 // A picture box: a drawing surface that keeps what is drawn on it (across repaints, hiding
 // and resizing) and can hold other controls over the drawing.
 //
@@ -61,6 +63,13 @@ public:
     // The persistent image at the client area's present size (what printing copies).
     QImage image() const;
 
+    // Lines, boxes and points touch only the pixels of `area` (client-area pixels) until a
+    // null rectangle clears the clip; for redrawing only what changed.
+    void setClip(const QRect &area) { m_clip = area; }
+    // The rectangle (client-area pixels) holding every pixel changed since the last call, by
+    // drawing, erasing or growing; empty when none.
+    QRect takeChanged() { return std::exchange(m_changed, QRect()); }
+
     void copyStateFrom(const PictureBox &other);
 
 Q_SIGNALS:
@@ -87,6 +96,9 @@ private:
     mutable QImage m_canvas;
     // What has changed since the client area was last painted.
     QRect m_unpainted;
+    // What has changed since takeChanged().
+    mutable QRect m_changed;
+    QRect m_clip;
     QImage m_picture;
     QColor m_backColor = Qt::white;
     QColor m_foreColor = Qt::black;

@@ -34,9 +34,26 @@ Span pixelsNear(long long lo, long long hi, long long reach)
     return {ceilHalf(lo - reach - 1), floorHalf(hi + reach - 1)};
 }
 
-Span clip(Span s, int size)
+Span clip(Span s, Span limit)
 {
-    return {std::max(s.first, 0LL), std::min(s.second, static_cast<long long>(size) - 1)};
+    return {std::max(s.first, limit.first), std::min(s.second, limit.second)};
+}
+
+// The pixels that may be drawn: the image, or its part inside the clip.
+struct Area
+{
+    Span columns;
+    Span rows;
+};
+
+Area drawable(const QImage &image, const QRect &clip)
+{
+    QRect r = image.rect();
+    if (!clip.isNull())
+        r &= clip;
+    if (r.isEmpty())
+        return {{0, -1}, {0, -1}};
+    return {{r.left(), r.right()}, {r.top(), r.bottom()}};
 }
 
 // The largest d with d * d < m, for m > 0.
@@ -50,11 +67,11 @@ long long reachBelow(long long m)
     return d;
 }
 
-// The rectangle of the given pixels that lies on the image.
-QRect onImage(Span columns, Span rows, const QImage &image)
+// The rectangle of the given pixels that lies in the area.
+QRect onImage(Span columns, Span rows, const Area &area)
 {
-    columns = clip(columns, image.width());
-    rows = clip(rows, image.height());
+    columns = clip(columns, area.columns);
+    rows = clip(rows, area.rows);
     if (columns.first > columns.second || rows.first > rows.second)
         return {};
     return QRect(QPoint(static_cast<int>(columns.first), static_cast<int>(rows.first)),
@@ -66,16 +83,16 @@ QRgb *row(QImage &image, long long y)
     return reinterpret_cast<QRgb *>(image.scanLine(static_cast<int>(y)));
 }
 
-void fillSpan(QRgb *line, Span s, int width, QRgb colour)
+void fillSpan(QRgb *line, Span s, Span limit, QRgb colour)
 {
-    s = clip(s, width);
+    s = clip(s, limit);
     if (s.first <= s.second)
         std::fill(line + s.first, line + s.second + 1, colour);
 }
 
 // A stroke whose two ends share a row or a column (a dot when they share both): every row
 // of it is one run of pixels.
-QRect straightStroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour)
+QRect straightStroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour, const Area &area)
 {
     const long long w = width;
     const long long c = width % 2;
@@ -84,14 +101,14 @@ QRect straightStroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour)
     const long long top = 2LL * std::min(a.y(), b.y()) + c;
     const long long bottom = 2LL * std::max(a.y(), b.y()) + c;
     const Span rows = pixelsNear(top, bottom, w - 1);
-    const Span clipped = clip(rows, image.height());
+    const Span clipped = clip(rows, area.rows);
     for (long long y = clipped.first; y <= clipped.second; ++y) {
         const long long cy = 2 * y + 1;
         const long long beyond = cy < top ? top - cy : cy > bottom ? cy - bottom : 0;
         const long long reach = reachBelow(w * w - beyond * beyond);
-        fillSpan(row(image, y), pixelsNear(left, right, reach), image.width(), colour);
+        fillSpan(row(image, y), pixelsNear(left, right, reach), area.columns, colour);
     }
-    return onImage(pixelsNear(left, right, w - 1), rows, image);
+    return onImage(pixelsNear(left, right, w - 1), rows, area);
 }
 
 // Squared distance of point p from the segment a-b.
@@ -105,15 +122,19 @@ double distance2(double px, double py, double ax, double ay, double bx, double b
     return ex * ex + ey * ey;
 }
 
-QRect slantedStroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour)
+QRect slantedStroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour, const Area &area)
 {
     const double o = centreOffset(width);
     const double r = width / 2.0;
     const double ax = a.x() + o, ay = a.y() + o, bx = b.x() + o, by = b.y() + o;
-    const int x0 = std::max(0, static_cast<int>(std::floor(std::min(ax, bx) - r)));
-    const int x1 = std::min(image.width() - 1, static_cast<int>(std::ceil(std::max(ax, bx) + r)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(std::min(ay, by) - r)));
-    const int y1 = std::min(image.height() - 1, static_cast<int>(std::ceil(std::max(ay, by) + r)));
+    const Span columns = clip({static_cast<long long>(std::floor(std::min(ax, bx) - r)),
+                               static_cast<long long>(std::ceil(std::max(ax, bx) + r))},
+                              area.columns);
+    const Span rows = clip({static_cast<long long>(std::floor(std::min(ay, by) - r)),
+                            static_cast<long long>(std::ceil(std::max(ay, by) + r))},
+                           area.rows);
+    const int x0 = static_cast<int>(columns.first), x1 = static_cast<int>(columns.second);
+    const int y0 = static_cast<int>(rows.first), y1 = static_cast<int>(rows.second);
     const double r2 = r * r;
     for (int y = y0; y <= y1; ++y) {
         QRgb *line = row(image, y);
@@ -122,25 +143,28 @@ QRect slantedStroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour)
                 line[x] = colour;
         }
     }
-    return onImage({x0, x1}, {y0, y1}, image);
+    return onImage(columns, rows, area);
 }
 
 } // namespace
 
-QRect stroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour)
+QRect stroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour, const QRect &within)
 {
     if (image.depth() != 32)
         return {};
     width = std::max(1, width);
+    const Area area = drawable(image, within);
     if (a.x() == b.x() || a.y() == b.y())
-        return straightStroke(image, a, b, width, colour);
-    return slantedStroke(image, a, b, width, colour);
+        return straightStroke(image, a, b, width, colour, area);
+    return slantedStroke(image, a, b, width, colour, area);
 }
 
-QRect rectangle(QImage &image, QPoint a, QPoint b, int width, QRgb colour, bool filled)
+QRect rectangle(QImage &image, QPoint a, QPoint b, int width, QRgb colour, bool filled,
+                const QRect &within)
 {
     if (image.depth() != 32)
         return {};
+    const Area area = drawable(image, within);
     const long long w = std::max(1, width);
     const long long c = w % 2;
     const long long left = 2LL * std::min(a.x(), b.x()) + c;
@@ -149,7 +173,7 @@ QRect rectangle(QImage &image, QPoint a, QPoint b, int width, QRgb colour, bool 
     const long long bottom = 2LL * std::max(a.y(), b.y()) + c;
     // Pen centres sit on whole or half pixels, so no pixel centre falls on a band edge.
     const Span outerRows = pixelsNear(top, bottom, w - 1);
-    const Span clipped = clip(outerRows, image.height());
+    const Span clipped = clip(outerRows, area.rows);
     const Span outerColumns = pixelsNear(left, right, w - 1);
     const Span innerRows = pixelsNear(top + w + 1, bottom - w - 1, 0);
     const Span innerColumns = pixelsNear(left + w + 1, right - w - 1, 0);
@@ -157,13 +181,13 @@ QRect rectangle(QImage &image, QPoint a, QPoint b, int width, QRgb colour, bool 
     for (long long y = clipped.first; y <= clipped.second; ++y) {
         QRgb *line = row(image, y);
         if (hollow && y >= innerRows.first && y <= innerRows.second) {
-            fillSpan(line, {outerColumns.first, innerColumns.first - 1}, image.width(), colour);
-            fillSpan(line, {innerColumns.second + 1, outerColumns.second}, image.width(), colour);
+            fillSpan(line, {outerColumns.first, innerColumns.first - 1}, area.columns, colour);
+            fillSpan(line, {innerColumns.second + 1, outerColumns.second}, area.columns, colour);
         } else {
-            fillSpan(line, outerColumns, image.width(), colour);
+            fillSpan(line, outerColumns, area.columns, colour);
         }
     }
-    return onImage(outerColumns, outerRows, image);
+    return onImage(outerColumns, outerRows, area);
 }
 
 } // namespace pixelpen

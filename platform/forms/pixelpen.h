@@ -21,12 +21,14 @@
 //   a band with square ends reaching w/2 beyond each end.
 // - filled rectangle: the outline and everything inside it.
 //
-// Pixels outside the image are skipped. The image must have 32 bits a pixel (RGB32, ARGB32);
-// other images are left alone. Both return a rectangle of the image holding every pixel they
-// drew (empty when none), for repainting only that part.
+// Pixels outside the image, or outside `within` unless it is null (the default), are skipped: a
+// shape drawn in parts, rectangle by rectangle, gives the pixels of the whole. The image must have
+// 32 bits a pixel (RGB32, ARGB32); other images are left alone. Both return a rectangle of the
+// image holding every pixel they drew (empty when none), for repainting only that part.
 namespace pixelpen {
 
-QRect stroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour);
-QRect rectangle(QImage &image, QPoint a, QPoint b, int width, QRgb colour, bool filled);
+QRect stroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour, const QRect &within = {});
+QRect rectangle(QImage &image, QPoint a, QPoint b, int width, QRgb colour, bool filled,
+                const QRect &within = {});
 
 } // namespace pixelpen

@@ -180,6 +180,52 @@ private Q_SLOTS:
         }
     }
 
+    // Each shape drawn once per tile of an uneven tiling, clipped to the tile, gives the shape
+    // drawn whole; what each part reports drawn lies in its tile; an empty clip draws nothing.
+    void clippedPartsMakeTheWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        for (const int w : {1, 4, 7, 24})
+            QTest::newRow(qPrintable(QString::number(w))) << w;
+    }
+    void clippedPartsMakeTheWhole()
+    {
+        QFETCH(int, width);
+        const QSize size(320, 240);
+        const int columns[] = {-10, 37, 38, 150, 301, 330};
+        const int rows[] = {-5, 1, 90, 91, 200, 250};
+        std::mt19937 random(static_cast<unsigned>(width) + 7);
+        std::uniform_int_distribution<int> xs(-40, 360), ys(-40, 280), axis(0, 2);
+        QImage whole = blank(size), parts = blank(size);
+        for (int i = 0; i < 30; ++i) {
+            const QPoint a(xs(random), ys(random));
+            QPoint b(xs(random), ys(random));
+            if (const int k = axis(random); k == 1)
+                b.setY(a.y());
+            else if (k == 2)
+                b.setX(a.x());
+            const QRgb colour = i % 2 ? kInk : kPaper;
+            const auto draw = [&](QImage &image, const QRect &within) {
+                if (i % 5 == 4)
+                    return pixelpen::rectangle(image, a, b, width, colour, i % 10 == 9, within);
+                return pixelpen::stroke(image, a, b, width, colour, within);
+            };
+            draw(whole, {});
+            for (int c = 0; c + 1 < int(std::size(columns)); ++c) {
+                for (int r = 0; r + 1 < int(std::size(rows)); ++r) {
+                    const QRect tile(QPoint(columns[c], rows[r]),
+                                     QPoint(columns[c + 1] - 1, rows[r + 1] - 1));
+                    const QRect drawn = draw(parts, tile);
+                    QVERIFY(drawn.isEmpty() || tile.contains(drawn));
+                }
+            }
+            QVERIFY2(parts == whole, qPrintable(firstDifference(parts, whole)));
+            const QImage before = parts;
+            QVERIFY(draw(parts, QRect(QPoint(10, 10), QPoint(9, 200))).isEmpty());
+            QCOMPARE(parts, before);
+        }
+    }
+
     void otherDepthsAreLeftAlone()
     {
         QImage image(8, 8, QImage::Format_Grayscale8);
