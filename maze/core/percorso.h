@@ -67,7 +67,8 @@ public:
     // The start marker at the current point, which becomes point 0.
     void InserisciPartenza();
     // The drawing part of one step: erases the moving symbol, adds the segment to the next
-    // point in ColoreTratto, draws the whole path again and the symbol at its new end.
+    // point in ColoreTratto, draws the path again (on a surface that tells what changed,
+    // only there: the same pixels) and the symbol at its new end.
     void aggiungiTratto();
     // The whole path and the symbol again, over what the surface shows; nothing is stored.
     void DisegnaPercorsoPerStampa();
