@@ -1,5 +1,5 @@
 // Battolo's start-up, timed: from the process start to the splash on screen, and the resident
-// memory with the table exercise open. A timed run that prints its figures, e.g.
+// memory with the table exercise open. A timed run with targets, e.g.
 //   build/release/bench/bench_battolo                  (offscreen)
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_battolo
 #include "battoloapp.h"
@@ -45,12 +45,14 @@ int main(int argc, char *argv[])
         return 1;
     const double aperturaTabella = static_cast<double>(orologio.nsecsElapsed()) / 1e6;
 
-    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("process start to splash on screen: %.1f ms (target 300)\n", splash);
+    std::printf("platform %s, %s\n", qPrintable(QGuiApplication::platformName()),
+                misure::carico().constData());
+    misure::Obiettivi obiettivi;
+    obiettivi.massimo("process start to splash on screen", splash, 300);
     std::printf("processor time used up to the splash: %.0f ms\n", calcolo);
-    std::printf("click to menu on screen: %.1f ms\n", aperturaMenu);
-    std::printf("menu button to the table exercise on screen: %.1f ms\n", aperturaTabella);
-    std::printf("resident memory with the table exercise open: %s (target 60 MB)\n",
-                misure::memoriaResidente().constData());
-    return 0;
+    obiettivi.massimo("click to menu on screen", aperturaMenu, 100);
+    obiettivi.massimo("menu button to the table exercise on screen", aperturaTabella, 150);
+    obiettivi.massimo("resident memory with the table exercise open", misure::residenteMB(), 60,
+                      "MB");
+    return obiettivi.esito();
 }

@@ -1,5 +1,7 @@
 // Drawing a maze window's picture: the largest maze at two screen sizes, and one step of
-// a path that already holds 5,000 points (every step draws the whole path again).
+// a path that already holds 5,000 points (every step draws the path again), with their
+// targets, e.g.
+//   build/release/bench/bench_disegno
 #include "disegnolabirinto.h"
 #include "generalabirinto.h"
 #include "labirinto.h"
@@ -8,6 +10,7 @@
 #include "trivanti.h"
 
 #include "forms/picturebox.h"
+#include "obiettivibenchmark.h"
 #include "randomsource.h"
 #include "twips.h"
 
@@ -101,8 +104,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // The whole maze within one frame; a step (a key held down repeats it) within a
+    // millisecond, on the largest screens too.
+    return misure::eseguiConObiettivi(argc, argv,
+                                      {{"disegnaLabirinto/", 16}, {"passoConPercorsoLungo/", 1}});
 }

@@ -1,4 +1,7 @@
+// Lacunetto's rules on a long text (31,000 characters, 121 holes), with their targets, e.g.
+//   build/release/bench/bench_lacunetto
 #include "esercizio.h"
+#include "obiettivibenchmark.h"
 #include "scheda.h"
 #include "testolungolacunetto.h"
 
@@ -124,4 +127,12 @@ static void schedaAvvolta(benchmark::State &state)
 }
 BENCHMARK(schedaAvvolta)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // A text opens within a frame, an answer is judged within a frame even at its slowest,
+    // and the worksheet is ready at once.
+    return misure::eseguiConObiettivi(argc, argv,
+                                      {{"preparaTesto/", 16},
+                                       {"rispondiConLista", 16000, "worst_cpu_us", "us"},
+                                       {"schedaAvvolta", 10}});
+}

@@ -1,7 +1,7 @@
 // Lacunetto through its real windows, timed: from the process start to the name window on
 // screen, the long text opened through "Apri", each answer typed in the answer box (Enter
-// to the text shown again), and the resident memory with that text open. A timed run that
-// prints its figures, e.g.
+// to the text shown again), and the resident memory with that text open. A timed run with
+// targets, e.g.
 //   build/release/bench/bench_lacunetto_finestre                  (offscreen)
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_lacunetto_finestre
 #include "commdlgs.h"
@@ -57,7 +57,7 @@ std::vector<double> rispondi(FormLacunetto &f)
     return tempi;
 }
 
-void stampa(const char *cosa, std::vector<double> tempi)
+void stampa(misure::Obiettivi &obiettivi, const char *cosa, std::vector<double> tempi)
 {
     if (tempi.empty())
         return;
@@ -65,9 +65,10 @@ void stampa(const char *cosa, std::vector<double> tempi)
     double totale = 0;
     for (double t : tempi)
         totale += t;
-    std::printf("%s: %zu answers, mean %.2f ms, median %.2f ms, worst %.2f ms (target 16)\n", cosa,
-                tempi.size(), totale / static_cast<double>(tempi.size()), tempi[tempi.size() / 2],
-                tempi.back());
+    std::printf("%s: %zu answers, mean %.2f ms, median %.2f ms\n", cosa, tempi.size(),
+                totale / static_cast<double>(tempi.size()), tempi[tempi.size() / 2]);
+    obiettivi.massimo(qPrintable(QStringLiteral("%1, worst answer").arg(QLatin1String(cosa))),
+                      tempi.back(), 16);
 }
 
 } // namespace
@@ -106,7 +107,7 @@ int main(int argc, char *argv[])
     voce(f, "mnuApri");
     QCoreApplication::processEvents();
     const double apertura = millisecondi(t);
-    const QByteArray memoria = misure::memoriaResidente();
+    const double memoria = misure::residenteMB();
 
     voce(f, "mnunolista");
     const std::vector<double> senzaLista = rispondi(f);
@@ -124,22 +125,23 @@ int main(int argc, char *argv[])
     info.show();
     if (!QTest::qWaitForWindowExposed(info.widget()))
         return 1;
-    const QByteArray memoriaTutte = misure::memoriaResidente();
+    const double memoriaTutte = misure::residenteMB();
     info.unload();
 
-    std::printf("platform %s, screen %dx%d\n", qPrintable(QGuiApplication::platformName()),
-                f.widget()->width(), f.widget()->height());
-    std::printf("process start to the name window on screen: %.1f ms (target 300)\n", nome);
-    std::printf("Avvio to the exercise window on screen: %.1f ms\n", esercizio);
-    std::printf("the long text (%d characters, %d holes) opened: %.1f ms\n",
-                f.esercizio().BaseTextLength(), f.esercizio().HoleCount(), apertura);
-    std::printf("resident memory with the long text open: %s (target 80 MB)\n",
-                memoria.constData());
-    std::printf("the worksheet of the long text on screen: %.1f ms\n", aperturaScheda);
-    std::printf("resident memory with every window built: %s (target 80 MB)\n",
-                memoriaTutte.constData());
-    stampa("typed without the list", senzaLista);
-    stampa("typed with the list", conLista);
+    std::printf("platform %s, screen %dx%d, %s\n", qPrintable(QGuiApplication::platformName()),
+                f.widget()->width(), f.widget()->height(), misure::carico().constData());
+    misure::Obiettivi obiettivi;
+    obiettivi.massimo("process start to the name window on screen", nome, 300);
+    obiettivi.massimo("Avvio to the exercise window on screen", esercizio, 300);
+    obiettivi.massimo(qPrintable(QStringLiteral("the long text (%1 characters, %2 holes) opened")
+                                     .arg(f.esercizio().BaseTextLength())
+                                     .arg(f.esercizio().HoleCount())),
+                      apertura, 100);
+    obiettivi.massimo("resident memory with the long text open", memoria, 80, "MB");
+    obiettivi.massimo("the worksheet of the long text on screen", aperturaScheda, 300);
+    obiettivi.massimo("resident memory with every window built", memoriaTutte, 80, "MB");
+    stampa(obiettivi, "typed without the list", senzaLista);
+    stampa(obiettivi, "typed with the list", conLista);
     setFileDialogResponder(nullptr);
-    return 0;
+    return obiettivi.esito();
 }

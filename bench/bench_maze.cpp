@@ -1,7 +1,10 @@
+// Maze generation, timed for each of the sixteen levels, with its target, e.g.
+//   build/release/bench/bench_maze
 #include "generalabirinto.h"
 #include "labirinto.h"
 #include "livelli.h"
 
+#include "obiettivibenchmark.h"
 #include "randomsource.h"
 
 #include <benchmark/benchmark.h>
@@ -26,4 +29,8 @@ static void generaLivello(benchmark::State &state)
 }
 BENCHMARK(generaLivello)->DenseRange(0, 15)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // A maze window builds its maze when it is shown: well within the frame that shows it.
+    return misure::eseguiConObiettivi(argc, argv, {{"generaLivello/", 1000, "", "us"}});
+}

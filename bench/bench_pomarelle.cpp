@@ -1,6 +1,6 @@
 // Pomarelle's start-up, timed: from the process start to the splash on screen, from "Avvio"
 // to the menu on screen, and the resident memory with the menu and with one exercise window
-// of each family open. A timed run that prints its figures, e.g.
+// of each family open. A timed run with targets, e.g.
 //   build/release/bench/bench_pomarelle                  (offscreen)
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_pomarelle
 #include "formavvio.h"
@@ -20,7 +20,6 @@
 
 #include <cstdio>
 
-using misure::memoriaResidente;
 using misure::millisecondiDallAvvio;
 
 int main(int argc, char *argv[])
@@ -48,10 +47,12 @@ int main(int argc, char *argv[])
         return 1;
     const double aperturaMenu = static_cast<double>(orologio.nsecsElapsed()) / 1e6;
 
-    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("process start to splash on screen: %.1f ms (target 300)\n", splash);
-    std::printf("Avvio to menu on screen: %.1f ms (target 100)\n", aperturaMenu);
-    std::printf("resident memory with the menu open: %s\n", memoriaResidente().constData());
+    std::printf("platform %s, %s\n", qPrintable(QGuiApplication::platformName()),
+                misure::carico().constData());
+    misure::Obiettivi obiettivi;
+    obiettivi.massimo("process start to splash on screen", splash, 300);
+    obiettivi.massimo("Avvio to menu on screen", aperturaMenu, 100);
+    obiettivi.massimo("resident memory with the menu open", misure::residenteMB(), 60, "MB");
 
     // One window of each family, opened from the menu and left again.
     for (const char *nome : {"Form1", "Form2", "Form5", "Form12", "Form15"}) {
@@ -65,9 +66,10 @@ int main(int argc, char *argv[])
                     ->click();
         if (!QTest::qWaitForWindowExposed(form->widget()))
             return 1;
-        std::printf("resident memory with %s open: %s\n", nome, memoriaResidente().constData());
+        obiettivi.massimo(qPrintable(QStringLiteral("resident memory with %1 open").arg(nome)),
+                          misure::residenteMB(), 60, "MB");
         app.window<pomarelle::FormMenu>().show();
         form->unload();
     }
-    return 0;
+    return obiettivi.esito();
 }

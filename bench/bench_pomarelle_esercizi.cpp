@@ -1,12 +1,14 @@
 // Pomarelle's exercise windows, timed: from a menu button to the exercise window painted, from
 // "avanti" to the new question painted, and from a right answer to its feedback painted. A
-// timed run that prints the median and the slowest of each, e.g.
+// timed run that prints the median and the slowest of each, the slowest against its target,
+// e.g.
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_pomarelle_esercizi
 //   QT_QPA_PLATFORM=offscreen build/release/bench/bench_pomarelle_esercizi
 #include "formcollocare.h"
 #include "formmenu.h"
 #include "formsalti.h"
 #include "formvicini.h"
+#include "misure.h"
 #include "pomarelleapp.h"
 
 #include "fonts.h"
@@ -79,14 +81,17 @@ private:
     double m_fine = -1;
 };
 
+misure::Obiettivi obiettivi;
+
 struct Cifre
 {
     QList<double> ms;
     void stampa(const char *cosa, double obiettivo)
     {
         std::sort(ms.begin(), ms.end());
-        std::printf("%-52s median %6.1f ms, slowest %6.1f ms (target %.0f)\n", cosa,
-                    ms.at(ms.size() / 2), ms.last(), obiettivo);
+        std::printf("%-52s median %6.1f ms\n", cosa, ms.at(ms.size() / 2));
+        obiettivi.massimo(qPrintable(QStringLiteral("%1 slowest").arg(QLatin1String(cosa))),
+                          ms.last(), obiettivo);
     }
 };
 
@@ -106,7 +111,8 @@ int main(int argc, char *argv[])
     PomarelleApp app(ProgramApp::Services::running(cartella));
     Main(app.stato, {false, &GetLangString});
     Pittore pittore;
-    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("platform %s, %s\n", qPrintable(QGuiApplication::platformName()),
+                misure::carico().constData());
 
     // A menu button to its window painted, for a window of each family.
     for (const char *nome : {"Form5", "Form1", "Form2", "Form3", "Form4"}) {
@@ -197,5 +203,5 @@ int main(int argc, char *argv[])
             [&] { clic(form4, "Image1", form4.serie().cercato()); },
             [&] { clic(form4, "Label3", form4.serie().cercato()); }))
         return 1;
-    return 0;
+    return obiettivi.esito();
 }

@@ -36,11 +36,6 @@ int librerie()
     return int(nomi.size());
 }
 
-double residenteMB()
-{
-    return misure::memoriaResidente().split(' ').first().toDouble() / 1024.0;
-}
-
 qsizetype thread()
 {
     return QDir(QStringLiteral("/proc/self/task"))
@@ -51,7 +46,7 @@ qsizetype thread()
 void stampa(const char *quando)
 {
     std::printf("%-44s %5.1f MB resident, %3d libraries, %2lld threads (%s)\n", quando,
-                residenteMB(), librerie(), static_cast<long long>(thread()),
+                misure::residenteMB(), librerie(), static_cast<long long>(thread()),
                 misure::carico().constData());
 }
 
@@ -99,7 +94,7 @@ int main(int argc, char *argv[])
     app.stato.SuoniAttivi = false;
     if (!cinqueFinali(app, "five level-completed windows without sound:"))
         return 1;
-    const double senza = residenteMB();
+    const double senza = misure::residenteMB();
     const int librerieSenza = librerie();
     const qsizetype threadSenza = thread();
     app.stato.SuoniAttivi = true;
@@ -107,7 +102,8 @@ int main(int argc, char *argv[])
         return 1;
 
     misure::Obiettivi obiettivi;
-    obiettivi.massimo("resident memory the five musics left", residenteMB() - senza, 3, "MB");
+    obiettivi.massimo("resident memory the five musics left", misure::residenteMB() - senza, 3,
+                      "MB");
     // FluidSynth's DLS loader and the sound-file libraries it needs stay (fluidengine.cpp).
     obiettivi.massimo("libraries the music left loaded", librerie() - librerieSenza, 5, "more");
     obiettivi.massimo("threads the music left", double(thread() - threadSenza), 0, "more");

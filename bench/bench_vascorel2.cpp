@@ -1,7 +1,7 @@
 // Vascorel2, timed: from the process start to the splash on screen, an archive change in the
 // settings window with its twenty previews, a new sequence of the five-picture game (ten
 // pictures read) and its display's end, and the resident memory with each window open. A
-// timed run that prints its figures, e.g.
+// timed run with targets (on the worst of each), e.g.
 //   build/release/bench/bench_vascorel2                  (offscreen)
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_vascorel2
 #include "misure.h"
@@ -53,10 +53,11 @@ double cronometra(QWidget *finestra, const std::function<void()> &passo)
     return static_cast<double>(orologio.nsecsElapsed()) / 1e6;
 }
 
-void stampa(const char *cosa, const Tempi &t, int obiettivo)
+void stampa(misure::Obiettivi &obiettivi, const char *cosa, const Tempi &t, int obiettivo)
 {
-    std::printf("%s: mean %.1f ms, worst %.1f ms over %d (target %d)\n", cosa, t.somma / t.volte,
-                t.massimo, t.volte, obiettivo);
+    std::printf("%s: mean %.1f ms over %d\n", cosa, t.somma / t.volte, t.volte);
+    obiettivi.massimo(qPrintable(QStringLiteral("%1, worst").arg(QLatin1String(cosa))), t.massimo,
+                      obiettivo);
 }
 
 } // namespace
@@ -92,7 +93,7 @@ int main(int argc, char *argv[])
         cambio.aggiungi(cronometra(configurazione.widget(),
                                    [archivio, v] { archivio->setValue(v > 10 ? 20 - v : v); }));
     }
-    const QByteArray memoriaConfigurazione = misure::memoriaResidente();
+    const double memoriaConfigurazione = misure::residenteMB();
     configurazione.unload();
 
     auto &gioco = app.window<vascorel::Form5>();
@@ -106,18 +107,19 @@ int main(int argc, char *argv[])
         genera.aggiungi(cronometra(gioco.widget(), [&gioco] { gioco.GeneraEsercizio(); }));
         tick.aggiungi(cronometra(gioco.widget(), [timer] { Q_EMIT timer->timeout(); }));
     }
-    const QByteArray memoriaGioco = misure::memoriaResidente();
+    const double memoriaGioco = misure::residenteMB();
 
-    std::printf("platform %s, screen %dx%d\n", qPrintable(QGuiApplication::platformName()),
-                gioco.widget()->screen()->size().width(),
-                gioco.widget()->screen()->size().height());
-    std::printf("process start to splash on screen: %.1f ms (target 300)\n", splash);
-    stampa("archive change with its twenty previews", cambio, 50);
-    std::printf("resident memory with the settings window open: %s (target 80 MB)\n",
-                memoriaConfigurazione.constData());
-    stampa("new five-picture sequence (ten pictures read)", genera, 40);
-    stampa("display end showing five choices", tick, 16);
-    std::printf("resident memory with the five-picture sequence open: %s (target 80 MB)\n",
-                memoriaGioco.constData());
-    return 0;
+    std::printf("platform %s, screen %dx%d, %s\n", qPrintable(QGuiApplication::platformName()),
+                gioco.widget()->screen()->size().width(), gioco.widget()->screen()->size().height(),
+                misure::carico().constData());
+    misure::Obiettivi obiettivi;
+    obiettivi.massimo("process start to splash on screen", splash, 300);
+    stampa(obiettivi, "archive change with its twenty previews", cambio, 50);
+    obiettivi.massimo("resident memory with the settings window open", memoriaConfigurazione, 80,
+                      "MB");
+    stampa(obiettivi, "new five-picture sequence (ten pictures read)", genera, 40);
+    stampa(obiettivi, "display end showing five choices", tick, 16);
+    obiettivi.massimo("resident memory with the five-picture sequence open", memoriaGioco, 80,
+                      "MB");
+    return obiettivi.esito();
 }

@@ -55,6 +55,12 @@ inline QByteArray memoriaResidente()
     return {};
 }
 
+// The resident memory in megabytes.
+inline double residenteMB()
+{
+    return memoriaResidente().split(' ').first().toDouble() / 1024.0;
+}
+
 // The machine's load when a figure is taken ("load average 0.52 0.61 0.70"): figures taken on a
 // busy machine are read with it.
 inline QByteArray carico()
@@ -75,7 +81,8 @@ public:
     bool massimo(const char *cosa, double valore, double massimo, const char *unita = "ms")
     {
         const bool ok = valore <= massimo;
-        std::printf("%s: %.1f %s (target %g)%s\n", cosa, valore, unita, massimo,
+        const int decimali = valore < 1 ? 3 : valore < 10 ? 2 : 1;
+        std::printf("%s: %.*f %s (target %g)%s\n", cosa, decimali, valore, unita, massimo,
                     ok ? "" : "  MISSED");
         m_mancati += ok ? 0 : 1;
         return ok;
