@@ -26,6 +26,12 @@ QString fromRaw(QString raw)
 
 MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
+    // A long text scrolls at nearly every answer. Under X11 the first fast scroll of a window
+    // has the server set up a copy of the whole window (some 20 ms on a large screen, while
+    // the child waits for the answer to show), so the text is painted afresh instead. Qt
+    // reads this once, at the program's first scroll.
+    if (!qEnvironmentVariableIsSet("QT_NO_FAST_SCROLL"))
+        qputenv("QT_NO_FAST_SCROLL", "1");
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
