@@ -9,6 +9,7 @@
 #include "misure.h"
 
 #include "fonts.h"
+#include "forms/appstyle.h"
 #include "forms/formwidget.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     installFontSubstitutions();
+    installApplicationStyle();
     battolo::BattoloApp app(ProgramApp::Services::running(QStringLiteral(BATTOLO_FOLDER)));
 
     auto &avvio = app.window<battolo::FormAvvio>();

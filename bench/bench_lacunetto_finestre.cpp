@@ -14,6 +14,7 @@
 #include "testolungolacunetto.h"
 
 #include "fonts.h"
+#include "forms/appstyle.h"
 #include "forms/formwidget.h"
 #include "languagesupport.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     installFontSubstitutions();
+    installApplicationStyle();
     QTemporaryDir cartella;
     qputenv("TRALVI_SETTINGS_ROOT", cartella.filePath(QStringLiteral("impostazioni")).toUtf8());
     const QString programma = QStringLiteral(LACUNETTO_FOLDER);

@@ -9,6 +9,7 @@
 #include "pomarelleapp.h"
 
 #include "fonts.h"
+#include "forms/appstyle.h"
 #include "forms/formwidget.h"
 #include "languagesupport.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     installFontSubstitutions();
+    installApplicationStyle();
     // The style keeps its drawn buttons; full-screen ones would hold some 10 MB.
     QPixmapCache::setCacheLimit(1024);
     const QString cartella = QStringLiteral(POMARELLE_FOLDER);
@@ -39,6 +41,7 @@ int main(int argc, char *argv[])
         return 1;
     const double splash = millisecondiDallAvvio();
 
+    const double cpu0 = misure::millisecondiDiCalcolo();
     QElapsedTimer orologio;
     orologio.start();
     qobject_cast<QPushButton *>(avvio.widget()->control(QStringLiteral("BottoneAvvio")))->click();
@@ -46,12 +49,14 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(menu.widget()))
         return 1;
     const double aperturaMenu = static_cast<double>(orologio.nsecsElapsed()) / 1e6;
+    const double calcoloMenu = misure::millisecondiDiCalcolo() - cpu0;
 
     std::printf("platform %s, %s\n", qPrintable(QGuiApplication::platformName()),
                 misure::carico().constData());
     misure::Obiettivi obiettivi;
     obiettivi.massimo("process start to splash on screen", splash, 300);
     obiettivi.massimo("Avvio to menu on screen", aperturaMenu, 100);
+    std::printf("processor time used from Avvio to the menu: %.0f ms\n", calcoloMenu);
     obiettivi.massimo("resident memory with the menu open", misure::residenteMB(), 60, "MB");
 
     // One window of each family, opened from the menu and left again.

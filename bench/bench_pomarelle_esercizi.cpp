@@ -12,6 +12,7 @@
 #include "pomarelleapp.h"
 
 #include "fonts.h"
+#include "forms/appstyle.h"
 #include "forms/formwidget.h"
 #include "languagesupport.h"
 
@@ -106,6 +107,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     installFontSubstitutions();
+    installApplicationStyle();
     const QString cartella = QStringLiteral(POMARELLE_FOLDER);
     setLanguageFolder(cartella);
     PomarelleApp app(ProgramApp::Services::running(cartella));

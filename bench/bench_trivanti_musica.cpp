@@ -8,6 +8,7 @@
 #include "trivantiapp.h"
 
 #include "fonts.h"
+#include "forms/appstyle.h"
 #include "forms/formwidget.h"
 #include "languagesupport.h"
 #include "paths.h"
@@ -77,6 +78,7 @@ int main(int argc, char *argv[])
     qputenv("TRALVI_SETTINGS_ROOT", impostazioni.path().toUtf8());
     QApplication application(argc, argv);
     installFontSubstitutions();
+    installApplicationStyle();
     const QString cartella = QStringLiteral(TRIVANTI_FOLDER);
     setLanguageFolder(paths::resolve(cartella, QStringLiteral("lngtrivanti")));
     TrivantiApp app(ProgramApp::Services::running(cartella));

@@ -13,6 +13,7 @@
 #include "vascorel2app.h"
 
 #include "fonts.h"
+#include "forms/appstyle.h"
 #include "forms/formwidget.h"
 #include "qttranslations.h"
 #include "vbtimer.h"
@@ -69,6 +70,7 @@ int main(int argc, char *argv[])
     qputenv("TRALVI_SETTINGS_ROOT", radice.path().toUtf8());
     QApplication application(argc, argv);
     installFontSubstitutions();
+    installApplicationStyle();
     useQtTranslations(QString());
     vascorel::Vascorel2App app(ProgramApp::Services::running(QStringLiteral(VASCOREL2_FOLDER)));
     if (!vascorel::avvia(app, false))

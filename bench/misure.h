@@ -34,13 +34,13 @@ inline double millisecondiDallAvvio()
            1000.0;
 }
 
-// Processor time this process has used so far, user and system, in milliseconds: what a busy
-// machine does not inflate.
+// Processor time this process has used so far, all its threads, user and system, in
+// milliseconds: what a busy machine does not inflate.
 inline double millisecondiDiCalcolo()
 {
-    const QList<QByteArray> campi = campiStat();
-    return (campi.value(11).toDouble() + campi.value(12).toDouble()) * 1000.0 /
-           static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // The resident memory line of /proc/self/status ("41236 kB").

@@ -1,6 +1,7 @@
 #include "flashcontrol.h"
 #include "fonts.h"
 #include "form1.h"
+#include "forms/appstyle.h"
 #include "paths.h"
 #include "webenginesetup.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QLatin1String(Form1::title));
     installFontSubstitutions();
+    installApplicationStyle();
 
     const QString programFolder = paths::join(paths::programFolder(), QString());
     Form1 form(programFolder, [programFolder](QWidget *parent) {

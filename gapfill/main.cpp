@@ -1,6 +1,7 @@
 #include "lacunettoapp.h"
 
 #include "fonts.h"
+#include "forms/appstyle.h"
 #include "languagesupport.h"
 #include "paths.h"
 #include "qttranslations.h"
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lacunetto"));
     installFontSubstitutions();
+    installApplicationStyle();
     const QString cartella = paths::programFolder();
     setLanguageFolder(cartella);
     useQtTranslations(readLangSetting());

@@ -3,6 +3,7 @@
 #include "trivantiapp.h"
 
 #include "fonts.h"
+#include "forms/appstyle.h"
 #include "languagesupport.h"
 #include "paths.h"
 #include "qttranslations.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     prepareFonts();
     QApplication application(argc, argv);
     installFontSubstitutions();
+    installApplicationStyle();
     const QString cartella = paths::programFolder();
     setLanguageFolder(paths::resolve(cartella, QStringLiteral("lngtrivanti")));
     useQtTranslations(readLangSetting());

@@ -2,6 +2,7 @@
 #include "pomarelleapp.h"
 
 #include "fonts.h"
+#include "forms/appstyle.h"
 #include "languagesupport.h"
 #include "paths.h"
 #include "qttranslations.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     prepareFonts();
     QApplication application(argc, argv);
     installFontSubstitutions();
+    installApplicationStyle();
     // The style keeps its drawn buttons; full-screen ones would hold some 10 MB.
     QPixmapCache::setCacheLimit(1024);
     const QString cartella = paths::programFolder();

@@ -2,6 +2,7 @@
 #include "formavvio.h"
 
 #include "fonts.h"
+#include "forms/appstyle.h"
 #include "paths.h"
 #include "qttranslations.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     prepareFonts();
     QApplication application(argc, argv);
     installFontSubstitutions();
+    installApplicationStyle();
     // Italian only: the message boxes' buttons read "Sì" and "No".
     useQtTranslations(QString());
 

@@ -1,10 +1,17 @@
+#include "forms/appstyle.h"
 #include "picturefile.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QApplication>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -53,6 +60,30 @@ private Q_SLOTS:
         QVERIFY(
             !readPicture(source + QStringLiteral("/memory/data/archiviimmagini/3/6.jpg")).isNull());
         QCOMPARE(loadedPlugins(), QStringList{QStringLiteral("libqjpeg.so")});
+    }
+
+    // Still before any picture is written: a window's menu bar under the application style
+    // reads no picture (its overflow arrow, never shown), and the style's icons, once shown,
+    // are the platform style's own.
+    void standardIconsAreReadWhenShown()
+    {
+        const QString platformStyle = qApp->style()->name();
+        installApplicationStyle();
+        const QStringList before = loadedPlugins();
+        QMenuBar bar;
+        bar.addMenu(QStringLiteral("File"));
+        QCOMPARE(loadedPlugins(), before);
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(platformStyle));
+        for (const auto which : {QStyle::SP_MessageBoxQuestion, QStyle::SP_DirIcon,
+                                 QStyle::SP_ToolBarHorizontalExtensionButton}) {
+            const QIcon later = qApp->style()->standardIcon(which);
+            const QIcon now = plain->standardIcon(which);
+            QCOMPARE(later.isNull(), now.isNull());
+            QCOMPARE(later.availableSizes(), now.availableSizes());
+            QCOMPARE(later.pixmap(32).toImage(), now.pixmap(32).toImage());
+            QCOMPARE(later.pixmap(QSize(20, 20), QIcon::Disabled).toImage(),
+                     now.pixmap(QSize(20, 20), QIcon::Disabled).toImage());
+        }
     }
 
     void readsWhatQImageReads_data()
@@ -109,5 +140,5 @@ private:
     QTemporaryDir m_dir;
 };
 
-QTEST_GUILESS_MAIN(TestPictureFile)
+QTEST_MAIN(TestPictureFile)
 #include "tst_picturefile.moc"
