@@ -174,6 +174,15 @@ private:
 constexpr xcb_keysym_t kSpazio = 0x20;
 constexpr xcb_keysym_t kInvio = 0xff0d;
 
+// A program's targets; a negative one is not checked.
+struct Limiti
+{
+    double disegnoSuNuda = -1; // drawn time over the bare window's
+    double librerie = -1;      // shared libraries 3 s after the first window
+    double memoriaMB = -1;     // resident memory then
+    double risvegli = -1;      // wake-ups of all threads in 10 s idle on its menu
+};
+
 struct Programma
 {
     const char *nome;
@@ -181,7 +190,14 @@ struct Programma
     // The keys that take it from its first window to its menu (Lacunetto's name window and
     // Cercavox9x's list are both).
     std::vector<xcb_keysym_t> versoIlMenu;
+    Limiti limiti;
 };
+
+// Drawn within half as long again as a bare window; no more libraries than Qt's widgets,
+// sound and printing need; nothing awake when idle but what its window shows (Lacunetto's name
+// box has its blinking cursor). Cercavox9x hosts a web engine and has no targets here.
+constexpr Limiti kProgramma{1.5, 120, 60, 5};
+constexpr Limiti kConCursore{1.5, 120, 60, 100};
 
 std::string leggi(const fs::path &file)
 {
@@ -356,19 +372,20 @@ int main(int argc, char *argv[])
 {
     const fs::path cartella = argc > 1 ? fs::path(argv[1]) : fs::path(TRALVI_PROGRAMS);
     const int corse = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const char *const nuda = "bare full-screen Qt window";
     std::vector<Programma> programmi = {
-        {"finestra nuda", fs::path(TRALVI_BARE_WINDOW).string(), {}},
-        {"Trivanti", (cartella / "trivanti/Trivanti").string(), {kSpazio}},
-        {"Pomarelle", (cartella / "pomarelle/Pomarelle").string(), {kSpazio}},
-        {"Vascorel2", (cartella / "vascorel2/Vascorel2").string(), {kSpazio}},
-        {"Lacunetto", (cartella / "lacunetto/Lacunetto").string(), {}},
-        {"Battolo", (cartella / "battolo/Battolo").string(), {kSpazio}},
-        {"Cercavox9x", (cartella / "cercavox9x/Cercavox9x").string(), {}},
+        {nuda, fs::path(TRALVI_BARE_WINDOW).string(), {}, {}},
+        {"Trivanti", (cartella / "trivanti/Trivanti").string(), {kSpazio}, kProgramma},
+        {"Pomarelle", (cartella / "pomarelle/Pomarelle").string(), {kSpazio}, kProgramma},
+        {"Vascorel2", (cartella / "vascorel2/Vascorel2").string(), {kSpazio}, kProgramma},
+        {"Lacunetto", (cartella / "lacunetto/Lacunetto").string(), {}, kConCursore},
+        {"Battolo", (cartella / "battolo/Battolo").string(), {kSpazio}, kProgramma},
+        {"Cercavox9x", (cartella / "cercavox9x/Cercavox9x").string(), {}, {}},
     };
     // Only the programs named after the runs, when some are (the bare window always).
     const std::set<std::string> scelti(argv + std::min(argc, 3), argv + argc);
     std::erase_if(programmi, [&](const Programma &p) {
-        return !scelti.empty() && p.nome != programmi.front().nome && !scelti.count(p.nome);
+        return !scelti.empty() && p.nome != std::string(nuda) && !scelti.count(p.nome);
     });
     Schermo schermo;
     if (!schermo.apri()) {
@@ -401,13 +418,21 @@ int main(int argc, char *argv[])
     }
 
     misure::Obiettivi obiettivi;
-    const double nuda = mediana(disegnate["finestra nuda"]);
+    const auto verifica = [&](const char *cosa, double valore, double limite, const char *unita) {
+        if (limite < 0)
+            std::printf("%s: %.1f %s\n", cosa, valore, unita);
+        else
+            obiettivi.massimo(cosa, valore, limite, unita);
+    };
+    const double disegnoNuda = mediana(disegnate[nuda]);
     for (const Programma &p : programmi) {
         std::printf("\n%s (%s)\n", p.nome, misure::carico().constData());
         const double disegno = mediana(disegnate[p.nome]);
-        std::printf("  window mapped %.0f ms, drawn %.0f ms (x%.2f the bare window); "
-                    "%.0f ms of processor time\n",
-                    mediana(mappate[p.nome]), disegno, disegno / nuda, mediana(calcoli[p.nome]));
+        std::printf("  window mapped %.0f ms, drawn %.0f ms after the start; %.0f ms of processor "
+                    "time\n",
+                    mediana(mappate[p.nome]), disegno, mediana(calcoli[p.nome]));
+        verifica("  drawn, against the bare window", disegno / disegnoNuda, p.limiti.disegnoSuNuda,
+                 "times");
         Corsa c(schermo, p, radice);
         schermo.attendi(c.primaFinestra() + 3s);
         const int quante = librerie(c.pid());
@@ -426,10 +451,11 @@ int main(int argc, char *argv[])
             const auto p0 = prima.find(thread);
             risvegli += conto - (p0 == prima.end() ? 0 : p0->second);
         }
-        std::printf("  3 s after the first window: %d libraries, %.1f MB resident\n", quante,
-                    memoria);
-        std::printf("  idle on its menu: %ld wake-ups in 10 s, %zu threads in %zu processes\n",
-                    risvegli, dopo.size(), processi.size());
+        verifica("  libraries 3 s after the first window", quante, p.limiti.librerie, "");
+        verifica("  resident memory then", memoria, p.limiti.memoriaMB, "MB");
+        verifica("  wake-ups in 10 s idle on its menu", static_cast<double>(risvegli),
+                 p.limiti.risvegli, "");
+        std::printf("  %zu threads in %zu processes\n", dopo.size(), processi.size());
     }
     std::error_code errore;
     fs::remove_all(radice, errore);
