@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -88,6 +89,35 @@ QString firstDifference(const QImage &got, const QImage &want)
     return {};
 }
 
+// Long lines at random angles and boxes over and beyond a 320 x 240 image, drawn over each
+// other as a maze and its path are: a third horizontal or vertical, as walls are, every fifth
+// a box, every tenth filled, ink and paper in turn.
+struct Shape
+{
+    QPoint a;
+    QPoint b;
+    QRgb colour;
+    bool box;
+    bool filled;
+};
+
+std::vector<Shape> randomShapes(unsigned seed, int count)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> xs(-40, 360), ys(-40, 280), axis(0, 2);
+    std::vector<Shape> shapes;
+    for (int i = 0; i < count; ++i) {
+        const QPoint a(xs(random), ys(random));
+        QPoint b(xs(random), ys(random));
+        if (const int k = axis(random); k == 1)
+            b.setY(a.y());
+        else if (k == 2)
+            b.setX(a.x());
+        shapes.push_back({a, b, i % 2 ? kInk : kPaper, i % 5 == 4, i % 10 == 9});
+    }
+    return shapes;
+}
+
 // Starting points inside, at the edges of and outside a 64 x 48 image.
 const QPoint kAnchors[] = {{30, 24}, {0, 0}, {-4, 20}, {66, 50}};
 
@@ -145,8 +175,7 @@ private Q_SLOTS:
         }
     }
 
-    // Long lines at random angles and boxes, many running off the image, drawn over each other
-    // as a maze and its path are; with the wide pens of a large screen too.
+    // Long lines and boxes at random (randomShapes), with the wide pens of a large screen too.
     void longLinesAndBoxesMatchTheReference_data()
     {
         widthsForEveryPen_data();
@@ -156,25 +185,14 @@ private Q_SLOTS:
     void longLinesAndBoxesMatchTheReference()
     {
         QFETCH(int, width);
-        const QSize size(320, 240);
-        std::mt19937 random(static_cast<unsigned>(width) + 1);
-        std::uniform_int_distribution<int> xs(-40, 360), ys(-40, 280), axis(0, 2);
-        QImage got = blank(size), want = blank(size);
-        for (int i = 0; i < 40; ++i) {
-            const QPoint a(xs(random), ys(random));
-            QPoint b(xs(random), ys(random));
-            // A third of them horizontal or vertical, as walls are.
-            if (const int k = axis(random); k == 1)
-                b.setY(a.y());
-            else if (k == 2)
-                b.setX(a.x());
-            const QRgb colour = i % 2 ? kInk : kPaper;
-            if (i % 5 == 4) {
-                pixelpen::rectangle(got, a, b, width, colour, i % 10 == 9);
-                reference::rectangle(want, a, b, width, colour, i % 10 == 9);
+        QImage got = blank({320, 240}), want = blank({320, 240});
+        for (const Shape &s : randomShapes(static_cast<unsigned>(width) + 1, 40)) {
+            if (s.box) {
+                pixelpen::rectangle(got, s.a, s.b, width, s.colour, s.filled);
+                reference::rectangle(want, s.a, s.b, width, s.colour, s.filled);
             } else {
-                pixelpen::stroke(got, a, b, width, colour);
-                reference::stroke(want, a, b, width, colour);
+                pixelpen::stroke(got, s.a, s.b, width, s.colour);
+                reference::stroke(want, s.a, s.b, width, s.colour);
             }
             QVERIFY2(got == want, qPrintable(firstDifference(got, want)));
         }
@@ -191,24 +209,14 @@ private Q_SLOTS:
     void clippedPartsMakeTheWhole()
     {
         QFETCH(int, width);
-        const QSize size(320, 240);
         const int columns[] = {-10, 37, 38, 150, 301, 330};
         const int rows[] = {-5, 1, 90, 91, 200, 250};
-        std::mt19937 random(static_cast<unsigned>(width) + 7);
-        std::uniform_int_distribution<int> xs(-40, 360), ys(-40, 280), axis(0, 2);
-        QImage whole = blank(size), parts = blank(size);
-        for (int i = 0; i < 30; ++i) {
-            const QPoint a(xs(random), ys(random));
-            QPoint b(xs(random), ys(random));
-            if (const int k = axis(random); k == 1)
-                b.setY(a.y());
-            else if (k == 2)
-                b.setX(a.x());
-            const QRgb colour = i % 2 ? kInk : kPaper;
+        QImage whole = blank({320, 240}), parts = blank({320, 240});
+        for (const Shape &s : randomShapes(static_cast<unsigned>(width) + 7, 30)) {
             const auto draw = [&](QImage &image, const QRect &within) {
-                if (i % 5 == 4)
-                    return pixelpen::rectangle(image, a, b, width, colour, i % 10 == 9, within);
-                return pixelpen::stroke(image, a, b, width, colour, within);
+                if (s.box)
+                    return pixelpen::rectangle(image, s.a, s.b, width, s.colour, s.filled, within);
+                return pixelpen::stroke(image, s.a, s.b, width, s.colour, within);
             };
             draw(whole, {});
             for (int c = 0; c + 1 < int(std::size(columns)); ++c) {
