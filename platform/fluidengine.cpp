@@ -3,7 +3,7 @@
 #include "musicengine.h"
 
 #include <dlfcn.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <initializer_list>
@@ -51,10 +51,7 @@ public:
         }
         // Without sound devices ALSA has nothing to open (and says so loudly); a machine
         // without sound plays into /dev/null, in real time, so a piece still ends.
-        struct stat sound
-        {
-        };
-        const bool alsa = ::stat("/dev/snd", &sound) == 0;
+        const bool alsa = access("/dev/snd", F_OK) == 0;
         for (const char *name : {"pulseaudio", "alsa", "file"}) {
             if (!alsa && std::strcmp(name, "alsa") == 0)
                 continue;
