@@ -420,7 +420,7 @@ int main(int argc, char *argv[])
     misure::Obiettivi obiettivi;
     const auto verifica = [&](const char *cosa, double valore, double limite, const char *unita) {
         if (limite < 0)
-            std::printf("%s: %.1f %s\n", cosa, valore, unita);
+            std::printf("%s: %s\n", cosa, misure::cifra(valore, unita).constData());
         else
             obiettivi.massimo(cosa, valore, limite, unita);
     };
@@ -451,7 +451,7 @@ int main(int argc, char *argv[])
             const auto p0 = prima.find(thread);
             risvegli += conto - (p0 == prima.end() ? 0 : p0->second);
         }
-        verifica("  libraries 3 s after the first window", quante, p.limiti.librerie, "");
+        verifica("  shared libraries 3 s after the first window", quante, p.limiti.librerie, "");
         verifica("  resident memory then", memoria, p.limiti.memoriaMB, "MB");
         verifica("  wake-ups in 10 s idle on its menu", static_cast<double>(risvegli),
                  p.limiti.risvegli, "");

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QList>
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
@@ -72,6 +73,17 @@ inline QByteArray carico()
     return "load average " + campi.value(0) + ' ' + campi.value(1) + ' ' + campi.value(2);
 }
 
+// A figure and its unit as the runs print them: whole numbers plainly, small ones with more
+// decimals ("12 libraries", "0.066 ms", "41.3 MB").
+inline QByteArray cifra(double valore, const char *unita)
+{
+    const int decimali = valore == std::floor(valore) ? 0 : valore < 1 ? 3 : valore < 10 ? 2 : 1;
+    QByteArray testo = QByteArray::number(valore, 'f', decimali);
+    if (unita && *unita)
+        testo += ' ' + QByteArray(unita);
+    return testo;
+}
+
 // A timed run's targets: each figure is printed with its target, and the run's exit status
 // says whether every target was met.
 class Obiettivi
@@ -81,8 +93,7 @@ public:
     bool massimo(const char *cosa, double valore, double massimo, const char *unita = "ms")
     {
         const bool ok = valore <= massimo;
-        const int decimali = valore < 1 ? 3 : valore < 10 ? 2 : 1;
-        std::printf("%s: %.*f %s (target %g)%s\n", cosa, decimali, valore, unita, massimo,
+        std::printf("%s: %s (target %g)%s\n", cosa, cifra(valore, unita).constData(), massimo,
                     ok ? "" : "  MISSED");
         m_mancati += ok ? 0 : 1;
         return ok;
