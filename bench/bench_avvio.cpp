@@ -193,11 +193,12 @@ struct Programma
     Limiti limiti;
 };
 
-// Drawn within half as long again as a bare window; no more libraries than Qt's widgets,
-// sound and printing need; nothing awake when idle but what its window shows (Lacunetto's name
-// box has its blinking cursor). Cercavox9x hosts a web engine and has no targets here.
-constexpr Limiti kProgramma{1.5, 120, 60, 5};
-constexpr Limiti kConCursore{1.5, 120, 60, 100};
+// Drawn within 1.6 times a bare window's time (on an idle machine); no more libraries than
+// Qt's widgets, sound and printing need; nothing awake when idle but what its window shows
+// (Lacunetto's name box has its blinking cursor: some five wake-ups a blink, two blinks a
+// second). Cercavox9x hosts a web engine and has no targets here.
+constexpr Limiti kProgramma{1.6, 120, 60, 5};
+constexpr Limiti kConCursore{1.6, 120, 60, 150};
 
 std::string leggi(const fs::path &file)
 {

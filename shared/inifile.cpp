@@ -3,6 +3,7 @@
 #include "paths.h"
 #include "textcodec.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -84,9 +85,11 @@ QString resolveName(const QString &file)
 
 } // namespace
 
-QString profileValue(const QString &text, const QString &section, const QString &key)
+namespace {
+
+// The section reader on a file's lines.
+QString valueIn(const QStringList &lines, const QString &section, const QString &key)
 {
-    const QStringList lines = textcodec::splitLines(text);
     const qsizetype at = findKey(lines, trimmed(section), trimmed(key));
     if (at < 0)
         return QString();
@@ -101,6 +104,40 @@ QString profileValue(const QString &text, const QString &section, const QString 
     value = value.first(std::min<qsizetype>(value.size(), kMaxValue));
     const qsizetype nul = value.indexOf(QChar(0));
     return (nul < 0 ? value : value.first(nul)).toString();
+}
+
+// The lines of the small file last read, kept while the file stays as it was (same size and
+// time of change): translating a window asks one language file for some ninety keys, and
+// reading and decoding it each time made up most of the time a window took to load. The
+// programs read their settings on one thread.
+struct ReadLines
+{
+    QString path;
+    qint64 size = -1;
+    QDateTime changed;
+    QStringList lines;
+};
+ReadLines lastRead;
+
+std::optional<QStringList> smallFileLines(const QString &path, const QFileInfo &info)
+{
+    const QDateTime changed = info.lastModified();
+    if (lastRead.path == path && lastRead.size == info.size() && lastRead.changed == changed &&
+        changed.isValid())
+        return lastRead.lines;
+    const auto bytes = readBytes(path, kProfileLimit);
+    if (!bytes)
+        return std::nullopt;
+    lastRead = {path, info.size(), changed,
+                textcodec::splitLines(textcodec::fromWindows1252(*bytes))};
+    return lastRead.lines;
+}
+
+} // namespace
+
+QString profileValue(const QString &text, const QString &section, const QString &key)
+{
+    return valueIn(textcodec::splitLines(text), section, key);
 }
 
 std::optional<QString> scanValue(const QStringList &lines, const QString &key)
@@ -166,11 +203,11 @@ std::optional<QString> ReadIni(const QString &file, const QString &section, cons
     if (!info.isFile())
         return std::nullopt;
     if (info.size() <= ini::kProfileLimit) {
-        const auto bytes = ini::readBytes(path, ini::kProfileLimit);
+        const auto lines = ini::smallFileLines(path, info);
         // The section reader answers an unreadable file with the default.
-        if (!bytes)
+        if (!lines)
             return QString();
-        return ini::profileValue(textcodec::fromWindows1252(*bytes), section, key);
+        return ini::valueIn(*lines, section, key);
     }
     const auto bytes = ini::readBytes(path, ini::kMaxFileBytes);
     if (!bytes)
@@ -193,5 +230,7 @@ bool WriteIni(const QString &file, const QString &section, const QString &key, c
         lines = textcodec::splitLines(textcodec::fromWindows1252(*bytes));
     }
     const auto updated = ini::withValue(std::move(lines), section, key, value);
+    // The file may change within the time its clock tells apart.
+    ini::lastRead = {};
     return updated && textcodec::writeLines(path, *updated);
 }

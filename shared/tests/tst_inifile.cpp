@@ -2,7 +2,9 @@
 #include "smallfilesystem.h"
 #include "textcodec.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void scansLargeFiles_data();
     void scansLargeFiles();
     void missingFileFailsDistinctFromEmpty();
+    void fileChangedBetweenReads_data();
+    void fileChangedBetweenReads();
     void fileNameWithoutRegardToCase();
     void damagedFiles_data();
     void damagedFiles();
@@ -256,6 +260,42 @@ void TestIniFile::missingFileFailsDistinctFromEmpty()
     const QString empty = m_dir->filePath("vuoto.lng");
     writeFile(empty, QByteArray());
     QCOMPARE(ReadIni(empty, "Strings", "0001"), OptionalText(QString()));
+}
+
+void TestIniFile::fileChangedBetweenReads_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<int>("later");
+    QTest::newRow("rewritten at once, another size") << "file"
+                                                     << "English" << 0;
+    QTest::newRow("rewritten later, the same size") << "file"
+                                                    << "Francese" << 1;
+    QTest::newRow("WriteIni at once, the same size") << "WriteIni"
+                                                     << "Francese" << 0;
+}
+
+// A read sees the file as it is now: the lines kept from the last read serve only while its
+// size and time of change stay the same, and never after WriteIni.
+void TestIniFile::fileChangedBetweenReads()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, next);
+    QFETCH(int, later);
+    const QString path = m_dir->filePath("LangSetting.ini");
+    writeFile(path, "[Language]\r\nCurrentLanguage=Italiano\r\n");
+    const QDateTime changed = QFileInfo(path).lastModified();
+    QCOMPARE(ReadIni(path, "Language", "CurrentLanguage"), OptionalText("Italiano"));
+    if (how == QLatin1String("WriteIni"))
+        QVERIFY(WriteIni(path, "Language", "CurrentLanguage", next));
+    else
+        writeFile(path, "[Language]\r\nCurrentLanguage=" + next.toLatin1() + "\r\n");
+    // Within the time a clock tells apart, or a second later.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(changed.addSecs(later), QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(ReadIni(path, "Language", "CurrentLanguage"), OptionalText(next));
 }
 
 void TestIniFile::fileNameWithoutRegardToCase()
