@@ -307,6 +307,9 @@ void Esercizio::PreparaInput(bool Azzera)
 
 void Esercizio::RiempiBottoni()
 {
+    std::array<QString, kBottoniParola> prima;
+    for (int i = 0; i < kBottoniParola; ++i)
+        prima[i] = m_vista.bottoni[i].caption;
     QList<int> buchi;
     for (int i = 0; i < m_holesOffered; ++i)
         buchi.append(i);
@@ -322,12 +325,35 @@ void Esercizio::RiempiBottoni()
     }
     if (m_listMode)
         m_fullWordList = m_wordList;
+    if (m_buttonsMode)
+        seguiRimescolamento(prima);
     m_mescolatoPulsanti = m_buttonsMode;
     m_mescolatoOfferti = m_holesOffered;
     if (m_vista.bottoni[0].visible)
         metti(Fuoco::Bottone, 0);
     else if (m_vista.inserisci.visible)
         metti(Fuoco::Inserisci);
+}
+
+void Esercizio::seguiRimescolamento(const std::array<QString, kBottoniParola> &prima)
+{
+    // Old button k holds the same word as new button posto[k] - 1 (0: no new button does);
+    // repeated words pair up in their order, so each keeps a button of its own. A shuffle of
+    // no word (the full text) leaves every button where it was.
+    std::array<int, kBottoniParola> posto{};
+    std::array<bool, kBottoniParola> preso{};
+    for (int k = 0; k < kBottoniParola; ++k) {
+        for (int j = 0; j < kBottoniParola; ++j) {
+            if (!preso[j] && m_vista.bottoni[j].caption == prima[k]) {
+                preso[j] = true;
+                posto[k] = j + 1;
+                break;
+            }
+        }
+    }
+    for (int &b : m_buttonOfHole)
+        if (b > 0)
+            b = posto.at(b - 1);
 }
 
 void Esercizio::AttaccaListaLacunetto()

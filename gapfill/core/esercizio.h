@@ -130,6 +130,9 @@ private:
     void RecuperaStatoBottoni();
     void PreparaInput(bool Azzera);
     void RiempiBottoni();
+    // After a shuffle, each hole's button of an earlier attempt is the one that now holds its
+    // word (`prima`: the captions before), or none when no button does.
+    void seguiRimescolamento(const std::array<QString, kBottoniParola> &prima);
     void SetInserisciFocus();
     void invio();
     void controlloLista(const QString &risposta, qsizetype lunghezzaParola);

@@ -614,6 +614,81 @@ private Q_SLOTS:
         }
     }
 
+    // Leaving the full text shuffles the words again: a hole answered by a button in the
+    // earlier attempt keeps the button that now holds the same word, and none when no button
+    // does (the text changed on disk meanwhile).
+    void answeredButtonsFollowTheShuffle_data()
+    {
+        QTest::addColumn<bool>("verifica");
+        QTest::addColumn<QString>("premuto");
+        QTest::addColumn<QByteArray>("dopo");
+        QTest::addColumn<QString>("fuoco");
+        const QByteArray stesso = testo({"T", "#a# #b# #c# #d#"});
+        QTest::newRow("practice, right word") << false << "a" << stesso << "a";
+        QTest::newRow("test mode, wrong word") << true << "b" << stesso << "b";
+        QTest::newRow("word gone from the text")
+            << false << "a" << testo({"T", "#z# #b# #c# #d#"}) << QString();
+    }
+    void answeredButtonsFollowTheShuffle()
+    {
+        QFETCH(bool, verifica);
+        QFETCH(QString, premuto);
+        QFETCH(QByteArray, dopo);
+        QFETCH(QString, fuoco);
+        // Four draws of 0 keep the text's order; the last one, repeated, turns it round.
+        EsercizioDiProva p({0.0f, 0.0f, 0.0f, 0.0f, 0.99f});
+        QVERIFY(p.apri(testo({"T", "#a# #b# #c# #d#"})));
+        if (verifica)
+            p.esercizio.impostaVerifica(true);
+        p.esercizio.Command1_Click(static_cast<int>(captions(p.vista()).indexOf(premuto)));
+        QCOMPARE(p.esercizio.FilledCount(), 1);
+        p.file.insert(QStringLiteral("testo.txt"), dopo);
+        p.esercizio.setFullTextShown(true);
+        if (verifica) {
+            // Practice shows the full text; test mode brings the holes back.
+            p.esercizio.impostaVerifica(false);
+            QCOMPARE(p.esercizio.HoleCount(), 0);
+            p.esercizio.impostaVerifica(true);
+        } else {
+            p.esercizio.PreparaLacunetto(false);
+            QCOMPARE(p.esercizio.HoleCount(), 0);
+            p.esercizio.setFullTextShown(false);
+            p.esercizio.PreparaLacunetto(false);
+        }
+        QCOMPARE(p.esercizio.CurrentHole(), 0);
+        QCOMPARE(captions(p.vista()).first(), QStringLiteral("d"));
+        if (fuoco.isEmpty()) {
+            QCOMPARE(p.esercizio.ButtonOfHole(0), 0);
+            QCOMPARE(p.vista().fuoco, Fuoco::ARight);
+        } else {
+            QCOMPARE(p.vista().fuoco, Fuoco::Bottone);
+            QCOMPARE(p.vista().bottoni.at(p.vista().bottoneFuoco).caption, fuoco);
+            QCOMPARE(p.esercizio.ButtonOfHole(0), p.vista().bottoneFuoco + 1);
+        }
+    }
+
+    // Two holes with one word, answered by two buttons, keep two buttons after a shuffle.
+    void repeatedWordsKeepAButtonEach()
+    {
+        EsercizioDiProva p({0.0f, 0.0f, 0.0f, 0.99f});
+        QVERIFY(p.apri(testo({"T", "#il# #x# #il#"})));
+        for (int k = 0; k < 3; ++k)
+            p.esercizio.Command1_Click(k);
+        QCOMPARE(p.esercizio.FilledCount(), 3);
+        p.esercizio.setFullTextShown(true);
+        p.esercizio.PreparaLacunetto(false);
+        p.esercizio.setFullTextShown(false);
+        p.esercizio.PreparaLacunetto(false);
+        QCOMPARE(captions(p.vista()), (QStringList{"il", "x", "il"}));
+        const int primo = p.esercizio.ButtonOfHole(0);
+        const int secondo = p.esercizio.ButtonOfHole(2);
+        QVERIFY(primo != secondo);
+        QCOMPARE(p.vista().bottoni.at(primo - 1).caption, QStringLiteral("il"));
+        QCOMPARE(p.vista().bottoni.at(secondo - 1).caption, QStringLiteral("il"));
+        QCOMPARE(p.vista().bottoni.at(p.esercizio.ButtonOfHole(1) - 1).caption,
+                 QStringLiteral("x"));
+    }
+
     void restartBringsBackTypedAnswers()
     {
         EsercizioDiProva p;

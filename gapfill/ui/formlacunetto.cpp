@@ -25,6 +25,7 @@
 #include "windowhelpers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -105,6 +106,14 @@ FormWidget *FormLacunetto::createWidget()
     });
     // There is no close box: the window system's request asks the exit question.
     connect(w, &FormWidget::closeRequested, this, &FormLacunetto::mnuEsci_Click);
+
+    // The panels lie on the system's plain bar, not on the random background: their text must
+    // read on every colour of the table.
+    auto *barra = qobject_cast<StatusBar *>(w->control(QStringLiteral("StatusBar1")));
+    QPalette colori = barra->palette();
+    for (const QPalette::ColorRole ruolo : {QPalette::Window, QPalette::WindowText})
+        colori.setColor(ruolo, QApplication::palette().color(ruolo));
+    barra->setPalette(colori);
 
     m_testo = qobject_cast<MultiLineTextBox *>(w->control(QStringLiteral("Text1")));
     // The text is only read: nothing may type, paste, drop or cut into it.
