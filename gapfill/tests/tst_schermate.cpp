@@ -104,6 +104,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() { installFontSubstitutions(); }
+    // Qt's own texts back in the program's first language after a test that changed it.
     void cleanup() { useQtTranslations(QString()); }
 
     void finestre()
