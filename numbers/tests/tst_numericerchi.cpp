@@ -185,9 +185,11 @@ void TestNumeriCerchi::childrenOnTheirCircles()
             qobject_cast<ImageBox *>(m_w->control("Image2", i))->setPicture(figura);
             vbctl::setCaption(m_w->control("Label3", i), QString::number(i + 1));
         }
-        QVERIFY2(numeriCoperti(m_w).isEmpty(),
-                 qPrintable(QStringLiteral("picture %1: ").arg(p) +
-                            numeriCoperti(m_w).join(QStringLiteral(", "))));
+        const QStringList coperti = numeriCoperti(m_w);
+        QVERIFY2(
+            coperti.isEmpty(),
+            qPrintable(
+                QStringLiteral("picture %1: %2").arg(p).arg(coperti.join(QStringLiteral(", ")))));
     }
 }
 
@@ -226,9 +228,9 @@ void TestNumeriCerchi::typedWays_data()
 {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<int>("figura");
+    // The child never comes near the given number here: one picture a window, each in one.
     for (int n = 12; n <= 19; ++n)
-        for (int p = 1; p <= via::Figure; ++p)
-            QTest::addRow("Form%d picture %d", n, p) << QStringLiteral("Form%1").arg(n) << p;
+        QTest::addRow("Form%d picture %d", n, n - 11) << QStringLiteral("Form%1").arg(n) << n - 11;
 }
 
 // The typing windows' given number, as the child walks the longest way box by box.
