@@ -76,6 +76,7 @@ private Q_SLOTS:
     void checksFindCutTextsAndControlsOutside();
     void checksFindOverlapsAndCutMenuItems();
     void tickFiresOnlyAnEnabledTimer();
+    void paintedAloneIsTheControlsOwnInk();
     void screenshotsOnlyWhenAsked();
 };
 
@@ -186,6 +187,47 @@ void TestTestSupport::tickFiresOnlyAnEnabledTimer()
     QVERIFY(windowtesting::tick(timer));
     QCOMPARE(ticks.size(), 1);
     QVERIFY(!windowtesting::tick(w->control("Largo")));
+}
+
+void TestTestSupport::paintedAloneIsTheControlsOwnInk()
+{
+    using design::Kind;
+    FormWidget w(QStringLiteral("frmProva"));
+    w.resize(400, 300);
+    auto scritta = design::control(Kind::Label, "Scritta", -1, {}, 300, 300, 1500, 900, "I",
+                                   design::arial(36, true));
+    scritta.backStyle = 0;
+    scritta.foreColor = 0;
+    // A red disc under the letter, on a cyan window.
+    auto disco = design::control(Kind::Shape, "Disco", -1, {}, 300, 300, 1500, 1500);
+    disco.shape = 3;
+    disco.backStyle = 1;
+    disco.backColor = 0xFF;
+    design::buildControls(&w, {disco, scritta});
+    vbctl::setBackColor(&w, 0xFFFF00);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    auto *etichetta = qobject_cast<QWidget *>(w.control("Scritta"));
+    const QImage lettera = windowtesting::paintedAlone(etichetta);
+    QCOMPARE(lettera.size(), etichetta->size());
+    // Black ink and clear space: neither the window's cyan nor the disc under it.
+    int nere = 0;
+    for (int y = 0; y < lettera.height(); ++y)
+        for (int x = 0; x < lettera.width(); ++x) {
+            const QRgb p = lettera.pixel(x, y);
+            if (qAlpha(p) == 255) {
+                QVERIFY(qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60);
+                ++nere;
+            }
+        }
+    QVERIFY(nere > 50);
+    QCOMPARE(qAlpha(lettera.pixel(0, 0)), 0);
+
+    auto *forma = qobject_cast<QWidget *>(w.control("Disco"));
+    const QImage cerchio = windowtesting::paintedAlone(forma);
+    QCOMPARE(cerchio.pixel(cerchio.rect().center()), qRgb(255, 0, 0));
+    QCOMPARE(qAlpha(cerchio.pixel(0, 0)), 0);
 }
 
 void TestTestSupport::screenshotsOnlyWhenAsked()

@@ -156,6 +156,14 @@ QStringList controlsOutside(FormWidget *w)
     return out;
 }
 
+QImage paintedAlone(QWidget *w)
+{
+    QImage out(w->size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    w->render(&out, QPoint(), QRegion(), QWidget::RenderFlags());
+    return out;
+}
+
 bool tick(QObject *timer)
 {
     auto *t = qobject_cast<VbTimer *>(timer);

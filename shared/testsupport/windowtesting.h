@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class FormWidget;
+class QImage;
 class QObject;
 class QWidget;
 
@@ -36,6 +37,10 @@ QStringList overlappingControls(FormWidget *w);
 
 // The visible controls placed on the inner area of `w` that reach beyond it.
 QStringList controlsOutside(FormWidget *w);
+
+// What `w` paints by itself, in its own coordinates: its own painting alone, without the
+// window's or its container's background or its children; transparent where it paints nothing.
+QImage paintedAlone(QWidget *w);
 
 // One tick of the timer control `timer`, as its interval would bring it; false (and no
 // tick) when the timer is disabled or is no timer.
