@@ -95,17 +95,6 @@ bool apri(Form &f)
     return QTest::qWaitForWindowActive(f.widget());
 }
 
-// A key as a real press goes: to the widget that has the focus, shown or not. False when no
-// widget has it.
-bool tasto(Qt::Key key)
-{
-    QWidget *fuoco = QApplication::focusWidget();
-    if (!fuoco)
-        return false;
-    QTest::keyClick(fuoco, key);
-    return true;
-}
-
 // The switch cursor on the screen: shown, over choice `index`, blue.
 bool cursoreSu(Form &f, int index)
 {
@@ -120,7 +109,7 @@ bool cursoreSu(Form &f, int index)
 bool scorri(Form &f, const QList<int> &inquadrate)
 {
     for (int i : inquadrate) {
-        if (!tasto(Qt::Key_Space) || !cursoreSu(f, i))
+        if (!windowtesting::pressKey(Qt::Key_Space) || !cursoreSu(f, i))
             return false;
     }
     return true;
@@ -392,20 +381,20 @@ void TestGiochiFinestre::switchesPlayASequence()
     m_app->stato.SoundOn = false;
     Form6 &f = m_app->window<Form6>();
     QVERIFY(apri(f));
-    QVERIFY(tasto(Qt::Key_Space)); // during the display: nothing to frame
+    QVERIFY(windowtesting::pressKey(Qt::Key_Space)); // during the display: nothing to frame
     QVERIFY(!visibile(f, "Cursore"));
     QVERIFY(windowtesting::tick(timer(f)));
     QVERIFY(scorri(f, {3, 2, 0}));
     QVERIFY(windowtesting::saveScreenshot(f.widget(), QStringLiteral("vascorel2-Form6-cursore")));
-    QVERIFY(tasto(Qt::Key_Return));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QVERIFY(!visibile(f, "Cursore"));
     QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 1"));
     QVERIFY(!img(f, "Image1", 0)->picture().isNull());
     // On from where it stood, past the emptied frame.
     QVERIFY(scorri(f, {1}));
-    QVERIFY(tasto(Qt::Key_Return));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QVERIFY(scorri(f, {3}));
-    QVERIFY(tasto(Qt::Key_Return)); // position 2 was due: the whole row again
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return)); // position 2 was due: the whole row again
     QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
     QVERIFY(!visibile(f, "Cursore"));
     QVERIFY(timer(f)->enabled());
@@ -413,14 +402,14 @@ void TestGiochiFinestre::switchesPlayASequence()
     QVERIFY(windowtesting::tick(timer(f)));
     for (int i = 0; i < 4; ++i) {
         QVERIFY(scorri(f, {i}));
-        QVERIFY(tasto(Qt::Key_Return));
+        QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     }
     QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 6"));
     // The row is complete: the next-sequence button has the focus and either switch presses it.
     auto *avanti = qobject_cast<QPushButton *>(c(f, "Command1"));
     QVERIFY(avanti->isVisible());
     QCOMPARE(QApplication::focusWidget(), avanti);
-    QVERIFY(tasto(Qt::Key_Return));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QVERIFY(!visibile(f, "Cursore"));
     QVERIFY(!avanti->isVisible());
     QVERIFY(timer(f)->enabled());
@@ -436,23 +425,23 @@ void TestGiochiFinestre::switchesPlayARememberGame()
     QVERIFY(apri(f));
     QVERIFY(windowtesting::tick(timer(f)));
     QVERIFY(scorri(f, {0, 1}));
-    QVERIFY(tasto(Qt::Key_Return));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
     QVERIFY(visibile(f, "Image1"));
-    QVERIFY(tasto(Qt::Key_Space));
-    QVERIFY(tasto(Qt::Key_Return));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Space));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QVERIFY(!visibile(f, "Cursore"));
     QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
 
     // Shuffled anew, the cursor starts again from the left: choice 3 stands in slot 0.
     QVERIFY(windowtesting::tick(timer(f)));
     QVERIFY(scorri(f, {3, 0}));
-    QVERIFY(tasto(Qt::Key_Return));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 1"));
     QVERIFY(visibile(f, "Shape1"));
     auto *avanti = qobject_cast<QPushButton *>(c(f, "Command1"));
     QCOMPARE(QApplication::focusWidget(), avanti);
-    QVERIFY(tasto(Qt::Key_Space));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Space));
     QVERIFY(!avanti->isVisible());
     QVERIFY(visibile(f, "Image1"));
 }
@@ -490,17 +479,17 @@ void TestGiochiFinestre::switchesPlayThreeExercisesInARow()
         QCOMPARE(QApplication::focusWidget(), primo);
         QVERIFY(primo->isVisible());
         // During the display either switch does nothing.
-        QVERIFY(tasto(Qt::Key_Space));
-        QVERIFY(tasto(Qt::Key_Return));
+        QVERIFY(windowtesting::pressKey(Qt::Key_Space));
+        QVERIFY(windowtesting::pressKey(Qt::Key_Return));
         QVERIFY(!visibile(f, "Cursore"));
         QVERIFY(timer(f)->enabled());
         QVERIFY(windowtesting::tick(timer(f)));
         for (int k = 0; k < giusteOgni; ++k) {
             const int scelta = dovuta();
             for (int passo = 0; passo < d.n && !cursoreSu(f, scelta); ++passo)
-                QVERIFY(tasto(Qt::Key_Space));
+                QVERIFY(windowtesting::pressKey(Qt::Key_Space));
             QVERIFY2(cursoreSu(f, scelta), qPrintable(QString("exercise %1").arg(esercizio)));
-            QVERIFY(tasto(Qt::Key_Return));
+            QVERIFY(windowtesting::pressKey(Qt::Key_Return));
         }
         QCOMPARE(m_app->stato.RightCount, esercizio * giusteOgni);
         QCOMPARE(testo(f, "EtichettaEsatti"), ' ' + QString::number(esercizio * giusteOgni));
@@ -511,7 +500,7 @@ void TestGiochiFinestre::switchesPlayThreeExercisesInARow()
                 f.widget(), QStringLiteral("vascorel2-%1-switches-3").arg(f.name())));
         }
         // Space for the first and the third "avanti", Enter for the second.
-        QVERIFY(tasto(esercizio == 2 ? Qt::Key_Return : Qt::Key_Space));
+        QVERIFY(windowtesting::pressKey(esercizio == 2 ? Qt::Key_Return : Qt::Key_Space));
         QVERIFY(!avanti->isVisible());
         QVERIFY(QApplication::focusWidget() != avanti);
     }

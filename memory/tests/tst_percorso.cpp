@@ -63,16 +63,6 @@ Form &attiva()
     return *f;
 }
 
-// A key as a real press goes: to the widget that has the focus. False when none has it.
-bool tasto(Qt::Key key)
-{
-    QWidget *fuoco = QApplication::focusWidget();
-    if (!fuoco)
-        return false;
-    QTest::keyClick(fuoco, key);
-    return true;
-}
-
 QString testo(Form &f, const QString &name)
 {
     return vbctl::caption(c(f, name));
@@ -93,10 +83,10 @@ bool premi(QPushButton *b, bool tastiera)
         return true;
     }
     for (int passo = 0; passo < 12 && QApplication::focusWidget() != b; ++passo) {
-        if (!tasto(Qt::Key_Tab))
+        if (!windowtesting::pressKey(Qt::Key_Tab))
             return false;
     }
-    return QApplication::focusWidget() == b && tasto(Qt::Key_Space);
+    return QApplication::focusWidget() == b && windowtesting::pressKey(Qt::Key_Space);
 }
 
 // Choice `index` picked with the mouse, or with the switches: Space until the cursor frames
@@ -113,10 +103,10 @@ bool scegli(Form &g, int index, int n, bool interruttori)
         return cursore->isVisible() && cursore->geometry() == scelta->geometry();
     };
     for (int passo = 0; passo < n && !inquadrata(); ++passo) {
-        if (!tasto(Qt::Key_Space))
+        if (!windowtesting::pressKey(Qt::Key_Space))
             return false;
     }
-    return inquadrata() && tasto(Qt::Key_Return);
+    return inquadrata() && windowtesting::pressKey(Qt::Key_Return);
 }
 
 // "avanti" pressed with the mouse, or with a switch: it must have the focus already.
@@ -126,7 +116,7 @@ bool avanti(QPushButton *b, bool interruttori, Qt::Key interruttore)
         QTest::mouseClick(b, Qt::LeftButton);
         return true;
     }
-    return QApplication::focusWidget() == b && tasto(interruttore);
+    return QApplication::focusWidget() == b && windowtesting::pressKey(interruttore);
 }
 
 // The picture as the frame shows it: read at the frame's inner size.
@@ -154,7 +144,7 @@ void TestPercorso::wholeProgram()
     Form &avvio = attiva();
     QCOMPARE(avvio.name(), QString("FormAvvio"));
     QCOMPARE(avvio.widget()->geometry(), avvio.widget()->screen()->geometry());
-    QVERIFY(tasto(Qt::Key_Return));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
 
     // The menu, in the default colour; the settings.
     Form &menu = attiva();
@@ -165,7 +155,7 @@ void TestPercorso::wholeProgram()
     QCOMPARE(configurazione.name(), QString("FormConfigurazione"));
     auto *velocita = w<QScrollBar>(configurazione, "HScroll1");
     QCOMPARE(QApplication::focusWidget(), velocita);
-    QVERIFY(tasto(Qt::Key_Home));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Home));
     QCOMPARE(testo(configurazione, "Label1"), QString("velocità = 1"));
     auto *archivio = w<QScrollBar>(configurazione, "HScroll6");
     // Two clicks on the bar's right arrow.
@@ -274,7 +264,7 @@ void TestPercorso::wholeProgram()
 
     // The way out, from the focus the menu starts with: nothing more is written.
     QCOMPARE(QApplication::focusWidget(), w<QPushButton>(menu, "BottoneEsci"));
-    QVERIFY(tasto(Qt::Key_Return));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     windowtesting::flushEvents();
     QCOMPARE(env.messages.last().prompt, QString("Vuoi uscire dal programma?"));
     QCOMPARE(env.quitRequests, 1);

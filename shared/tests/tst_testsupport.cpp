@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void checksFindCutTextsAndControlsOutside();
     void checksFindOverlapsAndCutMenuItems();
     void tickFiresOnlyAnEnabledTimer();
+    void keysGoToTheFocus();
     void screenshotsOnlyWhenAsked();
 };
 
@@ -186,6 +188,23 @@ void TestTestSupport::tickFiresOnlyAnEnabledTimer()
     QVERIFY(windowtesting::tick(timer));
     QCOMPARE(ticks.size(), 1);
     QVERIFY(!windowtesting::tick(w->control("Largo")));
+}
+
+void TestTestSupport::keysGoToTheFocus()
+{
+    QWidget finestra;
+    auto *primo = new QLineEdit(&finestra);
+    auto *secondo = new QLineEdit(&finestra);
+    secondo->move(0, 40);
+    QVERIFY(!QApplication::focusWidget());
+    QVERIFY(!windowtesting::pressKey(Qt::Key_A));
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    QVERIFY(QTest::qWaitForWindowActive(&finestra));
+    secondo->setFocus();
+    QVERIFY(windowtesting::pressKey(Qt::Key_A));
+    QCOMPARE(secondo->text(), QString("a"));
+    QCOMPARE(primo->text(), QString());
 }
 
 void TestTestSupport::screenshotsOnlyWhenAsked()
