@@ -77,8 +77,8 @@ private Q_SLOTS:
     void checksFindCutTextsAndControlsOutside();
     void checksFindOverlapsAndCutMenuItems();
     void tickFiresOnlyAnEnabledTimer();
-    void keysGoToTheFocus();
     void screenshotsOnlyWhenAsked();
+    void keysGoToTheFocus();
 };
 
 void TestTestSupport::environmentLaysOutTheProgramAndRecords()
@@ -190,23 +190,6 @@ void TestTestSupport::tickFiresOnlyAnEnabledTimer()
     QVERIFY(!windowtesting::tick(w->control("Largo")));
 }
 
-void TestTestSupport::keysGoToTheFocus()
-{
-    QWidget finestra;
-    auto *primo = new QLineEdit(&finestra);
-    auto *secondo = new QLineEdit(&finestra);
-    secondo->move(0, 40);
-    QVERIFY(!QApplication::focusWidget());
-    QVERIFY(!windowtesting::pressKey(Qt::Key_A));
-    finestra.show();
-    QApplication::setActiveWindow(&finestra);
-    QVERIFY(QTest::qWaitForWindowActive(&finestra));
-    secondo->setFocus();
-    QVERIFY(windowtesting::pressKey(Qt::Key_A));
-    QCOMPARE(secondo->text(), QString("a"));
-    QCOMPARE(primo->text(), QString());
-}
-
 void TestTestSupport::screenshotsOnlyWhenAsked()
 {
     auto w = finestra();
@@ -227,6 +210,23 @@ void TestTestSupport::screenshotsOnlyWhenAsked()
     QVERIFY(windowtesting::screenshotFolder().startsWith(QStringLiteral(TRALVI_BUILD_FOLDER)));
     QCOMPARE(QImage(file).size(), w->size());
     QFile::remove(file);
+}
+
+void TestTestSupport::keysGoToTheFocus()
+{
+    QWidget finestra;
+    auto *primo = new QLineEdit(&finestra);
+    auto *secondo = new QLineEdit(&finestra);
+    secondo->move(0, 40);
+    QVERIFY(!QApplication::focusWidget());
+    QVERIFY(!windowtesting::pressKey(Qt::Key_A));
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    QVERIFY(QTest::qWaitForWindowActive(&finestra));
+    secondo->setFocus();
+    QVERIFY(windowtesting::pressKey(Qt::Key_A));
+    QCOMPARE(secondo->text(), QString("a"));
+    QCOMPARE(primo->text(), QString());
 }
 
 QTEST_MAIN(TestTestSupport)
