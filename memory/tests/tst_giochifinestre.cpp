@@ -483,6 +483,7 @@ void TestGiochiFinestre::switchesPlayThreeExercisesInARow()
         QVERIFY(windowtesting::pressKey(Qt::Key_Return));
         QVERIFY(!visibile(f, "Cursore"));
         QVERIFY(timer(f)->enabled());
+        QCOMPARE(m_app->stato.RightCount + m_app->stato.WrongCount, (esercizio - 1) * giusteOgni);
         QVERIFY(windowtesting::tick(timer(f)));
         for (int k = 0; k < giusteOgni; ++k) {
             const int scelta = dovuta();

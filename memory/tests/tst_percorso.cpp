@@ -49,8 +49,8 @@ template <class T> T *w(Form &f, const QString &name, int index = -1)
     return qobject_cast<T *>(c(f, name, index));
 }
 
-// The window the program shows now; the window system makes it the active one, as a window
-// manager does with a new window, so the keys reach it.
+// The window the program shows now, made the active one as a window manager does with a new
+// window, so the keys reach it.
 Form &attiva()
 {
     windowtesting::flushEvents();
