@@ -188,6 +188,14 @@ void FormGioco::mostraAvanti()
     avanti->setFocus();
 }
 
+void FormGioco::nascondiAvanti()
+{
+    vbctl::setVisible(ctl(QStringLiteral("Command1")), false);
+    // The switches' keys go to the window at every exercise, the first one included: a hidden
+    // button left with the focus would take them and start exercise after exercise.
+    widget()->setFocus();
+}
+
 void FormGioco::Form_KeyDown(int KeyCode, int)
 {
     if (KeyCode == vbkeys::vbKeySpace) {

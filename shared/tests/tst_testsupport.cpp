@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void tickFiresOnlyAnEnabledTimer();
     void paintedAloneIsTheControlsOwnInk();
     void screenshotsOnlyWhenAsked();
+    void keysGoToTheFocus();
 };
 
 void TestTestSupport::environmentLaysOutTheProgramAndRecords()
@@ -250,6 +252,23 @@ void TestTestSupport::screenshotsOnlyWhenAsked()
     QVERIFY(windowtesting::screenshotFolder().startsWith(QStringLiteral(TRALVI_BUILD_FOLDER)));
     QCOMPARE(QImage(file).size(), w->size());
     QFile::remove(file);
+}
+
+void TestTestSupport::keysGoToTheFocus()
+{
+    QWidget finestra;
+    auto *primo = new QLineEdit(&finestra);
+    auto *secondo = new QLineEdit(&finestra);
+    secondo->move(0, 40);
+    QVERIFY(!QApplication::focusWidget());
+    QVERIFY(!windowtesting::pressKey(Qt::Key_A));
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    QVERIFY(QTest::qWaitForWindowActive(&finestra));
+    secondo->setFocus();
+    QVERIFY(windowtesting::pressKey(Qt::Key_A));
+    QCOMPARE(secondo->text(), QString("a"));
+    QCOMPARE(primo->text(), QString());
 }
 
 QTEST_MAIN(TestTestSupport)

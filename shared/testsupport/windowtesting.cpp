@@ -7,6 +7,7 @@
 #include "vbtimer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -170,6 +172,15 @@ bool tick(QObject *timer)
     if (!t || !t->enabled())
         return false;
     Q_EMIT t->timeout();
+    return true;
+}
+
+bool pressKey(Qt::Key key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    QTest::keyClick(focus, key);
     return true;
 }
 

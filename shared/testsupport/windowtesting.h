@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <qnamespace.h>
 
 class FormWidget;
 class QImage;
@@ -45,5 +46,9 @@ QImage paintedAlone(QWidget *w);
 // One tick of the timer control `timer`, as its interval would bring it; false (and no
 // tick) when the timer is disabled or is no timer.
 bool tick(QObject *timer);
+
+// `key` pressed and released as a real key press goes: to the widget that has the focus, shown
+// or not. False, with nothing sent, when no widget has it.
+bool pressKey(Qt::Key key);
 
 } // namespace windowtesting
