@@ -180,10 +180,7 @@ void TestImpostazioni::hugeFileIsReadOnlyAsFarAsNeeded()
 
 void TestImpostazioni::oddFileGivesTheDefaults_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("huge sparse file") << "huge";
-    QTest::newRow("link to /dev/zero") << "zero";
-    QTest::newRow("fifo nobody writes into") << "fifo";
+    oddfiles::addRows();
 }
 
 // Only the start of a plain file is read: the start never blocks, and the lines at the end of

@@ -241,10 +241,7 @@ void TestProfilo::hugeFileReadsItsFirstLines()
 
 void TestProfilo::oddFileGivesDefaults_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("huge sparse file") << "huge";
-    QTest::newRow("link to /dev/zero") << "zero";
-    QTest::newRow("fifo nobody writes into") << "fifo";
+    oddfiles::addRows();
 }
 
 // Only the start of a plain file is read: the lines at the end of the huge file lie beyond the

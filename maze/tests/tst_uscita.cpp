@@ -27,15 +27,12 @@ void TestUscita::menuExitEndsTheProgram()
     QFETCH(bool, chiusura);
     RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE));
     QVERIFY(programma.isStarted());
-    const auto avvio = programma.waitForNextForm();
-    QVERIFY(avvio);
-    programma.press(RealProgram::kSpace);
-    const auto menu = programma.waitForNextForm(avvio->id);
+    const auto menu = programma.startToNextForm({{RealProgram::kSpace}});
     QVERIFY(menu);
     if (chiusura)
         programma.requestClose(*menu);
     else
-        programma.press(RealProgram::kSpace);
+        programma.press({{RealProgram::kSpace}});
     QCOMPARE(programma.waitForExit(), std::optional<int>(0));
     QCOMPARE(programma.dialogsShown(), 0);
     // The default user's profile, saved on the way out.

@@ -165,10 +165,7 @@ void TestImpostazioni::fileFoundInAnyCase()
 
 void TestImpostazioni::oddFileGivesDefaults_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("huge sparse file") << "huge";
-    QTest::newRow("link to /dev/zero") << "zero";
-    QTest::newRow("fifo nobody writes into") << "fifo";
+    oddfiles::addRows();
 }
 
 // Only the start of a plain file is read (textcodec::readStart's bound): the program starts at

@@ -1,6 +1,7 @@
 #include "oddfiles.h"
 
 #include <QFile>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -18,6 +19,14 @@ bool make(const QString &kind, const QString &path, const QByteArray &tail)
     // Growing the file leaves a hole: no block is written for it.
     return file.open(QIODevice::WriteOnly) && file.resize(kHugeBytes) &&
            file.seek(kHugeBytes - tail.size()) && file.write(tail) == tail.size();
+}
+
+void addRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("huge sparse file") << "huge";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("fifo nobody writes into") << "fifo";
 }
 
 } // namespace oddfiles

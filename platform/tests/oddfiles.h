@@ -15,4 +15,7 @@ inline constexpr qint64 kHugeBytes = 300 * 1024 * 1024;
 // not be made.
 bool make(const QString &kind, const QString &path, const QByteArray &tail = {});
 
+// A test's rows, one for each kind, in the column "kind".
+void addRows();
+
 } // namespace oddfiles

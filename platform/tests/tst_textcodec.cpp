@@ -88,11 +88,7 @@ void TestTextCodec::missingFileGivesNothing()
 
 void TestTextCodec::readsOnlyTheStartOfARegularFile_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("read");
-    QTest::newRow("huge sparse file") << "huge" << true;
-    QTest::newRow("link to /dev/zero") << "zero" << false;
-    QTest::newRow("fifo nobody writes into") << "fifo" << false;
+    oddfiles::addRows();
 }
 
 // What is read is bounded, whatever stands there: the memory a reader takes stays small, and
@@ -100,7 +96,8 @@ void TestTextCodec::readsOnlyTheStartOfARegularFile_data()
 void TestTextCodec::readsOnlyTheStartOfARegularFile()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, read);
+    // Only the plain file is read.
+    const bool read = kind == "huge";
     QTemporaryDir dir;
     const QString path = dir.filePath("vascorel2.INI");
     QVERIFY(oddfiles::make(kind, path, "16777215\r\n 5 \r\n 1 \r\nfalso\r\n"));

@@ -2,54 +2,24 @@
 
 #include <QTest>
 
-// Battolo run for real, as a process on an X display of its own: "Esci" on the menu, or the
-// window manager's close of the menu, asks once; "Sì" ends the program at once with status 0,
+// Battolo run for real, as a process on an X display of its own: "Esci" on the menu, or
+// the window manager's close of the menu, asks once; "Sì" ends the program at once with status 0,
 // "No" leaves it running.
 class TestUscita : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void exitQuestion_data();
-    void exitQuestion();
+    void exitQuestion_data() { addExitQuestionRows(); }
+    void exitQuestion()
+    {
+        using P = RealProgram;
+        // Space passes the splash; the focus starts on the first game, and "Esci" is the last
+        // in the tab order.
+        const KeysToExit tasti{{{P::kSpace}}, {{P::kTab, true}}, {{P::kSpace}}};
+        checkExitQuestion(QStringLiteral(TRALVI_PROGRAM_FILE), tasti);
+    }
 };
-
-void TestUscita::exitQuestion_data()
-{
-    QTest::addColumn<bool>("chiusura");
-    QTest::addColumn<bool>("primaNo");
-    QTest::newRow("Esci, Sì") << false << false;
-    QTest::newRow("Esci, No, then Esci, Sì") << false << true;
-    QTest::newRow("window manager's close (Alt+F4), Sì") << true << false;
-}
-
-void TestUscita::exitQuestion()
-{
-    QFETCH(bool, chiusura);
-    QFETCH(bool, primaNo);
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE));
-    QVERIFY(programma.isStarted());
-    const auto avvio = programma.waitForNextForm();
-    QVERIFY(avvio);
-    programma.press(RealProgram::kSpace);
-    const auto menu = programma.waitForNextForm(avvio->id);
-    QVERIFY(menu);
-    // The focus starts on the first game; "Esci" is the last in the tab order, and the
-    // focus comes back to it after "No".
-    if (!chiusura)
-        programma.press(RealProgram::kTab, true);
-    QVERIFY(answerExitQuestion(
-        programma, *menu,
-        [&] {
-            if (chiusura)
-                programma.requestClose(*menu);
-            else
-                programma.press(RealProgram::kSpace);
-        },
-        primaNo));
-    QCOMPARE(programma.waitForExit(), std::optional<int>(0));
-    QCOMPARE(programma.dialogsShown(), primaNo ? 2 : 1);
-}
 
 QTEST_GUILESS_MAIN(TestUscita)
 #include "tst_uscita.moc"

@@ -127,10 +127,7 @@ void TestLanguageSupport::folderAtTheRoot()
 
 void TestLanguageSupport::oddLangSettingGivesNoLanguage_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("huge sparse file") << "huge";
-    QTest::newRow("link to /dev/zero") << "zero";
-    QTest::newRow("fifo nobody writes into") << "fifo";
+    oddfiles::addRows();
 }
 
 // The choice is a few bytes: nothing else is read, and nothing blocks the start.

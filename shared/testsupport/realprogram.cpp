@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QTest>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -24,17 +25,15 @@ constexpr int kPollMs = 20;
 
 } // namespace
 
-RealProgram::RealProgram(const QString &executable, const QStringList &arguments,
-                         const QSize &screen)
+RealProgram::RealProgram(const QString &executable)
 {
     if (!m_temp.isValid())
         return;
     // The server writes the number of the display it found free on its standard output.
     m_server.start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"),
-                    QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                    QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp")});
     QByteArray number;
     const QDeadlineTimer deadline(30000);
     while (!number.contains('\n') && m_server.waitForReadyRead(int(deadline.remainingTime())))
@@ -61,7 +60,7 @@ RealProgram::RealProgram(const QString &executable, const QStringList &arguments
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_temp.filePath(QStringLiteral("run")));
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_program.start(executable, arguments);
+    m_program.start(executable, QStringList());
     m_program.waitForStarted();
 }
 
@@ -170,6 +169,15 @@ std::optional<RealProgram::Window> RealProgram::waitForNextForm(quint32 previous
     return found;
 }
 
+std::optional<RealProgram::Window> RealProgram::startToNextForm(const QList<Key> &pastStart)
+{
+    const auto start = waitForNextForm();
+    if (!start)
+        return std::nullopt;
+    press(pastStart);
+    return waitForNextForm(start->id);
+}
+
 std::optional<RealProgram::Window> RealProgram::waitForDialog(int ms)
 {
     std::optional<Window> found;
@@ -219,29 +227,21 @@ void RealProgram::fakeKey(quint32 keycode, bool down)
     QThread::msleep(kPollMs);
 }
 
-void RealProgram::press(quint32 keysym, bool shift, bool alt)
+void RealProgram::press(const QList<Key> &keys)
 {
     if (!m_connection)
         return;
     constexpr quint32 kShift = 0xffe1;
-    const quint32 key = keycodeOf(keysym);
-    if (shift)
-        fakeKey(keycodeOf(kShift), true);
-    if (alt)
-        fakeKey(keycodeOf(kAlt), true);
-    fakeKey(key, true);
-    fakeKey(key, false);
-    if (alt)
-        fakeKey(keycodeOf(kAlt), false);
-    if (shift)
-        fakeKey(keycodeOf(kShift), false);
+    for (const Key &k : keys) {
+        const quint32 code = keycodeOf(k.keysym);
+        if (k.shift)
+            fakeKey(keycodeOf(kShift), true);
+        fakeKey(code, true);
+        fakeKey(code, false);
+        if (k.shift)
+            fakeKey(keycodeOf(kShift), false);
+    }
     windows();
-}
-
-void RealProgram::type(const QString &text)
-{
-    for (const QChar c : text)
-        press(c.toLower().unicode(), c.isUpper());
 }
 
 void RealProgram::requestClose(const Window &window)
@@ -277,24 +277,43 @@ std::optional<int> RealProgram::waitForExit(int ms)
     return m_program.exitCode();
 }
 
-bool answerExitQuestion(RealProgram &program, const RealProgram::Window &menu,
-                        const std::function<void()> &ask, bool noFirst)
+void addExitQuestionRows()
 {
-    if (noFirst) {
+    QTest::addColumn<bool>("chiusura");
+    QTest::addColumn<bool>("primaNo");
+    QTest::newRow("Esci, Sì") << false << false;
+    QTest::newRow("Esci, No, then Esci, Sì") << false << true;
+    QTest::newRow("window manager's close (Alt+F4), Sì") << true << false;
+}
+
+void checkExitQuestion(const QString &executable, const KeysToExit &keys)
+{
+    QFETCH(bool, chiusura);
+    QFETCH(bool, primaNo);
+    RealProgram program(executable);
+    QVERIFY(program.isStarted());
+    const auto menu = program.startToNextForm(keys.pastStart);
+    QVERIFY(menu);
+    const auto ask = [&] {
+        if (chiusura)
+            program.requestClose(*menu);
+        else
+            program.press(keys.pressExit);
+    };
+    if (!chiusura)
+        program.press(keys.toExit);
+    if (primaNo) {
         ask();
-        if (!program.waitForDialog())
-            return false;
-        program.press(RealProgram::kEscape);
-        const bool back = program.waitFor([&](const QList<RealProgram::Window> &shown) {
-            return shown.size() == 1 && shown.first().id == menu.id;
-        });
-        if (!back)
-            return false;
-        program.giveFocus(menu);
+        QVERIFY(program.waitForDialog());
+        program.press({{RealProgram::kEscape}});
+        QVERIFY(program.waitFor([&](const QList<RealProgram::Window> &shown) {
+            return shown.size() == 1 && shown.first().id == menu->id;
+        }));
+        program.giveFocus(*menu);
     }
     ask();
-    if (!program.waitForDialog())
-        return false;
-    program.press(RealProgram::kReturn);
-    return true;
+    QVERIFY(program.waitForDialog());
+    program.press({{RealProgram::kReturn}});
+    QCOMPARE(program.waitForExit(), std::optional<int>(0));
+    QCOMPARE(program.dialogsShown(), primaNo ? 2 : 1);
 }

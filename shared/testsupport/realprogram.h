@@ -3,9 +3,7 @@
 #include <QList>
 #include <QProcess>
 #include <QSet>
-#include <QSize>
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -27,12 +25,18 @@ public:
         bool dialog = false; // a message box or another dialog, not one of the program's forms
     };
 
+    // A key of the keyboard as an X key symbol (kSpace, kReturn, 'a' ...), with Shift held or not.
+    struct Key
+    {
+        quint32 keysym = 0;
+        bool shift = false;
+    };
     // X key symbols of the keys the tests press.
     static constexpr quint32 kSpace = 0x0020, kReturn = 0xff0d, kTab = 0xff09, kEscape = 0xff1b,
                              kLeft = 0xff51, kAlt = 0xffe9;
 
-    RealProgram(const QString &executable, const QStringList &arguments = {},
-                const QSize &screen = QSize(1024, 768));
+    // On a screen of 1024 x 768, the smallest usual in schools.
+    explicit RealProgram(const QString &executable);
     ~RealProgram();
     Q_DISABLE_COPY_MOVE(RealProgram)
 
@@ -48,16 +52,15 @@ public:
     // keyboard, and it is another than `previous`: the first one when `previous` is 0, else the
     // one the program moved on to.
     std::optional<Window> waitForNextForm(quint32 previous = 0, int ms = 30000);
+    // The keys `pastStart` on the first window, then the window the program moves on to.
+    std::optional<Window> startToNextForm(const QList<Key> &pastStart);
     // Waits until a dialog (a message box) is on the screen, holding the keyboard.
     std::optional<Window> waitForDialog(int ms = 30000);
     // Every dialog that has been on the screen so far, each counted once.
     int dialogsShown() const { return m_dialogsSeen.size(); }
 
-    // Presses and releases a key, given as an X key symbol (kSpace, kReturn, 'a' ...),
-    // with Shift or Alt held when asked, as the keyboard does.
-    void press(quint32 keysym, bool shift = false, bool alt = false);
-    // Types `text` key by key (letters, digits and blanks).
-    void type(const QString &text);
+    // Presses and releases each key in turn, as the keyboard does.
+    void press(const QList<Key> &keys);
     // Sends `window` the window manager's close request (WM_DELETE_WINDOW).
     void requestClose(const Window &window);
     // Gives `window` the keyboard, as a window manager does when the dialog over it closes.
@@ -82,9 +85,21 @@ private:
     QSet<quint32> m_dialogsSeen;
 };
 
-// Asks `program` to leave its menu `menu` with `ask` (keys, or the window manager's close) and
-// answers the question as a user does: "No" first (Escape) when `noFirst`, after which the menu
-// must be back on the screen alone, and then "Sì" (Enter, on the first button). False when a
-// question did not come or the menu did not come back.
-bool answerExitQuestion(RealProgram &program, const RealProgram::Window &menu,
-                        const std::function<void()> &ask, bool noFirst);
+// How a user reaches a program's exit question by keys: `pastStart` on the first window (Space
+// through a splash; a name and Enter), `toExit` once on the menu (nothing where the focus
+// starts on the exit button), `pressExit` on the menu for each question.
+struct KeysToExit
+{
+    QList<RealProgram::Key> pastStart;
+    QList<RealProgram::Key> toExit;
+    QList<RealProgram::Key> pressExit;
+};
+
+// The rows of the exit question: "chiusura" (the window manager's close of the menu instead of
+// the keys) and "primaNo" ("No" first, then the question again and "Sì").
+void addExitQuestionRows();
+
+// One row of addExitQuestionRows() on the real program `executable`: the question comes once
+// (twice with "No" first), "Sì" (Enter, on the first button) ends the program at once with
+// status 0, and "No" (Escape) leaves it on the menu.
+void checkExitQuestion(const QString &executable, const KeysToExit &keys);
