@@ -16,20 +16,25 @@ endif()
 set(TRALVI_SCREEN_SIZES 1024x768 1920x1080)
 set(TRALVI_SCREEN_FILES ${CMAKE_CURRENT_LIST_DIR}/../shared/testsupport/data)
 
-# tralvi_add_test(<name> SOURCES <files...> LIBS <targets...> [PROGRAM <target>] [SCREENS])
+# tralvi_add_test(<name> SOURCES <files...> LIBS <targets...> [PROGRAM <target>] [SCREENS]
+#                 [MOUNTS])
 # One Qt Test executable, run by CTest under the offscreen platform.
 # PROGRAM: the test links tralvi_testsupport and sees the program's folder, as the build lays
-# it out, as TRALVI_PROGRAM_FOLDER (for ProgramEnvironment).
+# it out, as TRALVI_PROGRAM_FOLDER (for ProgramEnvironment), and its executable as
+# TRALVI_PROGRAM_FILE (for RealProgram).
 # SCREENS: the test runs once on each screen of TRALVI_SCREEN_SIZES, as <name>_<size>.
+# MOUNTS: the test runs in a user and mount namespace of its own, where it may mount small
+# and read-only file systems (SmallFileSystem, ReadOnlyMount) whoever runs it.
 function(tralvi_add_test name)
-  cmake_parse_arguments(T "SCREENS" "PROGRAM" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SCREENS;MOUNTS" "PROGRAM" "SOURCES;LIBS" ${ARGN})
   qt_add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE Qt6::Test tralvi_options ${T_LIBS})
   if(T_PROGRAM)
     target_link_libraries(${name} PRIVATE tralvi_testsupport)
     target_compile_definitions(${name} PRIVATE
-      TRALVI_PROGRAM_FOLDER="$<TARGET_FILE_DIR:${T_PROGRAM}>")
+      TRALVI_PROGRAM_FOLDER="$<TARGET_FILE_DIR:${T_PROGRAM}>"
+      TRALVI_PROGRAM_FILE="$<TARGET_FILE:${T_PROGRAM}>")
     add_dependencies(${name} ${T_PROGRAM})
   endif()
   # Fixtures lie in <folder>/tests/data, whether the test is declared in <folder> or in tests/.
@@ -40,14 +45,18 @@ function(tralvi_add_test name)
     set(data_dir ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
   endif()
   set(environment "ASAN_OPTIONS=detect_leaks=0;TRALVI_TEST_DATA=${data_dir}")
+  set(command ${name})
+  if(T_MOUNTS)
+    set(command unshare --user --map-root-user --mount $<TARGET_FILE:${name}>)
+  endif()
   if(T_SCREENS)
     foreach(size ${TRALVI_SCREEN_SIZES})
-      add_test(NAME ${name}_${size} COMMAND ${name})
+      add_test(NAME ${name}_${size} COMMAND ${command})
       set_tests_properties(${name}_${size} PROPERTIES TIMEOUT 300 ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen:configfile=${TRALVI_SCREEN_FILES}/screen-${size}.json;${environment}")
     endforeach()
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${command})
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;${environment}")
   endif()

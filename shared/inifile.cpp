@@ -3,7 +3,6 @@
 #include "paths.h"
 #include "textcodec.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace ini {
@@ -65,15 +64,6 @@ qsizetype findKey(const QStringList &lines, QStringView section, QStringView key
 bool hasLineBreakOrNul(const QString &s)
 {
     return s.contains(u'\r') || s.contains(u'\n') || s.contains(QChar(0));
-}
-
-// Reads at most `limit` bytes, so a file that grows or a special file cannot run away.
-std::optional<QByteArray> readBytes(const QString &path, qint64 limit)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.read(limit);
 }
 
 QString resolveName(const QString &file)
@@ -166,13 +156,13 @@ std::optional<QString> ReadIni(const QString &file, const QString &section, cons
     if (!info.isFile())
         return std::nullopt;
     if (info.size() <= ini::kProfileLimit) {
-        const auto bytes = ini::readBytes(path, ini::kProfileLimit);
+        const auto bytes = textcodec::readStart(path, ini::kProfileLimit);
         // The section reader answers an unreadable file with the default.
         if (!bytes)
             return QString();
         return ini::profileValue(textcodec::fromWindows1252(*bytes), section, key);
     }
-    const auto bytes = ini::readBytes(path, ini::kMaxFileBytes);
+    const auto bytes = textcodec::readStart(path, ini::kMaxFileBytes);
     if (!bytes)
         return std::nullopt;
     return ini::scanValue(textcodec::splitLines(textcodec::fromWindows1252(*bytes)), key);
@@ -187,7 +177,7 @@ bool WriteIni(const QString &file, const QString &section, const QString &key, c
         // Never rewrite what cannot be read whole: the rest of it would be lost.
         if (!info.isFile() || info.size() > ini::kMaxFileBytes)
             return false;
-        const auto bytes = ini::readBytes(path, ini::kMaxFileBytes + 1);
+        const auto bytes = textcodec::readStart(path, ini::kMaxFileBytes + 1);
         if (!bytes || bytes->size() > ini::kMaxFileBytes)
             return false;
         lines = textcodec::splitLines(textcodec::fromWindows1252(*bytes));

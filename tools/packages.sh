@@ -25,7 +25,7 @@ run=(
 test=(
   clang libbenchmark-dev
   cups cups-client printer-driver-cups-pdf poppler-utils
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick libxcb1-dev libxcb-xtest0-dev
 )
 assets=(
   python3 python3-pil python3-reportlab librsvg2-bin hunspell hunspell-it espeak-ng sox

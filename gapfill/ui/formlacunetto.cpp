@@ -534,7 +534,8 @@ void FormLacunetto::mnuabout_Click()
 
 void FormLacunetto::mnuEsci_Click()
 {
-    EsciDalProgramma(m_app.stato, &vb::MsgBox, &FormManager::quit);
+    EsciDalProgramma(m_app.stato, &vb::MsgBox, &FormManager::quit,
+                     [this](bool salvate) { m_app.impostazioniSalvate(salvate); });
 }
 
 void FormLacunetto::mnuDoc_Click()

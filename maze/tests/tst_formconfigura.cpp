@@ -335,6 +335,9 @@ void TestFormConfigura::unsafeNewUserIsRefused_data()
     QTest::newRow("only an invisible character") << QString::fromUtf16(u"\u200B");
     QTest::newRow("line separator") << QString::fromUtf16(u"Lu\u2028ca");
     QTest::newRow("no visible character") << QString::fromUtf16(u"\u3164\u00A0\u3164");
+    QTest::newRow("lone variation selector") << QString::fromUtf16(u"\uFE0F");
+    QTest::newRow("lone combining grapheme joiner") << QString::fromUtf16(u"\u034F");
+    QTest::newRow("tag characters") << QString::fromUtf16(u"\U000E0041\U000E0042");
 }
 
 void TestFormConfigura::unsafeNewUserIsRefused()
@@ -343,12 +346,14 @@ void TestFormConfigura::unsafeNewUserIsRefused()
     apri();
     w<QRadioButton>(QStringLiteral("OptionUtente"), 2)->click();
     auto *nuovo = w<QLineEdit>(QStringLiteral("TextNuovoUtente"));
-    // Typed one character at a time; those without a key of their own come as text.
-    for (const QChar c : std::as_const(nome)) {
-        if (c.unicode() < 128)
-            QTest::keyClick(nuovo, c.toLatin1());
+    // Typed one character at a time; those without a key of their own come as text, a
+    // character beyond U+FFFF whole.
+    for (const char32_t c : nome.toUcs4()) {
+        if (c < 128)
+            QTest::keyClick(nuovo, char(c));
         else
-            QTest::sendKeyEvent(QTest::Click, nuovo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, nuovo, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                                Qt::NoModifier);
     }
     QCOMPARE(nuovo->text(), nome);
     QVERIFY(qobject_cast<QWidget *>(ctl(QStringLiteral("LabelNomeNonValido")))->isVisible());

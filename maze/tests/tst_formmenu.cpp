@@ -243,8 +243,7 @@ void TestFormMenu::choosingAUserShowsTheirSettings()
 
 void TestFormMenu::exitSavesAndEnds()
 {
-    int fine = 0;
-    m_amb->app().window<FormMenu>().setFineProgramma([&fine] { ++fine; });
+    const int richiestePrima = m_amb->quitRequests;
     QVERIFY(apriMenu());
     QVERIFY(m_amb->righeProfilo(QStringLiteral("_predefinito.ini")).isEmpty());
     opzione(10)->click();
@@ -252,7 +251,7 @@ void TestFormMenu::exitSavesAndEnds()
     auto *esci = qobject_cast<QPushButton *>(ctl(QStringLiteral("Command1"), 1));
     QVERIFY(esci->hasFocus() || QApplication::focusWidget() == nullptr);
     esci->click();
-    QCOMPARE(fine, 1);
+    QCOMPARE(m_amb->quitRequests - richiestePrima, 1);
     QCOMPARE(m_amb->righeProfilo(QStringLiteral("_predefinito.ini")).value(0), " 10 ");
     QVERIFY(m_amb->messages.isEmpty());
 }
@@ -281,8 +280,7 @@ void TestFormMenu::unsavableSettingsAreReportedOnce()
         QCOMPARE(m_amb->messages.size(), 1);
     }
     TrivantiApp &app = nuova ? *nuova : m_amb->app();
-    int fine = 0;
-    app.window<FormMenu>().setFineProgramma([&fine] { ++fine; });
+    const int richiestePrima = m_amb->quitRequests;
     app.window<FormMenu>().show();
     QVERIFY(windowtesting::tick(app.window<FormMenu>().widget()->control("Timer1")));
     for (int i = 0; i < 3; ++i) {
@@ -291,7 +289,7 @@ void TestFormMenu::unsavableSettingsAreReportedOnce()
             ->click();
     }
     // The program went on: each exit still ended it.
-    QCOMPARE(fine, 3);
+    QCOMPARE(m_amb->quitRequests - richiestePrima, 3);
     QCOMPARE(m_amb->messages.size(), 1);
     const vb::MsgBoxCall &avviso = m_amb->messages.first();
     QCOMPARE(avviso.style, 48);

@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -183,6 +182,9 @@ FormWidget *FormMenu::createWidget()
 
 void FormMenu::onLoad()
 {
+    // The window manager's close (Alt+F4) does what the exit button does: save, then end.
+    disconnect(widget(), &FormWidget::closeRequested, this, &Form::unload);
+    connect(widget(), &FormWidget::closeRequested, this, [this] { Command1_Click(1); });
     m_utenti.clear();
     m_titolo.clear();
     m_resizer.load(widget());
@@ -343,10 +345,8 @@ void FormMenu::Command1_Click(int index)
     if (index == 0) {
         mostraLabirinto(m_app, m_app.stato.Livello);
         unload();
-    } else if (m_fine) {
-        m_fine();
     } else {
-        QCoreApplication::exit(0);
+        FormManager::quit();
     }
 }
 

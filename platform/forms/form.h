@@ -78,10 +78,11 @@ public:
     static Form *activeForm();
     // When on (the default), unloading the last loaded form quits the application.
     static void setQuitWhenLastUnloaded(bool on);
-    // What quitting does: QCoreApplication::quit() by default (nullptr restores it). Tests
+    // What quitting does: QCoreApplication::exit(0) by default (nullptr restores it). Tests
     // see the request instead.
     static void setQuitHandler(std::function<void()> handler);
-    // Ends the program at once through the quit handler; no form runs its Unload.
+    // Ends the program at once through the quit handler: the event loop stops, and no window
+    // is asked to close or runs its Unload.
     static void quit();
 
 private:
