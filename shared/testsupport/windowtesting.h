@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class FormWidget;
+class QLabel;
 class QObject;
 class QWidget;
 
@@ -40,5 +41,20 @@ QStringList controlsOutside(FormWidget *w);
 // One tick of the timer control `timer`, as its interval would bring it; false (and no
 // tick) when the timer is disabled or is no timer.
 bool tick(QObject *timer);
+
+// A name that markup would change: bold, then a large red word. Shown as plain text it reads
+// exactly so, in the usual colour.
+QString markupName();
+
+// The text `label` puts on the screen: its markup applied when the label takes its text as
+// rich text, the text itself otherwise.
+QString shownText(const QLabel *label);
+
+// Shows the tooltip of `w` as resting the mouse on it does; the label that shows it, or
+// nullptr when none shows.
+QLabel *showToolTip(QWidget *w);
+
+// The pixels of `w` (grabbed as shown) in a strong red, as <font color=red> paints.
+int redPixels(QWidget *w);
 
 } // namespace windowtesting
