@@ -31,14 +31,6 @@ namespace {
 
 const QString kParola = QStringLiteral("<b>ROSSO</b>");
 
-void verificaEtichetta(QObject *controllo, const QString &testo)
-{
-    auto *etichetta = qobject_cast<QLabel *>(controllo);
-    QVERIFY(etichetta);
-    QCOMPARE(etichetta->textFormat(), Qt::PlainText);
-    QCOMPARE(windowtesting::shownText(etichetta), testo);
-}
-
 } // namespace
 
 QString TestTestoEsterno::scriviTesto()
@@ -63,10 +55,10 @@ void TestTestoEsterno::namesTitlesAndWordsShowAsWritten()
     QCOMPARE(a->pannello(3), markup);
     const QList<QLabel *> pannelli = a->barra()->findChildren<QLabel *>();
     QCOMPARE(pannelli.size(), 3);
-    verificaEtichetta(pannelli.at(2), markup);
+    QCOMPARE(windowtesting::plainText(pannelli.at(2)), markup);
     // The text's title over the text, as the child sees it.
     QObject *titolo = a->ctl(QStringLiteral("Label1"));
-    verificaEtichetta(titolo, markup);
+    QCOMPARE(windowtesting::plainText(qobject_cast<QLabel *>(titolo)), markup);
     QCOMPARE(windowtesting::redPixels(qobject_cast<QWidget *>(titolo)), 0);
     // The hole's word on its button.
     QCOMPARE(a->bottone(0)->text(), kParola);

@@ -31,12 +31,9 @@ private:
 
 namespace {
 
-void verificaEtichetta(QObject *controllo, const QString &testo)
+QString mostrato(QObject *etichetta)
 {
-    auto *etichetta = qobject_cast<QLabel *>(controllo);
-    QVERIFY(etichetta);
-    QCOMPARE(etichetta->textFormat(), Qt::PlainText);
-    QCOMPARE(windowtesting::shownText(etichetta), testo);
+    return windowtesting::plainText(qobject_cast<QLabel *>(etichetta));
 }
 
 } // namespace
@@ -80,7 +77,7 @@ void TestTestoEsterno::userNameShowsAsWritten()
     configura.show();
     FormWidget *w = configura.widget();
     QObject *etichetta = w->control(QStringLiteral("Label4"));
-    verificaEtichetta(etichetta, nome);
+    QCOMPARE(mostrato(etichetta), nome);
     QCOMPARE(windowtesting::redPixels(qobject_cast<QWidget *>(etichetta)), 0);
     QVERIFY(windowtesting::saveScreenshot(w, QStringLiteral("FormConfigura-markup")));
     qobject_cast<QAbstractButton *>(w->control(QStringLiteral("OptionUtente"), 1))->click();
@@ -88,7 +85,7 @@ void TestTestoEsterno::userNameShowsAsWritten()
     const QList<QListWidgetItem *> trovati = utenti->findItems(nome.toUpper(), Qt::MatchExactly);
     QCOMPARE(trovati.size(), 1);
     utenti->setCurrentItem(trovati.first());
-    verificaEtichetta(etichetta, nome.toUpper());
+    QCOMPARE(mostrato(etichetta), nome.toUpper());
     QCOMPARE(windowtesting::redPixels(utenti), 0);
     configura.unload();
 
@@ -102,11 +99,11 @@ void TestTestoEsterno::userNameShowsAsWritten()
     QCOMPARE(barra->panelText(1), nome);
     const QList<QLabel *> pannelli = barra->findChildren<QLabel *>();
     QVERIFY(!pannelli.isEmpty());
-    verificaEtichetta(pannelli.first(), nome);
+    QCOMPARE(mostrato(pannelli.first()), nome);
     labirinto.unload();
     FormFinale &finale = app.window<FormFinale>();
     finale.show();
-    verificaEtichetta(finale.widget()->control(QStringLiteral("LabelNome")), nome);
+    QCOMPARE(mostrato(finale.widget()->control(QStringLiteral("LabelNome"))), nome);
 }
 
 QTEST_MAIN(TestTestoEsterno)

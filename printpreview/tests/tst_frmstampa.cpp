@@ -726,8 +726,7 @@ void TstFrmStampa::nomiETestiComeScritti()
         QCOMPARE(stampanti->currentText(), markup);
         QCOMPARE(windowtesting::redPixels(stampanti), 0);
         auto *etichetta = qobject_cast<QLabel *>(controllo("zLabel1"));
-        QCOMPARE(etichetta->textFormat(), Qt::PlainText);
-        QCOMPARE(windowtesting::shownText(etichetta), markup);
+        QCOMPARE(windowtesting::plainText(etichetta), markup);
         QVERIFY(windowtesting::saveScreenshot(w, QStringLiteral("frmStampa-markup")));
         QLabel *suggerimento = windowtesting::showToolTip(controllo("cmdOrigine"));
         QVERIFY(suggerimento);

@@ -181,6 +181,13 @@ QString shownText(const QLabel *label)
     return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
 }
 
+QString plainText(const QLabel *label)
+{
+    const QString shown = shownText(label);
+    return label->textFormat() == Qt::PlainText ? shown
+                                                : QStringLiteral("(not plain text) ") + shown;
+}
+
 QLabel *showToolTip(QWidget *w)
 {
     const QPoint centre = w->rect().center();

@@ -49,6 +49,9 @@ QString markupName();
 // The text `label` puts on the screen: its markup applied when the label takes its text as
 // rich text, the text itself otherwise.
 QString shownText(const QLabel *label);
+// shownText(), marked "(not plain text) " in front unless the label takes its text as plain
+// text: a label that shows outside text as written gives that text back.
+QString plainText(const QLabel *label);
 
 // Shows the tooltip of `w` as resting the mouse on it does; the label that shows it, or
 // nullptr when none shows.
