@@ -557,15 +557,41 @@ private Q_SLOTS:
         QCOMPARE(p.vista().testo, "a b" + CRLF);
     }
 
-    void moreThan22HolesAreTyped()
+    // One word button a hole up to the 22 buttons; one hole more and the text is typed.
+    void holesAtTheButtonLimit_data()
+    {
+        QTest::addColumn<int>("buchi");
+        QTest::addColumn<bool>("bottoni");
+        QTest::newRow("22 holes: a button each") << 22 << true;
+        QTest::newRow("23 holes: typed") << 23 << false;
+    }
+    void holesAtTheButtonLimit()
+    {
+        QFETCH(int, buchi);
+        QFETCH(bool, bottoni);
+        EsercizioDiProva p;
+        QVERIFY(p.apri(conBuchi(buchi)));
+        QCOMPARE(p.esercizio.ButtonsMode(), bottoni);
+        QVERIFY(!p.esercizio.ListMode());
+        QCOMPARE(p.esercizio.ListLength(), 0);
+        QCOMPARE(p.vista().inserisci.visible, !bottoni);
+        QStringList parole = captions(p.vista());
+        parole.sort();
+        QStringList attese;
+        if (bottoni) {
+            for (int i = 0; i < buchi; ++i)
+                attese << QStringLiteral("p%1").arg(i);
+            attese.sort();
+        }
+        QCOMPARE(parole, attese);
+        QCOMPARE(p.vista().fuoco, bottoni ? Fuoco::ARight : Fuoco::Inserisci);
+    }
+
+    void typingStaysForLaterTexts()
     {
         EsercizioDiProva p;
         QVERIFY(p.apri(conBuchi(23)));
         QVERIFY(!p.esercizio.ButtonsMode());
-        QVERIFY(!p.esercizio.ListMode());
-        QVERIFY(captions(p.vista()).isEmpty());
-        QVERIFY(p.vista().inserisci.visible);
-        QCOMPARE(p.esercizio.ListLength(), 0);
         // Later texts too, until a mode is chosen.
         p.file.insert(QStringLiteral("testo.txt"), conBuchi(3));
         QVERIFY(p.esercizio.PreparaLacunetto(true));

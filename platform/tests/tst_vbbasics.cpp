@@ -3,7 +3,9 @@
 #include "twips.h"
 #include "vbcolor.h"
 #include "vbmath.h"
+#include "vbtimer.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 class TestVbBasics : public QObject
@@ -23,6 +25,8 @@ private Q_SLOTS:
     void settingsLineValues_data();
     void settingsLineValues();
     void printedNumbers();
+    void timerAtIntervalZeroStaysStill_data();
+    void timerAtIntervalZeroStaysStill();
 };
 
 void TestVbBasics::roundsHalvesToEven_data()
@@ -141,6 +145,34 @@ void TestVbBasics::printedNumbers()
     QCOMPARE(seqtext::printNumber(16777152), QString(" 16777152 "));
     QCOMPARE(seqtext::printNumber(0), QString(" 0 "));
     QCOMPARE(seqtext::printNumber(-1), QString("-1 "));
+}
+
+void TestVbBasics::timerAtIntervalZeroStaysStill_data()
+{
+    // The first interval is set before the timer is enabled, the others after.
+    QTest::addColumn<QList<int>>("intervals");
+    QTest::newRow("enabled at 0") << QList<int>{0};
+    QTest::newRow("set to 0 while ticking") << QList<int>{5, 0};
+    QTest::newRow("a negative interval") << QList<int>{-3};
+}
+
+void TestVbBasics::timerAtIntervalZeroStaysStill()
+{
+    QFETCH(QList<int>, intervals);
+    VbTimer timer;
+    QSignalSpy ticks(&timer, &VbTimer::timeout);
+    timer.setInterval(intervals.first());
+    timer.setEnabled(true);
+    for (int ms : intervals.mid(1))
+        timer.setInterval(ms);
+    // A busy timer would tick at every turn of the event loop.
+    QTest::qWait(50);
+    QCOMPARE(ticks.count(), 0);
+    QVERIFY(timer.enabled());
+    QCOMPARE(timer.interval(), 0);
+    // Still enabled: an interval above 0 starts it.
+    timer.setInterval(5);
+    QVERIFY(ticks.wait(1000));
 }
 
 QTEST_MAIN(TestVbBasics)
