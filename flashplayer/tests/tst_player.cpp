@@ -1,11 +1,13 @@
-// The real player in the real window: a chosen movie is shown at its twentieth frame, and a
-// child's whole road through the window.
+// The real player in the real window: the player prepared at start, a chosen movie shown at its
+// twentieth frame, and a child's whole road through the window; never a console error of the
+// player's page.
 
 #include "filelistbox.h"
 #include "fixture.h"
 #include "flashcontrol.h"
 #include "fonts.h"
 #include "form1.h"
+#include "hostpage.h"
 #include "panel.h"
 #include "webenginesetup.h"
 
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +27,12 @@ namespace {
 QColor squareColour(int i)
 {
     return QColor::fromHsvF(float(i * 7 % 30) / 30.0f, 0.85f, 0.95f);
+}
+
+void failOnConsoleErrors()
+{
+    QTest::failOnWarning(QRegularExpression(
+        u'^' + QRegularExpression::escape(QLatin1String(HostPage::consoleErrorPrefix))));
 }
 
 bool near(QColor a, QColor b)
@@ -40,6 +49,8 @@ class TestPlayer : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void init() { failOnConsoleErrors(); }
+    void preparedAtStart();
     void choosingAMovieShowsItsTwentiethFrame();
     void endToEnd();
 
@@ -52,10 +63,12 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<Form1> m_form;
     FlashControl *m_player = nullptr;
+    std::unique_ptr<QSignalSpy> m_prepared;
 };
 
 void TestPlayer::initTestCase()
 {
+    failOnConsoleErrors();
     QDir dir(m_dir.path());
     QVERIFY(dir.mkpath(QStringLiteral("swf/Animali")));
     QVERIFY(QFile::link(QStringLiteral(CERCAVOX_PROGRAM "/ruffle"), dir.filePath("ruffle")));
@@ -69,10 +82,19 @@ void TestPlayer::initTestCase()
         m_player = new FlashControl(folder, parent);
         return m_player;
     });
+    QVERIFY(m_player);
+    m_prepared = std::make_unique<QSignalSpy>(m_player, &FlashControl::prepared);
     m_form->resize(800, 500);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QTRY_VERIFY(m_player);
+}
+
+void TestPlayer::preparedAtStart()
+{
+    // Once the window shows, before any choice.
+    QVERIFY(m_prepared->count() == 1 || m_prepared->wait(60000));
+    QCOMPARE(m_prepared->count(), 1);
+    QVERIFY(m_form->Titolo->text().isEmpty());
 }
 
 void TestPlayer::choose(const QString &name)

@@ -167,6 +167,14 @@ bool Form1::succeeded(const QString &failure)
     return false;
 }
 
+void Form1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The list has the keys at once, also where no window manager gives a new window the focus:
+    // a switch user has no mouse to click the window first.
+    activateWindow();
+}
+
 void Form1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
