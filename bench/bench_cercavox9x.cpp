@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int laterChoices = 60;
+constexpr int choices = 60;
 
 // A field of /proc/<pid>/<file> in kB ("VmRSS:", "Pss:").
 long procKb(const QString &pid, const char *file, const char *field)
@@ -207,15 +207,15 @@ int run(int argc, char *argv[])
 
     QList<double> later;
     Memory afterFive;
-    for (int i = 1; i <= laterChoices; ++i) {
+    for (int n = 2; n <= choices; ++n) {
         const double ms =
-            choose(i % 2 ? QStringLiteral("griglia30-cws.swf") : QStringLiteral("griglia30.swf"));
+            choose(n % 2 ? QStringLiteral("griglia30.swf") : QStringLiteral("griglia30-cws.swf"));
         if (ms < 0) {
-            std::printf("  choice %d never showed\n", i + 1);
+            std::printf("  choice %d never showed\n", n);
             return misses + 1;
         }
         later.append(ms);
-        if (i + 1 == 5)
+        if (n == 5)
             afterFive = settled();
     }
     const Memory afterSixty = settled();

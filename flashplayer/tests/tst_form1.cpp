@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "messagebox.h"
 #include "panel.h"
+#include "playertesting.h"
 #include "recordingplayer.h"
 #include "resizerpanel.h"
 #include "windowtesting.h"
@@ -39,14 +40,6 @@ QStringList shown(const FileListBox *list)
     for (int i = 0; i < list->count(); ++i)
         names.append(list->item(i)->text());
     return names;
-}
-
-// The keys go where a real key press goes: to the widget with the focus.
-void press(Qt::Key key)
-{
-    QWidget *focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, key);
 }
 
 bool hasRed(const QImage &image)

@@ -3,19 +3,15 @@
 // player's page.
 
 #include "filelistbox.h"
-#include "fixture.h"
 #include "flashcontrol.h"
 #include "fonts.h"
 #include "form1.h"
-#include "hostpage.h"
 #include "panel.h"
+#include "playertesting.h"
 #include "webenginesetup.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,12 +23,6 @@ namespace {
 QColor squareColour(int i)
 {
     return QColor::fromHsvF(float(i * 7 % 30) / 30.0f, 0.85f, 0.95f);
-}
-
-void failOnConsoleErrors()
-{
-    QTest::failOnWarning(QRegularExpression(
-        u'^' + QRegularExpression::escape(QLatin1String(HostPage::consoleErrorPrefix))));
 }
 
 bool near(QColor a, QColor b)
@@ -69,15 +59,9 @@ private:
 void TestPlayer::initTestCase()
 {
     failOnConsoleErrors();
-    QDir dir(m_dir.path());
-    QVERIFY(dir.mkpath(QStringLiteral("swf/Animali")));
-    QVERIFY(QFile::link(QStringLiteral(CERCAVOX_PROGRAM "/ruffle"), dir.filePath("ruffle")));
-    for (const char *name : {"griglia30.swf", "griglia30-cws.swf", "Animali/griglia30-stop.swf"}) {
-        QFile f(dir.filePath(QStringLiteral("swf/") + QLatin1String(name)));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(fixture(QFileInfo(f).fileName()));
-    }
-    const QString folder = dir.path() + u'/';
+    QVERIFY(makePlayerFolder(m_dir.path(), QStringLiteral(CERCAVOX_PROGRAM),
+                             {"griglia30.swf", "griglia30-cws.swf", "Animali/griglia30-stop.swf"}));
+    const QString folder = m_dir.path() + u'/';
     m_form = std::make_unique<Form1>(folder, [this, folder](QWidget *parent) {
         m_player = new FlashControl(folder, parent);
         return m_player;

@@ -4,12 +4,11 @@
 // that a run leaves as it was.
 
 #include "filelistbox.h"
-#include "fixture.h"
 #include "flashcontrol.h"
 #include "fonts.h"
 #include "form1.h"
-#include "hostpage.h"
 #include "panel.h"
+#include "playertesting.h"
 #include "privatedisplay.h"
 #include "webenginesetup.h"
 
@@ -17,7 +16,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,14 +35,6 @@ QStringList filesUnder(const QString &folder)
     while (it.hasNext())
         found.append(it.next());
     return found;
-}
-
-// The keys go where a real key press goes: to the widget with the focus.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-{
-    QWidget *focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, key, modifiers);
 }
 
 // Counts the times the window's native window changes.
@@ -89,15 +79,9 @@ private:
 void TestRealDisplay::initTestCase()
 {
     QVERIFY(QGuiApplication::platformName() == QLatin1String("xcb"));
-    QDir dir(m_dir.path());
-    QVERIFY(dir.mkpath(QStringLiteral("swf/Animali")));
-    QVERIFY(QFile::link(QStringLiteral(CERCAVOX_PROGRAM "/ruffle"), dir.filePath("ruffle")));
-    for (const char *name : {"griglia30.swf", "Animali/griglia30-cws.swf"}) {
-        QFile f(dir.filePath(QStringLiteral("swf/") + QLatin1String(name)));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(fixture(QFileInfo(f).fileName()));
-    }
-    const QString folder = dir.path() + u'/';
+    QVERIFY(makePlayerFolder(m_dir.path(), QStringLiteral(CERCAVOX_PROGRAM),
+                             {"griglia30.swf", "Animali/griglia30-cws.swf"}));
+    const QString folder = m_dir.path() + u'/';
     m_form = std::make_unique<Form1>(folder, [this, folder](QWidget *parent) {
         m_player = new FlashControl(folder, parent);
         return m_player;
@@ -107,9 +91,7 @@ void TestRealDisplay::initTestCase()
 
 void TestRealDisplay::init()
 {
-    QTest::failOnWarning(QRegularExpression(
-        QStringLiteral("^") +
-        QRegularExpression::escape(QLatin1String(HostPage::consoleErrorPrefix))));
+    failOnConsoleErrors();
 }
 
 void TestRealDisplay::oneWindowThatKeepsTheFocus()

@@ -68,6 +68,13 @@ FlashControl::FlashControl(const QString &programFolder, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
+FlashControl::~FlashControl()
+{
+    // The page must go before its profile.
+    delete m_view;
+    delete m_page;
+}
+
 void FlashControl::paintEvent(QPaintEvent *event)
 {
     MoviePlayer::paintEvent(event);
@@ -123,13 +130,6 @@ bool FlashControl::eventFilter(QObject *watched, QEvent *event)
         focusNextPrevChild(!backwards);
     event->accept();
     return true;
-}
-
-FlashControl::~FlashControl()
-{
-    // The page must go before its profile.
-    delete m_view;
-    delete m_page;
 }
 
 void FlashControl::makePage()
