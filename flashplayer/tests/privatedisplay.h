@@ -7,15 +7,14 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char **environ;
-
 // A virtual X display of its own (Xvfb) for a test or a timed run, at the given screen size, ended
-// with the object. Xvfb picks a free display number itself and tells it (-displayfd), so runs in
-// parallel never collide. name() is ":<n>", or empty when the server could not start.
+// with the object, or with this process however it ends. Xvfb picks a free display number itself
+// and tells it (-displayfd), so runs in parallel never collide. name() is ":<n>", or empty when
+// the server could not start.
 class PrivateDisplay
 {
 public:
@@ -24,26 +23,25 @@ public:
         int fds[2];
         if (pipe(fds) != 0)
             return;
-        const QByteArray fd = QByteArray::number(fds[1]);
-        const QByteArray size =
+        QByteArray fd = QByteArray::number(fds[1]);
+        QByteArray size =
             QByteArray::number(screen.width()) + 'x' + QByteArray::number(screen.height()) + "x24";
-        char xvfb[] = "Xvfb";
-        char displayFd[] = "-displayfd";
-        char screenOption[] = "-screen";
-        char zero[] = "0";
-        char noListen[] = "-nolisten";
-        char tcp[] = "tcp";
-        QByteArray fdArg = fd, sizeArg = size;
-        char *argv[] = {xvfb,           displayFd, fdArg.data(), screenOption, zero,
-                        sizeArg.data(), noListen,  tcp,          nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int failed = posix_spawnp(&m_pid, xvfb, &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t parent = getpid();
+        m_pid = fork();
+        if (m_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent)
+                _exit(1);
+            close(fds[0]);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", size.constData(),
+                   "-nolisten", "tcp", static_cast<char *>(nullptr));
+            _exit(127);
+        }
         close(fds[1]);
-        if (failed) {
+        if (m_pid < 0) {
             m_pid = 0;
             close(fds[0]);
             return;
