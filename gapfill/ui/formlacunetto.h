@@ -41,7 +41,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QObject *ctl(const QString &nome, int indice = -1) const;
     QAction *menu(const QString &nome) const;
     void suMenu(FormWidget *w, const char *nome, std::function<void()> azione);
     // The exercise's view copied to the controls.

@@ -44,12 +44,12 @@ private Q_SLOTS:
 private:
     // Shows the menu and waits for its one-shot set-up.
     bool apriMenu();
-    QObject *ctl(const QString &nome, int index = -1);
-    QComboBox *lista() { return qobject_cast<QComboBox *>(ctl(QStringLiteral("Combo1"))); }
-    QRadioButton *opzione(int k)
+    template <class T = QObject> T *ctl(const QString &nome, int index = -1)
     {
-        return qobject_cast<QRadioButton *>(ctl(QStringLiteral("Option1"), k));
+        return m_amb->app().window<FormMenu>().ctl<T>(nome, index);
     }
+    QComboBox *lista() { return ctl<QComboBox>(QStringLiteral("Combo1")); }
+    QRadioButton *opzione(int k) { return ctl<QRadioButton>(QStringLiteral("Option1"), k); }
 
     std::unique_ptr<AmbienteTrivanti> m_amb;
 };
@@ -62,12 +62,6 @@ void TestFormMenu::init()
 void TestFormMenu::cleanup()
 {
     m_amb.reset();
-}
-
-QObject *TestFormMenu::ctl(const QString &nome, int index)
-{
-    FormWidget *w = m_amb->app().window<FormMenu>().widget();
-    return w ? w->control(nome, index) : nullptr;
 }
 
 bool TestFormMenu::apriMenu()

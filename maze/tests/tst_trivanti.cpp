@@ -31,7 +31,7 @@ private:
     bool percorriLabirinto(frmLab0 &lab);
     QWidget *controllo(Form &f, const QString &nome, int index = -1)
     {
-        return qobject_cast<QWidget *>(f.widget()->control(nome, index));
+        return f.ctl<QWidget>(nome, index);
     }
 
     std::unique_ptr<AmbienteTrivanti> m_amb;

@@ -124,11 +124,6 @@ std::vector<design::Menu> menu()
 
 FormMenu::FormMenu(TrivantiApp &app) : Form(QStringLiteral("FormMenu")), m_app(app) {}
 
-QObject *FormMenu::ctl(const QString &name, int index) const
-{
-    return widget() ? widget()->control(name, index) : nullptr;
-}
-
 FormWidget *FormMenu::createWidget()
 {
     auto *w = new FormWidget(name());
@@ -199,7 +194,7 @@ void FormMenu::onLoad()
 
 void FormMenu::onActivate()
 {
-    if (auto *esci = qobject_cast<QWidget *>(ctl(kPulsanti, 1)))
+    if (auto *esci = ctl<QWidget>(kPulsanti, 1))
         esci->setFocus();
     // The set-up runs once the window has been drawn.
     vbctl::setEnabled(ctl(QStringLiteral("Timer1")), true);
@@ -225,7 +220,7 @@ void FormMenu::Timer1_Timer()
     Option1_Click(s.Livello);
     ImpostaUtente();
 
-    auto *lista = qobject_cast<QComboBox *>(ctl(QStringLiteral("Combo1")));
+    auto *lista = ctl<QComboBox>(QStringLiteral("Combo1"));
     if (!lista)
         return;
     m_utenti = utenti::perMenu(cartelle::profili(), false);
@@ -259,13 +254,13 @@ void FormMenu::applicaModalitaInput()
         s.Livello = 4;
     for (int k = 5; k <= 7; ++k)
         vbctl::setEnabled(ctl(kOpzioni, k), !scansione);
-    if (auto *cornice = qobject_cast<Shape *>(ctl(QStringLiteral("Shape2"))))
+    if (auto *cornice = ctl<Shape>(QStringLiteral("Shape2")))
         cornice->setBorderColor(vb::toQColor(scansione ? kBianco : kCornice2));
 }
 
 void FormMenu::selezionaLivello()
 {
-    auto *o = qobject_cast<QRadioButton *>(ctl(kOpzioni, m_app.stato.Livello));
+    auto *o = ctl<QRadioButton>(kOpzioni, m_app.stato.Livello);
     if (!o || o->isChecked())
         return;
     o->setChecked(true);
@@ -295,7 +290,7 @@ void FormMenu::ImpostaUtente()
         return;
     const Trivanti &s = m_app.stato;
     QObject *frame = ctl(QStringLiteral("Frame1"));
-    auto *lista = qobject_cast<QComboBox *>(ctl(QStringLiteral("Combo1")));
+    auto *lista = ctl<QComboBox>(QStringLiteral("Combo1"));
     // Upper case follows the user both ways: a user without it sees the texts as written.
     const QString titolo = vbctl::caption(frame);
     if (s.Maiuscolo && titolo != titolo.toUpper())
@@ -311,10 +306,9 @@ void FormMenu::ImpostaUtente()
     }
 
     for (int k = 0; k < kLivelli; ++k)
-        windowhelpers::setPointer(qobject_cast<QWidget *>(ctl(kOpzioni, k)), m_app.puntatore(),
-                                  s.PuntatoreSistema);
+        windowhelpers::setPointer(ctl<QWidget>(kOpzioni, k), m_app.puntatore(), s.PuntatoreSistema);
     for (int i = 0; i < 2; ++i)
-        windowhelpers::setPointer(qobject_cast<QWidget *>(ctl(kPulsanti, i)), m_app.puntatore(),
+        windowhelpers::setPointer(ctl<QWidget>(kPulsanti, i), m_app.puntatore(),
                                   s.PuntatoreSistema);
     coloraOpzioni();
     selezionaLivello();
@@ -322,7 +316,7 @@ void FormMenu::ImpostaUtente()
 
 void FormMenu::Combo1_Click()
 {
-    auto *lista = qobject_cast<QComboBox *>(ctl(QStringLiteral("Combo1")));
+    auto *lista = ctl<QComboBox>(QStringLiteral("Combo1"));
     if (!lista || lista->currentIndex() < 0)
         return;
     Trivanti &s = m_app.stato;

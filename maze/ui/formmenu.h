@@ -46,7 +46,6 @@ private:
     void applicaModalitaInput();
     void coloraOpzioni();
     void selezionaLivello();
-    QObject *ctl(const QString &name, int index = -1) const;
 
     TrivantiApp &m_app;
     EssResizer m_resizer;

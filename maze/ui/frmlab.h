@@ -67,7 +67,6 @@ protected:
     VbTimer *Timer1() const;
     StatusBar *StatusBar1() const;
     CommandButton *BottoneAvanti() const;
-    QObject *controllo(const QString &nome, int indice = -1) const;
 
     TrivantiApp &app() const { return m_app; }
     bool attendi(double secondi);

@@ -40,7 +40,7 @@ private:
 
 QWidget *controllo(Form &f, const char *nome, int i = -1)
 {
-    return qobject_cast<QWidget *>(f.widget()->control(QString::fromLatin1(nome), i));
+    return f.ctl<QWidget>(QString::fromLatin1(nome), i);
 }
 
 // One wrong and one right answer in an exercise window, the way a child gives them.

@@ -51,6 +51,13 @@ public:
 
     bool isActive() const;
 
+    // The loaded window's control `name` (member `index` of a control array) as a T; nullptr
+    // while the form is unloaded, when there is no such control, or when it is no T.
+    template <class T = QObject> T *ctl(const QString &name, int index = -1) const
+    {
+        return m_widget ? qobject_cast<T *>(m_widget->control(name, index)) : nullptr;
+    }
+
 Q_SIGNALS:
     void loaded();
     void activated();
