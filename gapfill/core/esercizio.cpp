@@ -3,6 +3,7 @@
 #include "testolacunetto.h"
 
 #include "randomsource.h"
+#include "vbnumbers.h"
 
 #include <QFile>
 
@@ -528,12 +529,12 @@ void Esercizio::Command1_Click(int indice)
 
 void Esercizio::contaGiusta()
 {
-    m_rightCount = std::min(m_rightCount + 1, kMaxConteggio);
+    m_rightCount = vb::nextCount(m_rightCount);
 }
 
 void Esercizio::contaSbagliata()
 {
-    m_wrongCount = std::min(m_wrongCount + 1, kMaxConteggio);
+    m_wrongCount = vb::nextCount(m_wrongCount);
 }
 
 bool Esercizio::VerificaRisposta(const QString &TestoIns, int CmdIndex)

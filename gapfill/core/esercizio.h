@@ -20,7 +20,6 @@ class Esercizio
 public:
     static constexpr int kMaxBuchi = 121;       // hole indices 0 to 120
     static constexpr int kMaxPosizione = 32767; // a longer text is refused
-    static constexpr int kMaxConteggio = 32767; // the counts stop here
 
     Esercizio(const ImpostazioniEsercizio &impostazioni, ServiziEsercizio servizi);
 

@@ -3,6 +3,7 @@
 #include "twips.h"
 #include "vbcolor.h"
 #include "vbmath.h"
+#include "vbnumbers.h"
 #include "vbtimer.h"
 
 #include <QSignalSpy>
@@ -25,6 +26,10 @@ private Q_SLOTS:
     void settingsLineValues_data();
     void settingsLineValues();
     void printedNumbers();
+    void numberTexts_data();
+    void numberTexts();
+    void countsStopAtTheLimit_data();
+    void countsStopAtTheLimit();
     void timerAtIntervalZeroStaysStill_data();
     void timerAtIntervalZeroStaysStill();
 };
@@ -145,6 +150,41 @@ void TestVbBasics::printedNumbers()
     QCOMPARE(seqtext::printNumber(16777152), QString(" 16777152 "));
     QCOMPARE(seqtext::printNumber(0), QString(" 0 "));
     QCOMPARE(seqtext::printNumber(-1), QString("-1 "));
+}
+
+void TestVbBasics::numberTexts_data()
+{
+    QTest::addColumn<long long>("n");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0LL << " 0";
+    QTest::newRow("positive") << 12LL << " 12";
+    QTest::newRow("count limit") << 32767LL << " 32767";
+    QTest::newRow("beyond 32 bits") << 16777152000LL << " 16777152000";
+    QTest::newRow("negative: the minus takes the blank") << -3LL << "-3";
+    QTest::newRow("lowest 16-bit") << -32768LL << "-32768";
+}
+
+void TestVbBasics::numberTexts()
+{
+    QFETCH(long long, n);
+    QFETCH(QString, text);
+    QCOMPARE(vb::str(n), text);
+}
+
+void TestVbBasics::countsStopAtTheLimit_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("first") << 0 << 1;
+    QTest::newRow("reaches the limit") << 32766 << 32767;
+    QTest::newRow("stays at the limit") << 32767 << 32767;
+}
+
+void TestVbBasics::countsStopAtTheLimit()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QCOMPARE(vb::nextCount(before), after);
 }
 
 void TestVbBasics::timerAtIntervalZeroStaysStill_data()
