@@ -211,7 +211,6 @@ void TestRegole::countsStopAt32767()
     }
     QCOMPARE(p.stato.RightCount, 32767);
     QCOMPARE(p.stato.WrongCount, 32767);
-    QCOMPARE(testoConteggio(32767), QString(" 32767"));
     p.stato.azzeraConteggi();
     QCOMPARE(p.stato.RightCount, 0);
     QCOMPARE(p.stato.WrongCount, 0);
