@@ -262,8 +262,8 @@ void Esercizio::ImpostaModalita()
     }
     for (Pannello &pannello : m_vista.pannelli)
         pannello.visible = !m_testMode;
-    if (m_servizi.impostaModalita)
-        m_servizi.impostaModalita();
+    if (m_servizi.mostraModalita)
+        m_servizi.mostraModalita();
 }
 
 void Esercizio::mostraConteggi(const char *id1, const char *id2, const QString &separatore)

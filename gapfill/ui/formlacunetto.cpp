@@ -46,7 +46,7 @@ int codiceCarattere(const QKeyEvent *e)
     return e->text().isEmpty() ? 0 : e->text().front().unicode();
 }
 
-ServiziEsercizio servizi(LacunettoApp &app, std::function<void()> impostaModalita,
+ServiziEsercizio servizi(LacunettoApp &app, std::function<void()> mostraModalita,
                          std::function<void()> fallita)
 {
     ServiziEsercizio s;
@@ -59,7 +59,7 @@ ServiziEsercizio servizi(LacunettoApp &app, std::function<void()> impostaModalit
             app.coloriSuoni().PlayWrongSound();
     };
     s.messaggioNonInLista = [](const QString &testo) { vb::MsgBox(testo, 16, kTitolo); };
-    s.impostaModalita = std::move(impostaModalita);
+    s.mostraModalita = std::move(mostraModalita);
     s.preparazioneFallita = std::move(fallita);
     return s;
 }
@@ -70,7 +70,7 @@ FormLacunetto::FormLacunetto(LacunettoApp &app)
     : Form(QStringLiteral("FormLacunetto")), m_app(app),
       m_esercizio(app.stato,
                   servizi(
-                      app, [this] { impostaModalita(); }, [this] { preparazioneFallita(); }))
+                      app, [this] { mostraModalita(); }, [this] { preparazioneFallita(); }))
 {
 }
 
@@ -365,7 +365,7 @@ void FormLacunetto::mostraTesto(const QString &testo)
     m_testoMostrato = testo;
 }
 
-void FormLacunetto::impostaModalita()
+void FormLacunetto::mostraModalita()
 {
     if (!widget())
         return;

@@ -49,7 +49,7 @@ private:
     // A word wider than its button is shown in a smaller size of the button's font.
     void adattaBottoni();
 
-    void impostaModalita();
+    void mostraModalita();
     void preparazioneFallita();
     void AzzeraTestoCompleto();
     void spunta(std::initializer_list<std::pair<const char *, bool>> voci);

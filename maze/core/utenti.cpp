@@ -74,7 +74,7 @@ QStringList daModificare(const QString &cartellaProfili)
     return elenco;
 }
 
-std::optional<QString> fileProfilo(const QString &cartellaProfili, const QString &nome)
+std::optional<QString> percorsoProfilo(const QString &cartellaProfili, const QString &nome)
 {
     if (!nomeAmmesso(nome))
         return std::nullopt;

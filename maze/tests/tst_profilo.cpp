@@ -333,7 +333,7 @@ void TestProfilo::userLists()
 
     // A name from the list addresses the existing file whatever its case.
     Trivanti stato;
-    stato.FileProfilo = *utenti::fileProfilo(cartella, "CLASSE2");
+    stato.FileProfilo = *utenti::percorsoProfilo(cartella, "CLASSE2");
     static_cast<Profilo &>(stato) = diversi();
     QVERIFY(stato.SaveProfile());
     QVERIFY(QDir(cartella).entryList({"*.ini"}, QDir::Files).contains("Classe2.ini"));
@@ -371,7 +371,7 @@ void TestProfilo::unsafeUserNamesRefused()
 {
     QFETCH(QString, nome);
     QFETCH(bool, accettato);
-    const auto file = utenti::fileProfilo("/profili", nome);
+    const auto file = utenti::percorsoProfilo("/profili", nome);
     QCOMPARE(file.has_value(), accettato);
     if (accettato)
         QCOMPARE(*file, "/profili/" + nome + ".ini");

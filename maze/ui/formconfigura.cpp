@@ -365,7 +365,7 @@ void FormConfigura::ListModificaUtente_Click()
     if (!elenco || !elenco->currentItem())
         return;
     const QString nome = elenco->currentItem()->text();
-    const std::optional<QString> file = utenti::fileProfilo(cartelle::profili(), nome);
+    const std::optional<QString> file = utenti::percorsoProfilo(cartelle::profili(), nome);
     if (!file)
         return;
     Trivanti &s = m_app.stato;
@@ -392,7 +392,7 @@ void FormConfigura::TextNuovoUtente_Change()
     // A name that would put the profile outside its folder, or hide what it is, is refused,
     // and said so; the user from before stays.
     const QString cartella = cartelle::profili();
-    const std::optional<QString> file = utenti::fileProfilo(cartella, testo);
+    const std::optional<QString> file = utenti::percorsoProfilo(cartella, testo);
     vbctl::setVisible(avviso, !file);
     if (!file) {
         if (!m_filePrima.isEmpty())
@@ -401,7 +401,7 @@ void FormConfigura::TextNuovoUtente_Change()
     }
     // An existing profile is never written over with another user's settings.
     if (const std::optional<QString> esistente = utenti::utenteEsistente(cartella, testo))
-        diventaUtente(*esistente, *utenti::fileProfilo(cartella, *esistente), true);
+        diventaUtente(*esistente, *utenti::percorsoProfilo(cartella, *esistente), true);
     else
         diventaUtente(testo, *file, false);
 }

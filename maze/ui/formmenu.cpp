@@ -321,7 +321,7 @@ void FormMenu::Combo1_Click()
         return;
     Trivanti &s = m_app.stato;
     const QString nome = lista->currentText();
-    const std::optional<QString> file = utenti::fileProfilo(cartelle::profili(), nome);
+    const std::optional<QString> file = utenti::percorsoProfilo(cartelle::profili(), nome);
     if (!file)
         return;
     m_app.salvaProfilo();

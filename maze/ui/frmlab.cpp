@@ -347,7 +347,7 @@ void frmLab::stampa()
     // The print window is modal: the run and the scanning wait until it closes.
     const bool acceso = Timer1()->enabled();
     Timer1()->setEnabled(false);
-    stampaImmagine(copia);
+    mandaInStampa(copia);
     if (!isLoaded())
         return;
     if (acceso)
@@ -357,7 +357,7 @@ void frmLab::stampa()
     m_motore.percorso.DisegnaPercorsoPerStampa();
 }
 
-void frmLab::stampaImmagine(QObject *sorgente)
+void frmLab::mandaInStampa(QObject *sorgente)
 {
     m_app.window<frmStampa>().StampaFPB(sorgente, 10, 10, 100, 100, 2, QStringLiteral("Trivanti"),
                                         10);

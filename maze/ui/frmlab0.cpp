@@ -84,7 +84,7 @@ void frmLab0::InserisciArrivo(int immagine)
     vbctl::setVisible(ctl(QStringLiteral("Image2")), true);
 }
 
-void frmLab0::stampaImmagine(QObject *)
+void frmLab0::mandaInStampa(QObject *)
 {
     StampaFinestra(widget(), QStringLiteral("Trivanti"));
 }
@@ -151,7 +151,7 @@ void frmLab0::stampa()
     sfondoLabirinto(0xFFFFFF);
     DisegnaLabirinto();
     motore().percorso.DisegnaPercorsoPerStampa();
-    stampaImmagine(widget());
+    mandaInStampa(widget());
     if (!attendi(1))
         return;
     sfondoLabirinto(vb::round(app().stato.ColoreSfondo));
