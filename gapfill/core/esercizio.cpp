@@ -372,7 +372,7 @@ void Esercizio::AttaccaListaLacunetto()
         t += kCrLf + kCrLf + kCrLf + kCrLf + lista;
     }
     testoCambiato();
-    m_listLength = 8 + static_cast<int>(lista.size());
+    m_listLength = m_wordList.lunghezzaInserita();
 }
 
 void Esercizio::StaccaListaLacunetto()

@@ -27,7 +27,6 @@ public:
 
     // --- Preparing --------------------------------------------------------------------------
     void setCurrentFile(const QString &percorso) { m_currentFile = percorso; }
-    const QString &CurrentFile() const { return m_currentFile; }
     // Builds the exercise from CurrentFile in the current modes. Azzera: forget typed answers
     // and button captions and shuffle again; false is a restart. False when the text could not
     // be prepared (the failure event has been sent; no input is live).
@@ -84,16 +83,13 @@ public:
     // --- Word list --------------------------------------------------------------------------
     void AttaccaListaLacunetto();
     void StaccaListaLacunetto();
-    int LungStringaLacunettoInserita() const { return m_wordList.lunghezzaInserita(); }
     QString WordList() const { return m_wordList.testo(); }
-    QString FullWordList() const { return m_fullWordList.testo(); }
 
     // --- State read by the window, the worksheet and the tests ------------------------------
     int HoleCount() const { return m_holeCount; }
     int FilledCount() const { return m_filledCount; }
     int CurrentHole() const { return m_currentHole; }
     int HolesOffered() const { return m_holesOffered; }
-    int HoleWidth() const { return m_holeWidth; }
     int ListLength() const { return m_listLength; }
     int ButtonHoleLimit() const { return m_buttonHoleLimit; }
     int ButtonBreakPosition() const { return m_buttonBreakPosition; }
