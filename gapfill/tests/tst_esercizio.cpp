@@ -43,7 +43,7 @@ class EsercizioTest : public QObject
 
 private Q_SLOTS:
     // --- Preparing ----------------------------------------------------------------------
-    void preparazione_data()
+    void preparation_data()
     {
         QTest::addColumn<QStringList>("righe");
         QTest::addColumn<QString>("mostrato");
@@ -77,7 +77,7 @@ private Q_SLOTS:
             << QStringList{"T", "", "#a#", ""} << CRLF + M + CRLF + CRLF << QList<int>{3}
             << QStringList{"a"};
     }
-    void preparazione()
+    void preparation()
     {
         QFETCH(QStringList, righe);
         QFETCH(QList<int>, posizioni);

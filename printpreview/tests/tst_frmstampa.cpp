@@ -56,8 +56,8 @@ private Q_SLOTS:
     void foglioIlleggibile();
     void etichetteStaccateDaiCampi_data();
     void etichetteStaccateDaiCampi();
-    void foglioStampa_data();
-    void foglioStampa();
+    void foglioDellaStampante_data();
+    void foglioDellaStampante();
     void stampaDiUnaFinestra();
     void nomiETestiComeScritti();
 
@@ -661,7 +661,7 @@ void TstFrmStampa::foglioIlleggibile()
     QVERIFY(m_stampanti.documenti.isEmpty());
 }
 
-void TstFrmStampa::foglioStampa_data()
+void TstFrmStampa::foglioDellaStampante_data()
 {
     QTest::addColumn<bool>("predefinita");
     QTest::addColumn<int>("orientamento");
@@ -675,7 +675,7 @@ void TstFrmStampa::foglioStampa_data()
                                 << "Stampante di default non specificata.";
 }
 
-void TstFrmStampa::foglioStampa()
+void TstFrmStampa::foglioDellaStampante()
 {
     QFETCH(bool, predefinita);
     QFETCH(int, orientamento);
