@@ -16,20 +16,69 @@ endif()
 set(TRALVI_SCREEN_SIZES 1024x768 1920x1080)
 set(TRALVI_SCREEN_FILES ${CMAKE_CURRENT_LIST_DIR}/../shared/testsupport/data)
 
-# tralvi_add_test(<name> SOURCES <files...> LIBS <targets...> [PROGRAM <target>] [SCREENS])
+# The kinds of tests, each a CTest label (`ctest -L window`). -L takes a regular expression,
+# and "vascorel2" holds "core": `ctest -L '^core$'` runs the core kind alone.
+#   core      rules and files, without windows
+#   window    real windows driven by keys, clicks and timers, in the test's process
+#   screens   windows laid out and grabbed on each screen of TRALVI_SCREEN_SIZES
+#   endtoend  the whole program in one process, from its start to its way out
+#   process   the real program's executable run as a process
+#   display   on a real X display that the test starts for itself
+#   cups      real prints through CUPS, or the system without it
+#   fuzz      random inputs checked against a model, beside the fuzz targets
+set(TRALVI_TEST_KINDS core window screens endtoend process display cups fuzz)
+
+# The program whose folder this is: the tests declared in it and below it are labelled with
+# its name (see tralvi_add_program).
+define_property(DIRECTORY PROPERTY TRALVI_PROGRAM INHERITED)
+
+# tralvi_add_test(<name> KIND <kinds...> SOURCES <files...> LIBS <targets...>
+#                 [PROGRAM <target>] [SCREENS] [MOUNTS])
 # One Qt Test executable, run by CTest under the offscreen platform.
+# KIND: one or more of TRALVI_TEST_KINDS. The test's labels are its kinds and its program: the
+# program of its folder, or for a folder without one the folder's name (platform, shared,
+# printpreview); so `ctest -L lacunetto` runs one program's tests. A test of a program is named
+# tst_<program>_<what>.
 # PROGRAM: the test links tralvi_testsupport and sees the program's folder, as the build lays
-# it out, as TRALVI_PROGRAM_FOLDER (for ProgramEnvironment).
+# it out, as TRALVI_PROGRAM_FOLDER (for ProgramEnvironment), and its executable as
+# TRALVI_PROGRAM_FILE (for RealProgram).
 # SCREENS: the test runs once on each screen of TRALVI_SCREEN_SIZES, as <name>_<size>.
+# MOUNTS: the test runs in a user and mount namespace of its own, where it may mount small
+# and read-only file systems (SmallFileSystem, ReadOnlyMount) whoever runs it.
 function(tralvi_add_test name)
-  cmake_parse_arguments(T "SCREENS" "PROGRAM" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SCREENS;MOUNTS" "PROGRAM" "KIND;SOURCES;LIBS" ${ARGN})
+  if(NOT T_KIND)
+    message(FATAL_ERROR "tralvi_add_test(${name}): KIND is missing (${TRALVI_TEST_KINDS})")
+  endif()
+  foreach(kind ${T_KIND})
+    if(NOT kind IN_LIST TRALVI_TEST_KINDS)
+      message(FATAL_ERROR "tralvi_add_test(${name}): no kind ${kind} (${TRALVI_TEST_KINDS})")
+    endif()
+  endforeach()
+  get_property(program DIRECTORY PROPERTY TRALVI_PROGRAM)
+  if(program)
+    if(NOT name MATCHES "^tst_${program}_")
+      message(FATAL_ERROR
+        "tralvi_add_test(${name}): a test of ${program} is named tst_${program}_<what>")
+    endif()
+  else()
+    file(RELATIVE_PATH here ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "/.*" "" program "${here}")
+  endif()
+  set(labels ${program} ${T_KIND})
+  if(T_SCREENS)
+    list(APPEND labels screens)
+  endif()
+  list(REMOVE_DUPLICATES labels)
+
   qt_add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE Qt6::Test tralvi_options ${T_LIBS})
   if(T_PROGRAM)
     target_link_libraries(${name} PRIVATE tralvi_testsupport)
     target_compile_definitions(${name} PRIVATE
-      TRALVI_PROGRAM_FOLDER="$<TARGET_FILE_DIR:${T_PROGRAM}>")
+      TRALVI_PROGRAM_FOLDER="$<TARGET_FILE_DIR:${T_PROGRAM}>"
+      TRALVI_PROGRAM_FILE="$<TARGET_FILE:${T_PROGRAM}>")
     add_dependencies(${name} ${T_PROGRAM})
   endif()
   # Fixtures lie in <folder>/tests/data, whether the test is declared in <folder> or in tests/.
@@ -40,17 +89,35 @@ function(tralvi_add_test name)
     set(data_dir ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
   endif()
   set(environment "ASAN_OPTIONS=detect_leaks=0;TRALVI_TEST_DATA=${data_dir}")
+  set(command ${name})
+  if(T_MOUNTS)
+    set(command unshare --user --map-root-user --mount $<TARGET_FILE:${name}>)
+  endif()
+  # Kept for further runs of the same executable (tralvi_add_screen_run).
+  set_target_properties(${name} PROPERTIES TRALVI_TEST_COMMAND "${command}"
+    TRALVI_TEST_ENVIRONMENT "${environment}" TRALVI_TEST_LABELS "${labels}")
   if(T_SCREENS)
     foreach(size ${TRALVI_SCREEN_SIZES})
-      add_test(NAME ${name}_${size} COMMAND ${name})
-      set_tests_properties(${name}_${size} PROPERTIES TIMEOUT 300 ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen:configfile=${TRALVI_SCREEN_FILES}/screen-${size}.json;${environment}")
+      tralvi_add_screen_run(${name} ${size} ${TRALVI_SCREEN_FILES}/screen-${size}.json)
     endforeach()
   else()
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+    add_test(NAME ${name} COMMAND ${command})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS "${labels}" ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;${environment}")
   endif()
+endfunction()
+
+# tralvi_add_screen_run(<test> <size> <screen file> [ARGS <arguments...>])
+# A run of the executable of tralvi_add_test(<test> ...), as <test>_<size>, on the offscreen
+# screen that <screen file> describes, with the test's labels and environment.
+function(tralvi_add_screen_run test size screen_file)
+  cmake_parse_arguments(R "" "" "ARGS" ${ARGN})
+  get_target_property(command ${test} TRALVI_TEST_COMMAND)
+  get_target_property(environment ${test} TRALVI_TEST_ENVIRONMENT)
+  get_target_property(labels ${test} TRALVI_TEST_LABELS)
+  add_test(NAME ${test}_${size} COMMAND ${command} ${R_ARGS})
+  set_tests_properties(${test}_${size} PROPERTIES TIMEOUT 300 LABELS "${labels}" ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${screen_file};${environment}")
 endfunction()
 
 # tralvi_add_program(<target> <folder> SOURCES <files...> LIBS <targets...> [DATA <dir>] [MUSIC])
@@ -62,6 +129,8 @@ function(tralvi_add_program target folder)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY
                         ${CMAKE_BINARY_DIR}/programs/${folder})
   target_link_libraries(${target} PRIVATE tralvi_options ${P_LIBS})
+  # The tests declared after it in this folder and below it carry the program's name.
+  set_property(DIRECTORY PROPERTY TRALVI_PROGRAM ${folder})
   if(P_DATA)
     tralvi_add_program_files(${target} ${P_DATA} .)
   endif()

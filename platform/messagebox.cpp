@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace vb {
 namespace {
@@ -48,33 +47,36 @@ int MsgBox(const QString &prompt, int style, const QString &title)
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
-    QAbstractButton *yes = nullptr, *no = nullptr, *ok = nullptr;
+    // Qt's standard buttons speak the language of the translation the program installed
+    // ("Sì", "No", "Annulla" in Italian, "Yes", "No", "Cancel" in English).
+    QMessageBox::StandardButtons buttons;
     switch (style & 0x7) {
     case 1:
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+        buttons = QMessageBox::Ok | QMessageBox::Cancel;
         break;
     case 3:
-        yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-        box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+        buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         break;
     case 4:
-        yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        buttons = QMessageBox::Yes | QMessageBox::No;
         break;
     default:
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        buttons = QMessageBox::Ok;
         break;
     }
-    box.exec();
-    QAbstractButton *clicked = box.clickedButton();
-    if (clicked && clicked == yes)
+    box.setStandardButtons(buttons);
+    // The first button answers Enter and holds the focus, so Space answers it too.
+    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
         return vbYes;
-    if (clicked && clicked == no)
+    case QMessageBox::No:
         return vbNo;
-    if (clicked && clicked == ok)
+    case QMessageBox::Ok:
         return vbOK;
+    default:
+        break;
+    }
     // Escape or closing the box: Cancel when there is one, else the only answer there is.
     if ((style & 0x7) == 4)
         return vbNo;

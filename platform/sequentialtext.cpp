@@ -1,6 +1,7 @@
 #include "sequentialtext.h"
 
 #include "vbmath.h"
+#include "vbnumbers.h"
 
 #include <cmath>
 
@@ -8,7 +9,7 @@ namespace seqtext {
 
 QString printNumber(long long n)
 {
-    return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n) + u' ';
+    return vb::str(n) + u' ';
 }
 
 std::optional<double> readNumber(const QString &line)

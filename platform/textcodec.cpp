@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace textcodec {
@@ -71,12 +73,36 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-std::optional<QStringList> readLines(const QString &path)
+std::optional<QByteArray> readStart(const QString &path, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A device is not even opened: opening one can already do something.
+    if (!QFileInfo(path).isFile())
         return std::nullopt;
-    return splitLines(fromWindows1252(file.readAll()));
+    // Without blocking, and checked again once open, in case the name changed in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info = {};
+    QFile file;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return file.read(maxBytes);
+}
+
+std::optional<QStringList> readLines(const QString &path, qint64 maxBytes)
+{
+    std::optional<QByteArray> bytes = readStart(path, maxBytes + 1);
+    if (!bytes)
+        return std::nullopt;
+    const bool cut = bytes->size() > maxBytes;
+    bytes->truncate(maxBytes);
+    QStringList lines = splitLines(fromWindows1252(*bytes));
+    if (cut && !lines.isEmpty() && !bytes->endsWith('\r') && !bytes->endsWith('\n'))
+        lines.removeLast();
+    return lines;
 }
 
 bool writeLines(const QString &path, const QStringList &lines)

@@ -17,8 +17,17 @@ QByteArray toWindows1252(const QString &text);
 // Splits at CR LF, LF or CR. A final line end does not start another line.
 QStringList splitLines(const QString &text);
 
-// The file's lines, or nothing when it cannot be opened.
-std::optional<QStringList> readLines(const QString &path);
+// Settings and profiles are a few short lines: nothing beyond this is read of them.
+inline constexpr qint64 kSettingsBytes = 64 * 1024;
+
+// The first `maxBytes` bytes of a regular file (or of the file a link names). Nothing for
+// anything else, such as a fifo or a device, which would block or never end, and when the
+// file cannot be opened.
+std::optional<QByteArray> readStart(const QString &path, qint64 maxBytes);
+
+// The lines of the file's first `maxBytes` bytes (readStart); a last line that the bound cuts
+// is left out.
+std::optional<QStringList> readLines(const QString &path, qint64 maxBytes = kSettingsBytes);
 
 // Writes every line followed by CR LF, whole or not at all: on any failure (a full disk
 // included) the old file stays as it was and the result is false. A path that is a symbolic

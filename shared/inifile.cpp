@@ -4,7 +4,6 @@
 #include "textcodec.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 
 namespace ini {
@@ -68,15 +67,6 @@ bool hasLineBreakOrNul(const QString &s)
     return s.contains(u'\r') || s.contains(u'\n') || s.contains(QChar(0));
 }
 
-// Reads at most `limit` bytes, so a file that grows or a special file cannot run away.
-std::optional<QByteArray> readBytes(const QString &path, qint64 limit)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.read(limit);
-}
-
 QString resolveName(const QString &file)
 {
     const QFileInfo info(file);
@@ -125,7 +115,7 @@ std::optional<QStringList> smallFileLines(const QString &path, const QFileInfo &
     if (lastRead.path == path && lastRead.size == info.size() && lastRead.changed == changed &&
         changed.isValid())
         return lastRead.lines;
-    const auto bytes = readBytes(path, kProfileLimit);
+    const auto bytes = textcodec::readStart(path, kProfileLimit);
     if (!bytes)
         return std::nullopt;
     lastRead = {path, info.size(), changed,
@@ -209,7 +199,7 @@ std::optional<QString> ReadIni(const QString &file, const QString &section, cons
             return QString();
         return ini::valueIn(*lines, section, key);
     }
-    const auto bytes = ini::readBytes(path, ini::kMaxFileBytes);
+    const auto bytes = textcodec::readStart(path, ini::kMaxFileBytes);
     if (!bytes)
         return std::nullopt;
     return ini::scanValue(textcodec::splitLines(textcodec::fromWindows1252(*bytes)), key);
@@ -224,7 +214,7 @@ bool WriteIni(const QString &file, const QString &section, const QString &key, c
         // Never rewrite what cannot be read whole: the rest of it would be lost.
         if (!info.isFile() || info.size() > ini::kMaxFileBytes)
             return false;
-        const auto bytes = ini::readBytes(path, ini::kMaxFileBytes + 1);
+        const auto bytes = textcodec::readStart(path, ini::kMaxFileBytes + 1);
         if (!bytes || bytes->size() > ini::kMaxFileBytes)
             return false;
         lines = textcodec::splitLines(textcodec::fromWindows1252(*bytes));

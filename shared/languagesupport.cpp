@@ -3,6 +3,8 @@
 #include "inifile.h"
 #include "paths.h"
 
+#include <QFileInfo>
+
 namespace {
 
 struct LanguageState
@@ -58,6 +60,10 @@ std::optional<QString> languageFilePath(const QString &name)
 
 QString readLangSetting()
 {
+    // The choice is one short line: a file too large for the section reader is not read.
+    if (QFileInfo(paths::resolve(languageFolder(), QStringLiteral("LangSetting.ini"))).size() >
+        ini::kProfileLimit)
+        return QString();
     const QString name =
         ReadIni(langSettingPath(), QStringLiteral("Language"), QStringLiteral("CurrentLanguage"))
             .value_or(QString());

@@ -27,7 +27,8 @@ QString langSettingPath();
 // The file of language `name`; nothing for "" or an unsafe name.
 std::optional<QString> languageFilePath(const QString &name);
 
-// The language "LangSetting.ini" names: "" when the file, the key or a safe name is missing.
+// The language "LangSetting.ini" names: "" when the file, the key or a safe name is missing,
+// and for a file over ini::kProfileLimit bytes (not read at all).
 QString readLangSetting();
 
 // The message text `id` ("0001") of the current language, "" when there is none. Loads the

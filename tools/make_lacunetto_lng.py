@@ -50,6 +50,11 @@ STRINGS = {
     "0023": ("Tempo: ", "Time: "),
     "0024": ("   Risposte esatte:", "   Right answers:"),
     "0025": (" su", " of"),
+    # A settings file that cannot be saved; the folder's path stands between the two lines.
+    "0030": ("Non è possibile salvare le impostazioni in questa cartella:",
+             "The settings cannot be saved in this folder:"),
+    "0031": ("Lacunetto continua, ma le impostazioni non verranno ricordate.",
+             "Lacunetto goes on, but the settings will not be remembered."),
     # The translator's credits in the about window.
     "9996": (None, "English translation:"),
     "9997": (None, "the Tralvi team"),

@@ -31,8 +31,15 @@ def save(img, name, size):
 # Drawn on a 480 x 640 canvas (the windows stretch them to shapes from 0.65 to 0.85 wide
 # for 1 high). The windows lay the number over the middle of the queue picture, so the
 # card is blank, white and large; the head stays above it and the feet touch the bottom.
+#
+# A child on a circle stands over the circle's number: the windows put the number's top as
+# far as 16.4% of the picture's height above its bottom edge (in Form7 the place ends 165
+# twips below it, of 1005), and the number is drawn unscaled, so on a large screen its digit
+# starts close to that top. That child is drawn smaller, feet on the line below, leaving the
+# strip under it clear whatever the screen.
 
 CW, CH = 480, 640
+ON_CIRCLE = 0.83            # the child on a circle, its size and the height of its feet
 OW = 7                        # outline width, in picture pixels
 HEAD = (240, 150, 112, 106)   # centre and radii of the head
 CARD = (118, 276, 362, 488)   # the card held in front of the body
@@ -288,7 +295,12 @@ def child(c, card):
         x0, y0, x1, y1 = CARD
         d.rounded_rectangle(u(x0, y0, x1, y1), radius=18 * S, fill=WHITE, outline=INK, width=OW * S)
         hands_on_card(d, c)
-    return img
+        return img
+    # Smaller, centred, the head where it was and the feet well above the bottom edge.
+    w, h = round(img.width * ON_CIRCLE), round(img.height * ON_CIRCLE)
+    small, _ = canvas(img.width, img.height)
+    small.paste(img.resize((w, h), Image.LANCZOS), ((img.width - w) // 2, 0))
+    return small
 
 
 PEACH, LIGHT, TAN, OLIVE, BROWN, DARK = ((255, 222, 196), (246, 204, 168), (226, 170, 118),

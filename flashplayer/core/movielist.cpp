@@ -2,17 +2,43 @@
 
 #include "paths.h"
 
+#include <QFileInfo>
+
 namespace movielist {
 
-QList<Entry> listFolder(const QString &folder, const QString &mask)
+namespace {
+
+bool isInsideReal(const QString &realPath, const QString &realRoot)
+{
+    return !realPath.isEmpty() && !realRoot.isEmpty() && realPath.startsWith(realRoot + u'/');
+}
+
+} // namespace
+
+QList<Entry> listFolder(const QString &folder, const QString &mask, const QString &root)
 {
     const QString pattern = mask == QLatin1String("*.*") ? QStringLiteral("*") : mask;
-    QList<Entry> entries;
-    for (const QString &name : paths::list(folder, pattern, QDir::Dirs))
-        entries.append({name, true});
-    for (const QString &name : paths::list(folder, pattern, QDir::Files))
-        entries.append({name, false});
-    return entries;
+    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    const QDir dir(folder);
+    QList<Entry> folders;
+    QList<Entry> files;
+    // One listing of both kinds: a link that is neither a folder nor a file would otherwise
+    // come once in each.
+    for (const QString &name : paths::list(folder, pattern, QDir::Dirs | QDir::Files)) {
+        const QFileInfo entry(dir.filePath(name));
+        if (!isInsideReal(entry.canonicalFilePath(), realRoot))
+            continue;
+        if (entry.isDir())
+            folders.append({name, true});
+        else if (entry.isFile())
+            files.append({name, false});
+    }
+    return folders + files;
+}
+
+bool isInside(const QString &path, const QString &root)
+{
+    return isInsideReal(QFileInfo(path).canonicalFilePath(), QFileInfo(root).canonicalFilePath());
 }
 
 QString fileNameOf(const QString &path)

@@ -14,10 +14,14 @@ struct Entry
     bool operator==(const Entry &) const = default;
 };
 
-// Folders first, then files, each in name order ignoring case. "." and "..", dot-files and
-// other hidden entries are left out. The mask applies to folders as well; "*.*" matches every
-// name, with a dot or without, and matching ignores case.
-QList<Entry> listFolder(const QString &folder, const QString &mask);
+// Folders first, then regular files, each in name order ignoring case, each name once. "." and
+// "..", dot-files and other hidden entries, devices, pipes and dangling links are left out, and
+// so is every entry whose real path (links followed) is not inside root. The mask applies to
+// folders as well; "*.*" matches every name, with a dot or without, and matching ignores case.
+QList<Entry> listFolder(const QString &folder, const QString &mask, const QString &root);
+
+// True when path, links followed, names something strictly inside the folder root.
+bool isInside(const QString &path, const QString &root);
 
 // The part after the last "/".
 QString fileNameOf(const QString &path);

@@ -1,7 +1,7 @@
 #include "schemerules.h"
 
+#include "movielist.h"
 #include "paths.h"
-#include "swfmovie.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,17 +20,12 @@ void SchemeRules::setMovie(const QString &path, int gotoFrame)
 
 QString SchemeRules::servableMoviePath() const
 {
-    if (m_movie.isEmpty())
+    if (!movielist::isInside(m_movie, m_movieRoot))
         return {};
-    const QFileInfo movie(m_movie);
-    const QString root = QFileInfo(m_movieRoot).canonicalFilePath();
-    const QString real = movie.canonicalFilePath();
-    if (root.isEmpty() || !real.startsWith(root + u'/'))
-        return {};
-    const QFileInfo target(real);
+    const QFileInfo target(QFileInfo(m_movie).canonicalFilePath());
     if (!target.isFile() || target.size() > maxMovieSize)
         return {};
-    return real;
+    return target.filePath();
 }
 
 bool SchemeRules::moviePlayable() const
@@ -38,8 +33,9 @@ bool SchemeRules::moviePlayable() const
     QFile file(servableMoviePath());
     if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray signature = file.read(3);
-    return signature == "FWS" || signature == "CWS" || signature == "ZWS";
+    const QByteArray head = file.read(8);
+    const bool movie = head.startsWith("FWS") || head.startsWith("CWS") || head.startsWith("ZWS");
+    return movie && !swf::declaresTooLarge(head);
 }
 
 SchemeRules::Reply SchemeRules::reply(const QUrl &url) const
@@ -70,8 +66,10 @@ SchemeRules::Reply SchemeRules::reply(const QUrl &url) const
         QFile file(servableMoviePath());
         if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
             return {};
-        return {true, "application/x-shockwave-flash",
-                swf::prepare(file.read(maxMovieSize), m_gotoFrame).bytes};
+        swf::Prepared movie = swf::prepare(file.read(maxMovieSize), m_gotoFrame);
+        if (movie.kind == swf::Kind::TooLarge)
+            return {};
+        return {true, "application/x-shockwave-flash", std::move(movie.bytes)};
     }
     return {};
 }

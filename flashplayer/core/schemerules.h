@@ -1,16 +1,19 @@
 #pragma once
 
+#include "swfmovie.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
 
 // What the player's own URL scheme serves. Only three things: the host page, the player's
 // files in the program's "ruffle" folder, and the movie chosen last, which is served only when
-// it is a regular file inside the movie root and not larger than maxMovieSize.
+// it is a regular file inside the movie root, not larger than maxMovieSize, and, compressed, does
+// not declare itself larger than that either.
 class SchemeRules
 {
 public:
-    static constexpr qint64 maxMovieSize = 64 * 1024 * 1024;
+    static constexpr qint64 maxMovieSize = swf::maxMovieSize;
 
     struct Reply
     {

@@ -18,8 +18,6 @@ constexpr int tagSymbolClass = 76;
 constexpr int tagDoAbc = 82;
 constexpr char actionStop = 0x07;
 constexpr char actionGotoFrame = char(0x81);
-// A declared body larger than this is taken as damage, not inflated.
-constexpr quint32 maxBodySize = 256u * 1024 * 1024;
 
 quint32 readLe32(const QByteArray &b, qsizetype at)
 {
@@ -39,7 +37,7 @@ void appendLe32(QByteArray &b, quint32 v)
     appendLe16(b, v >> 16);
 }
 
-// Inflates exactly `size` bytes, or nothing.
+// Inflates exactly `size` bytes, or nothing; a stream that holds more stops there.
 std::optional<QByteArray> inflateBody(const QByteArray &packed, quint32 size)
 {
     QByteArray out(qsizetype(size), Qt::Uninitialized);
@@ -124,11 +122,22 @@ QByteArray gotoAndStop(int frame)
 
 } // namespace
 
+bool declaresTooLarge(const QByteArray &head)
+{
+    if (head.size() < 8 || !(head.startsWith("CWS") || head.startsWith("ZWS")))
+        return false;
+    return qint64(readLe32(head, 4)) > maxMovieSize;
+}
+
 Prepared prepare(const QByteArray &movie, int gotoFrame)
 {
     Prepared unchanged{Kind::Unreadable, movie};
     if (movie.size() < 8)
         return unchanged;
+    if (declaresTooLarge(movie)) {
+        unchanged.kind = Kind::TooLarge;
+        return unchanged;
+    }
     const QByteArray signature = movie.left(3);
     if (signature == "ZWS") {
         unchanged.kind = Kind::Lzma;
@@ -140,7 +149,7 @@ Prepared prepare(const QByteArray &movie, int gotoFrame)
     QByteArray body;
     if (signature == "CWS") {
         const quint32 declared = readLe32(movie, 4);
-        if (declared < 8 || declared - 8 > maxBodySize)
+        if (declared < 8)
             return unchanged;
         const auto inflated = inflateBody(movie.mid(8), declared - 8);
         if (!inflated)

@@ -1,11 +1,13 @@
-// The window over a recording player: the list's rules, what a selection asks of the player,
-// the error box, the cursor, and the layout on two screens.
+// The window over a recording player: the list's rules by mouse and by keys, what a selection
+// asks of the player, names shown as plain text, the error box, the cursor, and the layout on
+// two screens.
 
 #include "filelistbox.h"
 #include "fonts.h"
 #include "form1.h"
 #include "messagebox.h"
 #include "panel.h"
+#include "playertesting.h"
 #include "recordingplayer.h"
 #include "resizerpanel.h"
 #include "windowtesting.h"
@@ -16,8 +18,14 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
+
+#include <unistd.h>
 
 namespace {
+
+// A movie whose name would show bold and large red letters if it were taken as rich text.
+const QString richName = QStringLiteral("<b>grassetto <font color=red size=7>ROSSO.swf");
 
 void touch(const QString &path, const QByteArray &bytes = {})
 {
@@ -34,6 +42,35 @@ QStringList shown(const FileListBox *list)
     return names;
 }
 
+bool hasRed(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 160 && c.green() < 90 && c.blue() < 90)
+                return true;
+        }
+    return false;
+}
+
+// How many rows inside the frame of a grabbed label hold a pixel of the text colour.
+int inkRows(const QImage &grabbed, const QColor &ink)
+{
+    const QImage image = grabbed.copy(grabbed.rect().adjusted(3, 3, -3, -3));
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
+                    std::abs(c.blue() - ink.blue()) <
+                60) {
+                ++rows;
+                break;
+            }
+        }
+    return rows;
+}
+
 } // namespace
 
 class TestForm1 : public QObject
@@ -45,9 +82,12 @@ private Q_SLOTS:
     void cleanup();
     void listRules_data();
     void listRules();
+    void keyRules_data();
+    void keyRules();
     void selection_data();
     void selection();
     void keysMoveAndLoad();
+    void namesArePlainText();
     void missingMovieFolder();
     void cursor_data();
     void cursor();
@@ -105,6 +145,15 @@ QString TestForm1::makeProgramFolder(bool withMovies, const QByteArray &cursor)
     for (const char *file : {"uno.swf", "a.b.swf", "B.SWF", "notes.txt", ".hidden",
                              "Animali/gatto.swf", "Animali/Cane.SWF", "Animali/note.txt"})
         touch(folder + "swf/" + QLatin1String(file));
+    // Links out of the movie root are never listed, nor opened by mouse or keys.
+    dir.mkpath(QStringLiteral("swf2/Fuori"));
+    for (const auto &[link, target] : {std::pair{"etc-link", "/etc"},
+                                       {"zero.swf", "/dev/zero"},
+                                       {"gemello", "../swf2"},
+                                       {"Animali/su", "../../swf2"}}) {
+        if (symlink(target, qPrintable(folder + "swf/" + QLatin1String(link))) != 0)
+            qFatal("cannot link %s", link);
+    }
     return folder;
 }
 
@@ -116,7 +165,7 @@ void TestForm1::openForm(const QString &programFolder)
     });
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QTRY_VERIFY(m_form->FlashControl1); // made right after the window shows
+    QVERIFY(m_form->FlashControl1); // made with the window
 }
 
 void TestForm1::doubleClick(const QString &name)
@@ -189,6 +238,50 @@ void TestForm1::listRules()
         else
             doubleClick(step.section(u' ', 1));
     }
+    QCOMPARE(m_form->CaricaSwf->directory(), program + folder);
+    QCOMPARE(m_form->CaricaSwf->mask(), mask);
+    QCOMPARE(shown(m_form->CaricaSwf), entries);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestForm1::keyRules_data()
+{
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QStringList>("entries");
+
+    const QStringList root = {"Animali", "zoo", "a.b.swf", "B.SWF", "notes.txt", "uno.swf"};
+    const QStringList movies = {"x.swf", "Cane.SWF", "gatto.swf"};
+    QTest::newRow("Enter opens the folder, as a double-click does")
+        << QList<Qt::Key>{Qt::Key_Space, Qt::Key_Return} << "swf/Animali"
+        << "*.*" << QStringList{"mare", "x.swf", "Cane.SWF", "gatto.swf", "note.txt"};
+    QTest::newRow("the next key leaves the movies only, as a mouse move does")
+        << QList<Qt::Key>{Qt::Key_Space, Qt::Key_Return, Qt::Key_Down} << "swf/Animali"
+        << "*.swf" << movies;
+    QTest::newRow("a second level only through a folder named like a movie")
+        << QList<Qt::Key>{Qt::Key_Space, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return}
+        << "swf/Animali/x.swf"
+        << "*.swf" << QStringList();
+    QTest::newRow("keys in the root keep everything")
+        << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Space} << "swf"
+        << "*.*" << root;
+    QTest::newRow("Enter on a movie opens nothing")
+        << QList<Qt::Key>{Qt::Key_End, Qt::Key_Return} << "swf"
+        << "*.*" << root;
+}
+
+void TestForm1::keyRules()
+{
+    QFETCH(QList<Qt::Key>, keys);
+    QFETCH(QString, folder);
+    QFETCH(QString, mask);
+    QFETCH(QStringList, entries);
+    const QString program = makeProgramFolder(true, m_cursor);
+    openForm(program);
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    for (const Qt::Key key : keys)
+        press(key);
     QCOMPARE(m_form->CaricaSwf->directory(), program + folder);
     QCOMPARE(m_form->CaricaSwf->mask(), mask);
     QCOMPARE(shown(m_form->CaricaSwf), entries);
@@ -291,21 +384,69 @@ void TestForm1::keysMoveAndLoad()
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QCOMPARE(QApplication::focusWidget(), list);
     const QString root = program + "swf/";
-    // Arrows and Space move the selection; each movie loads as it is reached, the same one again
-    // when it comes round again.
-    QTest::keyClick(list, Qt::Key_Down);  // Animali
-    QTest::keyClick(list, Qt::Key_Down);  // zoo
-    QTest::keyClick(list, Qt::Key_Space); // a.b.swf
-    QTest::keyClick(list, Qt::Key_End);   // uno.swf
-    QTest::keyClick(list, Qt::Key_Space); // Animali again
-    QTest::keyClick(list, Qt::Key_Up);    // at the top already: nothing changes
+    // The first Space chooses the first entry; arrows and Space move on, and each movie loads as
+    // it is reached, the same one again when it comes round again.
+    press(Qt::Key_Space); // Animali
+    QCOMPARE(list->fileName(), root + "Animali");
+    press(Qt::Key_Down);  // zoo
+    press(Qt::Key_Space); // a.b.swf
+    press(Qt::Key_End);   // uno.swf
+    press(Qt::Key_Space); // Animali again
+    press(Qt::Key_Up);    // at the top already: nothing changes
     QCOMPARE(m_player->calls, (QStringList{"Movie " + root + "a.b.swf", "Play", "GotoFrame 19",
                                            "Movie " + root + "uno.swf", "Play", "GotoFrame 19"}));
     QCOMPARE(m_form->Titolo->text(), QStringLiteral("uno"));
-    // Enter opens the folder under the selection.
-    QTest::keyClick(list, Qt::Key_Return);
+    // Enter opens the folder under the selection; the first Space there chooses its first entry.
+    press(Qt::Key_Return);
     QCOMPARE(list->directory(), root + "Animali");
+    press(Qt::Key_Space);
+    QCOMPARE(list->fileName(), root + "Animali/x.swf");
     QVERIFY(m_boxes.isEmpty());
+}
+
+void TestForm1::namesArePlainText()
+{
+    const QString program = makeProgramFolder(true, m_cursor);
+    touch(program + "swf/" + richName);
+    openForm(program);
+    select(richName);
+    QCOMPARE(m_player->calls.first(), "Movie " + program + "swf/" + richName);
+
+    // The title: the whole name in the title's own green, one line of letters, nothing red.
+    const QString title = richName.chopped(4);
+    QCOMPARE(m_form->Titolo->text(), title);
+    const QImage titleShot = m_form->Titolo->grab().toImage();
+    QVERIFY(!hasRed(titleShot));
+    const QFontMetrics titleFont(m_form->Titolo->font());
+    QVERIFY(titleFont.horizontalAdvance(title) < m_form->Titolo->width()); // all of it shows
+    const int titleRows = inkRows(titleShot, QColor(0, 128, 0));
+    QVERIFY2(titleRows > 5 && titleRows <= titleFont.height(),
+             qPrintable(QString::number(titleRows)));
+
+    // The list.
+    const QImage listShot = m_form->CaricaSwf->viewport()->grab().toImage();
+    QVERIFY(!hasRed(listShot));
+
+    // The tooltip, where the mouse rests on the list.
+    QWidget *viewport = m_form->CaricaSwf->viewport();
+    const QPoint at(20, 5);
+    QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QWidget *tip = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = w;
+    QVERIFY(tip);
+    const QImage tipShot = tip->grab().toImage();
+    titleShot.save("/tmp/cv/title.png");
+    QVERIFY(!hasRed(tipShot));
+    // The whole path on one line, in letters of one size.
+    const QFontMetrics tipFont(tip->font());
+    QVERIFY(tip->width() > tipFont.horizontalAdvance(program + "swf/" + richName));
+    const int tipRows = inkRows(tipShot, tip->palette().color(QPalette::ToolTipText));
+    QVERIFY2(tipRows > 3 && tipRows <= tipFont.height(), qPrintable(QString::number(tipRows)));
+    QToolTip::hideText();
 }
 
 void TestForm1::missingMovieFolder()

@@ -1,17 +1,16 @@
-// The real player in the real window: a chosen movie is shown at its twentieth frame, and a
-// child's whole road through the window.
+// The real player in the real window: the player prepared at start, a chosen movie shown at its
+// twentieth frame, and a child's whole road through the window; never a console error of the
+// player's page.
 
 #include "filelistbox.h"
-#include "fixture.h"
 #include "flashcontrol.h"
 #include "fonts.h"
 #include "form1.h"
 #include "panel.h"
+#include "playertesting.h"
 #include "webenginesetup.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -40,6 +39,8 @@ class TestPlayer : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void init() { failOnConsoleErrors(); }
+    void preparedAtStart();
     void choosingAMovieShowsItsTwentiethFrame();
     void endToEnd();
 
@@ -52,27 +53,32 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<Form1> m_form;
     FlashControl *m_player = nullptr;
+    std::unique_ptr<QSignalSpy> m_prepared;
 };
 
 void TestPlayer::initTestCase()
 {
-    QDir dir(m_dir.path());
-    QVERIFY(dir.mkpath(QStringLiteral("swf/Animali")));
-    QVERIFY(QFile::link(QStringLiteral(CERCAVOX_PROGRAM "/ruffle"), dir.filePath("ruffle")));
-    for (const char *name : {"griglia30.swf", "griglia30-cws.swf", "Animali/griglia30-stop.swf"}) {
-        QFile f(dir.filePath(QStringLiteral("swf/") + QLatin1String(name)));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(fixture(QFileInfo(f).fileName()));
-    }
-    const QString folder = dir.path() + u'/';
+    failOnConsoleErrors();
+    QVERIFY(makePlayerFolder(m_dir.path(), QStringLiteral(CERCAVOX_PROGRAM),
+                             {"griglia30.swf", "griglia30-cws.swf", "Animali/griglia30-stop.swf"}));
+    const QString folder = m_dir.path() + u'/';
     m_form = std::make_unique<Form1>(folder, [this, folder](QWidget *parent) {
         m_player = new FlashControl(folder, parent);
         return m_player;
     });
+    QVERIFY(m_player);
+    m_prepared = std::make_unique<QSignalSpy>(m_player, &FlashControl::prepared);
     m_form->resize(800, 500);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QTRY_VERIFY(m_player);
+}
+
+void TestPlayer::preparedAtStart()
+{
+    // Once the window shows, before any choice.
+    QVERIFY(m_prepared->count() == 1 || m_prepared->wait(60000));
+    QCOMPARE(m_prepared->count(), 1);
+    QVERIFY(m_form->Titolo->text().isEmpty());
 }
 
 void TestPlayer::choose(const QString &name)

@@ -7,7 +7,44 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <zlib.h>
+
 namespace {
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b;
+    for (int i = 0; i < 4; ++i)
+        b.append(char((v >> (8 * i)) & 0xff));
+    return b;
+}
+
+// A compressed movie header declaring `declared` bytes, then a zlib stream of `zeros` zero bytes,
+// made a mebibyte at a time.
+QByteArray compressedZeros(quint32 declared, qint64 zeros)
+{
+    z_stream zs{};
+    if (deflateInit(&zs, Z_BEST_COMPRESSION) != Z_OK)
+        qFatal("deflateInit");
+    QByteArray out = "CWS" + QByteArray(1, 6) + le32(declared);
+    const QByteArray chunk(1024 * 1024, '\0');
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    for (qint64 left = zeros; left >= 0; left -= chunk.size()) {
+        zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(chunk.constData()));
+        zs.avail_in = uInt(std::min<qint64>(left, chunk.size()));
+        const int flush = left <= chunk.size() ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            zs.next_out = reinterpret_cast<Bytef *>(buffer.data());
+            zs.avail_out = uInt(buffer.size());
+            deflate(&zs, flush);
+            out.append(buffer.constData(), buffer.size() - zs.avail_out);
+        } while (zs.avail_out == 0);
+        if (flush == Z_FINISH)
+            break;
+    }
+    deflateEnd(&zs);
+    return out;
+}
 
 void write(const QString &path, const QByteArray &bytes)
 {
@@ -39,7 +76,7 @@ private:
 void TestSchemeRules::initTestCase()
 {
     QDir dir(m_dir.path());
-    for (const char *folder : {"ruffle/sub", "swf/Animali", "swf/x.swf", "fuori"})
+    for (const char *folder : {"ruffle/sub", "swf/Animali", "swf/x.swf", "fuori", "swf2"})
         QVERIFY(dir.mkpath(QLatin1String(folder)));
     write(at("ruffle/ruffle.js"), "// player");
     write(at("ruffle/ab12.wasm"), QByteArray("\0asm", 4));
@@ -48,6 +85,10 @@ void TestSchemeRules::initTestCase()
     write(at("swf/Animali/griglia.swf"), fixture("griglia30.swf"));
     write(at("swf/testo.swf"), "no movie here");
     write(at("fuori/altro.swf"), fixture("griglia30.swf"));
+    write(at("swf2/vicino.swf"), fixture("griglia30.swf"));
+    // 255 MiB of zeros in some 250 KB.
+    write(at("swf/bomba.swf"), compressedZeros(255u * 1024 * 1024, 255ll * 1024 * 1024));
+    write(at("swf/limite.swf"), compressedZeros(quint32(SchemeRules::maxMovieSize), 1000));
     QVERIFY(QFile::link(at("fuori/altro.swf"), at("swf/collegato.swf")));
     QFile big(at("swf/grande.swf"));
     QVERIFY(big.open(QIODevice::WriteOnly) && big.write("FWS") == 3);
@@ -78,6 +119,10 @@ void TestSchemeRules::reply_data()
     QTest::newRow("chosen movie, with its frame actions")
         << movie << base + "/movie/7.swf" << true << QByteArray("application/x-shockwave-flash")
         << served;
+    const QByteArray atTheLimit = compressedZeros(quint32(SchemeRules::maxMovieSize), 1000);
+    QTest::newRow("compressed, declaring the limit: served, as it cannot be inflated")
+        << at("swf/limite.swf") << base + "/movie/9.swf" << true
+        << QByteArray("application/x-shockwave-flash") << atTheLimit;
     QTest::newRow("not a movie, served as it is")
         << at("swf/testo.swf") << base + "/movie/8.swf" << true
         << QByteArray("application/x-shockwave-flash") << QByteArray("no movie here");
@@ -90,6 +135,8 @@ void TestSchemeRules::reply_data()
     refused("link leading out of the root", at("swf/collegato.swf"), base + "/movie/1.swf");
     refused("movie outside the root", at("fuori/altro.swf"), base + "/movie/1.swf");
     refused("movie too large", at("swf/grande.swf"), base + "/movie/1.swf");
+    refused("compressed movie declaring 255 MiB", at("swf/bomba.swf"), base + "/movie/1.swf");
+    refused("movie in the sibling folder", at("swf2/vicino.swf"), base + "/movie/1.swf");
     refused("missing movie", at("swf/nessuno.swf"), base + "/movie/1.swf");
     refused("climbing out of the player folder", movie, base + "/ruffle/../segreto.txt");
     refused("escaped climb", movie, base + "/ruffle/..%2Fsegreto.txt");
@@ -127,6 +174,9 @@ void TestSchemeRules::playable_data()
     QTest::newRow("folder named like a movie") << at("swf/x.swf") << false;
     QTest::newRow("outside the root") << at("fuori/altro.swf") << false;
     QTest::newRow("too large") << at("swf/grande.swf") << false;
+    QTest::newRow("compressed, declaring 255 MiB") << at("swf/bomba.swf") << false;
+    QTest::newRow("compressed, declaring the limit") << at("swf/limite.swf") << true;
+    QTest::newRow("in the sibling folder") << at("swf2/vicino.swf") << false;
     QTest::newRow("none") << QString() << false;
 }
 

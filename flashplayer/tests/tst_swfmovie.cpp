@@ -40,6 +40,7 @@ private Q_SLOTS:
     void unchanged();
     void framesOfTheTestMovie();
     void compressedIsServedInflated();
+    void inflatingStopsAtTheDeclaredLength();
     void ownStopInFirstFrameComesFirst();
     void oneFrameGetsBothActions();
     void noJumpWhenNoneAsked();
@@ -55,7 +56,12 @@ void TestSwfMovie::unchanged_data()
     badZlib[20] = char(badZlib[20] ^ 0x5a);
     QByteArray hugeDeclared = fixture("griglia30-cws.swf");
     hugeDeclared.replace(4, 4, le32(0xfffffff0u));
-    QByteArray overrun = plainMovie(QByteArray("\x3f\x03", 2) + le32(1000) + "abc");
+    const QByteArray doActionLong("\x3f\x03", 2);
+    QByteArray overrun = plainMovie(doActionLong + le32(1000) + "abc");
+    QByteArray zwsTooLarge("ZWS\x0d\x10\x00\x00\x00whatever", 16);
+    zwsTooLarge.replace(4, 4, le32(quint32(swf::maxMovieSize) + 1));
+    QByteArray cwsTooLarge = fixture("griglia30-cws.swf");
+    cwsTooLarge.replace(4, 4, le32(quint32(swf::maxMovieSize) + 1));
 
     QTest::newRow("actionscript 3") << fixture("griglia30-as3.swf") << Kind::ActionScript3;
     QTest::newRow("lzma") << QByteArray("ZWS\x0d\x10\x00\x00\x00whatever", 16) << Kind::Lzma;
@@ -65,10 +71,18 @@ void TestSwfMovie::unchanged_data()
     QTest::newRow("cut in the last frame") << plain.left(plain.size() - 5) << Kind::Unreadable;
     QTest::newRow("cut in a record header") << plain.left(plain.size() - 1) << Kind::Unreadable;
     QTest::newRow("tag longer than the file") << overrun << Kind::Unreadable;
+    QTest::newRow("tag one byte longer than the file")
+        << plainMovie(showFrame + doActionLong + le32(4) + "abc") << Kind::Unreadable;
+    QTest::newRow("end record one byte longer than the file")
+        << plainMovie(showFrame + QByteArray("\x01\x00", 2)) << Kind::Unreadable;
+    QTest::newRow("length field one byte short")
+        << plainMovie(showFrame + doActionLong + QByteArray("\x04\x00\x00", 3)) << Kind::Unreadable;
     QTest::newRow("stage rectangle past the end")
         << QByteArray("FWS\x06\x0a\x00\x00\x00\xf8\x00", 10) << Kind::Unreadable;
     QTest::newRow("damaged compression") << badZlib << Kind::Unreadable;
-    QTest::newRow("compressed, absurd length") << hugeDeclared << Kind::Unreadable;
+    QTest::newRow("compressed, absurd length") << hugeDeclared << Kind::TooLarge;
+    QTest::newRow("compressed, one byte over the limit") << cwsTooLarge << Kind::TooLarge;
+    QTest::newRow("lzma, one byte over the limit") << zwsTooLarge << Kind::TooLarge;
 }
 
 void TestSwfMovie::unchanged()
@@ -106,6 +120,17 @@ void TestSwfMovie::compressedIsServedInflated()
     const swf::Prepared packed = swf::prepare(fixture("griglia30-cws.swf"), 19);
     QCOMPARE(packed.kind, Kind::Compressed);
     QCOMPARE(packed.bytes, plain.bytes);
+}
+
+void TestSwfMovie::inflatingStopsAtTheDeclaredLength()
+{
+    // The stream holds a megabyte more than the header declares: it is not inflated.
+    const QByteArray plain = fixture("griglia30.swf");
+    const QByteArray padded = plain.mid(8) + QByteArray(1024 * 1024, 'x');
+    const QByteArray packed = "CWS" + plain.mid(3, 5) + qCompress(padded).mid(4);
+    const swf::Prepared out = swf::prepare(packed, 19);
+    QCOMPARE(out.kind, Kind::Compressed);
+    QCOMPARE(out.bytes, swf::prepare(plain, 19).bytes);
 }
 
 void TestSwfMovie::ownStopInFirstFrameComesFirst()

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 
@@ -32,7 +33,8 @@ private:
 
 } // namespace
 
-FileListBox::FileListBox(QWidget *parent) : QListWidget(parent)
+FileListBox::FileListBox(QString root, QWidget *parent)
+    : QListWidget(parent), m_root(std::move(root))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(16, 16));
@@ -89,7 +91,7 @@ void FileListBox::reread()
         return;
     const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
     const QIcon fileIcon = style()->standardIcon(QStyle::SP_FileIcon);
-    for (const movielist::Entry &entry : movielist::listFolder(m_directory, m_mask)) {
+    for (const movielist::Entry &entry : movielist::listFolder(m_directory, m_mask, m_root)) {
         auto *item = new QListWidgetItem(entry.isFolder ? folderIcon : fileIcon, entry.name, this);
         item->setData(folderRole, entry.isFolder);
     }
@@ -107,6 +109,21 @@ void FileListBox::openEntry(QListWidgetItem *item)
         Q_EMIT failed(failure);
 }
 
+bool FileListBox::showToolTip(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || toolTip().isEmpty())
+        return false;
+    // The tooltip is a path, whatever its names look like: never rich text.
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                       R"(<p style="white-space:pre">)" + toolTip().toHtmlEscaped() + "</p>", this);
+    return true;
+}
+
+bool FileListBox::event(QEvent *event)
+{
+    return showToolTip(event) || QListWidget::event(event);
+}
+
 void FileListBox::mouseMoveEvent(QMouseEvent *event)
 {
     Q_EMIT mouseMoved();
@@ -115,10 +132,13 @@ void FileListBox::mouseMoveEvent(QMouseEvent *event)
 
 void FileListBox::keyPressEvent(QKeyEvent *event)
 {
+    Q_EMIT keyPressed();
     switch (event->key()) {
     case Qt::Key_Space:
+        // The list's current row may be set, unselected, by the focus arriving: the first
+        // Space selects the first entry all the same.
         if (count() > 0)
-            setCurrentRow((currentRow() + 1) % count());
+            setCurrentRow(selectedItems().isEmpty() ? 0 : (currentRow() + 1) % count());
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

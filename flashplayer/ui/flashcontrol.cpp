@@ -4,8 +4,11 @@
 #include "paths.h"
 #include "schemehandler.h"
 
+#include <QChildEvent>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
@@ -61,6 +64,32 @@ FlashControl::FlashControl(const QString &programFolder, QWidget *parent)
                                    paths::join(programFolder, QStringLiteral("swf"))),
       m_unusable(missingPlayerFiles(paths::join(programFolder, QStringLiteral("ruffle"))))
 {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+FlashControl::~FlashControl()
+{
+    // The page must go before its profile.
+    delete m_view;
+    delete m_page;
+}
+
+void FlashControl::paintEvent(QPaintEvent *event)
+{
+    MoviePlayer::paintEvent(event);
+    // Starting the web engine takes a second: the window shows first, then the player starts.
+    if (!m_startScheduled) {
+        m_startScheduled = true;
+        QTimer::singleShot(0, this, &FlashControl::start);
+    }
+}
+
+void FlashControl::start()
+{
+    m_startScheduled = true;
+    if (m_profile)
+        return;
     // No storage name: off the record, nothing is written to disk.
     m_profile = new QWebEngineProfile(this);
     m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
@@ -74,18 +103,33 @@ FlashControl::FlashControl(const QString &programFolder, QWidget *parent)
     m_view = new QWebEngineView(this);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_view->setAcceptDrops(false);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    m_view->installEventFilter(this);
+    layout()->addWidget(m_view);
     if (m_unusable.isEmpty())
         makePage();
 }
 
-FlashControl::~FlashControl()
+bool FlashControl::eventFilter(QObject *watched, QEvent *event)
 {
-    // The page must go before its profile.
-    delete m_view;
-    delete m_page;
+    // The view's keys arrive at the widget it is drawn in, which it adds later as a child.
+    if (watched == m_view && event->type() == QEvent::ChildAdded) {
+        if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
+            child->installEventFilter(this);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool backwards =
+        key->key() == Qt::Key_Backtab ||
+        (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier));
+    if (key->key() != Qt::Key_Tab && !backwards)
+        return false;
+    // A movie may keep Tab for its own buttons, and the child would never get back to the list.
+    if (event->type() == QEvent::KeyPress)
+        focusNextPrevChild(!backwards);
+    event->accept();
+    return true;
 }
 
 void FlashControl::makePage()
@@ -159,6 +203,8 @@ void FlashControl::schedule()
 
 void FlashControl::deliver()
 {
+    if (!m_profile)
+        start();
     if (!m_page)
         makePage(); // the player process died: a new page delivers once it has loaded
     if (!m_pageReady)
@@ -176,6 +222,10 @@ void FlashControl::deliver()
 
 void FlashControl::pageTitleChanged(const QString &title)
 {
+    if (title == QLatin1String("prepared")) {
+        Q_EMIT prepared();
+        return;
+    }
     const QStringList parts = title.split(u' ');
     if (parts.size() < 2 || parts[1].toInt() != m_serial)
         return;

@@ -8,9 +8,11 @@ class QWebEngineProfile;
 class QWebEngineView;
 
 // The movie player: a web view on an off-the-record profile holding our host page with one SWF
-// player. Requests are recorded and reach the page on the next turn of the event loop, so
-// Movie, Play and GotoFrame from one handler make one load. A player process that died is made
-// anew at the next request.
+// player. The web engine starts right after the window's first paint, and the page prepares the
+// player's code at once, so that the first choice plays without waiting for it. Requests are
+// recorded and reach the page on the next turn of the event loop, so Movie, Play and GotoFrame
+// from one handler make one load. A player process that died is made anew at the next request.
+// Tab and Shift+Tab never reach the movie: they take the focus on to the window's next control.
 class FlashControl : public MoviePlayer
 {
     Q_OBJECT
@@ -26,10 +28,17 @@ public:
     QWebEngineView *view() const { return m_view; }
 
 Q_SIGNALS:
+    // The player's code is ready: a choice from now on plays without compiling it.
+    void prepared();
     // The page shows what was asked last: the movie at its frame, or nothing.
     void loaded();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    void start();
     void makePage();
     void schedule();
     void deliver();
@@ -37,6 +46,7 @@ private:
 
     SchemeRules m_rules;
     QString m_unusable; // why no movie can play; empty while the player works
+    bool m_startScheduled = false;
     QWebEngineProfile *m_profile = nullptr;
     QWebEngineView *m_view = nullptr;
     HostPage *m_page = nullptr;

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
-#include <QTimer>
 
 namespace {
 
@@ -50,13 +49,17 @@ std::optional<QCursor> readCursor(const QString &path)
 } // namespace
 
 Form1::Form1(const QString &programFolder, PlayerFactory makePlayer, QWidget *parent)
-    : QWidget(parent), ProgramFolder(programFolder), m_makePlayer(std::move(makePlayer))
+    : QWidget(parent), ProgramFolder(programFolder)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QLatin1String(title));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, false));
     const QColor green(192, 220, 192);
     const QColor column(240, 202, 166);
+
+    FlashControl1 = makePlayer(this);
+    FlashControl1->setObjectName(QStringLiteral("FlashControl1"));
+    connect(FlashControl1, &MoviePlayer::failedLater, this, &Form1::succeeded);
 
     Titolo = new Panel(QStringLiteral("Titolo"), green,
                        pixelFont(QStringLiteral("Courier New"), 19, true), this);
@@ -79,7 +82,7 @@ Form1::Form1(const QString &programFolder, PlayerFactory makePlayer, QWidget *pa
     for (Panel *button : {Esci, VaiIndietro})
         button->setFrameStyle(QFrame::Box | QFrame::Raised);
 
-    CaricaSwf = new FileListBox(Files);
+    CaricaSwf = new FileListBox(movieRoot(), Files);
     CaricaSwf->setObjectName(QStringLiteral("CaricaSwf"));
     CaricaSwf->setFont(pixelFont(QStringLiteral("Courier New"), 12, false));
     QPalette lp = CaricaSwf->palette();
@@ -97,6 +100,8 @@ Form1::Form1(const QString &programFolder, PlayerFactory makePlayer, QWidget *pa
     connect(VaiIndietro, &Panel::clicked, this, &Form1::VaiIndietroClick);
     connect(CaricaSwf, &FileListBox::clicked, this, &Form1::CaricaSwfClick);
     connect(CaricaSwf, &FileListBox::mouseMoved, this, &Form1::CaricaSwfMouseMove);
+    // Keys follow the mouse's rule, so that they too reach the root folder and one level below.
+    connect(CaricaSwf, &FileListBox::keyPressed, this, &Form1::CaricaSwfMouseMove);
     connect(CaricaSwf, &FileListBox::failed, this, &Form1::succeeded);
 
     // Restored bounds; the program shows the window maximised.
@@ -119,22 +124,8 @@ void Form1::FormCreate()
         return;
     for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(Esci),
                        static_cast<QWidget *>(CaricaSwf), static_cast<QWidget *>(VaiIndietro),
-                       static_cast<QWidget *>(Titolo)})
+                       static_cast<QWidget *>(Titolo), static_cast<QWidget *>(FlashControl1)})
         w->setCursor(*m_cursor);
-}
-
-MoviePlayer *Form1::player()
-{
-    if (!FlashControl1) {
-        FlashControl1 = m_makePlayer(this);
-        FlashControl1->setObjectName(QStringLiteral("FlashControl1"));
-        if (m_cursor)
-            FlashControl1->setCursor(*m_cursor);
-        connect(FlashControl1, &MoviePlayer::failedLater, this, &Form1::succeeded);
-        layoutComponents();
-        FlashControl1->show();
-    }
-    return FlashControl1;
 }
 
 void Form1::CaricaSwfClick()
@@ -142,8 +133,8 @@ void Form1::CaricaSwfClick()
     const QString path = CaricaSwf->fileName();
     // Compared as it is written: ".SWF" is no movie here.
     if (movielist::extensionOf(path) == QLatin1String(".swf")) {
-        if (!succeeded(player()->setMovie(path)) || !succeeded(player()->play()) ||
-            !succeeded(player()->gotoFrame(19)))
+        if (!succeeded(FlashControl1->setMovie(path)) || !succeeded(FlashControl1->play()) ||
+            !succeeded(FlashControl1->gotoFrame(19)))
             return;
         Titolo->setText(movielist::fileNameOf(path).chopped(4));
     }
@@ -176,15 +167,12 @@ bool Form1::succeeded(const QString &failure)
     return false;
 }
 
-void Form1::paintEvent(QPaintEvent *event)
+void Form1::showEvent(QShowEvent *event)
 {
-    QWidget::paintEvent(event);
-    // The player is made right after the window's first paint: starting the web engine takes a
-    // second, and the window should not wait for it.
-    if (!m_playerScheduled) {
-        m_playerScheduled = true;
-        QTimer::singleShot(0, this, [this] { player(); });
-    }
+    QWidget::showEvent(event);
+    // The list has the keys at once, also where no window manager gives a new window the focus:
+    // a switch user has no mouse to click the window first.
+    activateWindow();
 }
 
 void Form1::resizeEvent(QResizeEvent *event)
@@ -198,6 +186,5 @@ void Form1::layoutComponents()
     const int below = height() - titleHeight;
     Titolo->setGeometry(0, 0, width(), titleHeight);
     Files->setGeometry(width() - columnWidth, titleHeight, columnWidth, below);
-    if (FlashControl1)
-        FlashControl1->setGeometry(0, titleHeight, width() - columnWidth, below);
+    FlashControl1->setGeometry(0, titleHeight, width() - columnWidth, below);
 }

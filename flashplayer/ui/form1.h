@@ -20,7 +20,7 @@ public:
     static constexpr auto title = "Flash Cercavox9x 1.0";
     using PlayerFactory = std::function<MoviePlayer *(QWidget *parent)>;
 
-    // programFolder ends with "/". The player is made by makePlayer once the window has shown.
+    // programFolder ends with "/". makePlayer makes the player with the window, before it shows.
     Form1(const QString &programFolder, PlayerFactory makePlayer, QWidget *parent = nullptr);
 
     QString movieRoot() const;
@@ -31,11 +31,11 @@ public:
     Panel *Esci;
     Panel *VaiIndietro;
     FileListBox *CaricaSwf;
-    MoviePlayer *FlashControl1 = nullptr;
+    MoviePlayer *FlashControl1;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void FormCreate();
@@ -44,12 +44,9 @@ private:
     void EsciClick();
     void CaricaSwfMouseMove();
 
-    MoviePlayer *player();
     // Shows a handler's failure in the error box; true when there was none.
     bool succeeded(const QString &failure);
     void layoutComponents();
 
-    PlayerFactory m_makePlayer;
     std::optional<QCursor> m_cursor;
-    bool m_playerScheduled = false;
 };

@@ -7,7 +7,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInfo>
 
-// The player's own log, off unless QT_LOGGING_RULES="cercavox.player.debug=true".
+// The page's console: errors always (they mean the page or the player went wrong), the rest
+// only with QT_LOGGING_RULES="cercavox.player.debug=true".
 Q_LOGGING_CATEGORY(lcPlayer, "cercavox.player", QtInfoMsg)
 
 HostPage::HostPage(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(profile, parent)
@@ -30,10 +31,13 @@ QWebEnginePage *HostPage::createWindow(WebWindowType)
     return nullptr;
 }
 
-void HostPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &message,
+void HostPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,
                                         int line, const QString &source)
 {
-    qCDebug(lcPlayer).noquote() << source << line << message;
+    if (level == ErrorMessageLevel)
+        qCWarning(lcPlayer).noquote() << consoleErrorPrefix << source << line << message;
+    else
+        qCDebug(lcPlayer).noquote() << source << line << message;
 }
 
 void RequestGuard::interceptRequest(QWebEngineUrlRequestInfo &info)

@@ -4,11 +4,13 @@
 #include <QWebEngineUrlRequestInterceptor>
 
 // The page that holds the player: it stays on the host page, opens no windows and is granted
-// no permission.
+// no permission. Its console errors are logged as warnings that begin with consoleErrorPrefix.
 class HostPage : public QWebEnginePage
 {
     Q_OBJECT
 public:
+    static constexpr auto consoleErrorPrefix = "Console error of the player's page:";
+
     HostPage(QWebEngineProfile *profile, QObject *parent);
 
 protected:

@@ -6,6 +6,7 @@ Panel::Panel(const QString &name, const QColor &background, const QFont &font, Q
     : QLabel(parent)
 {
     setObjectName(name);
+    setTextFormat(Qt::PlainText); // the title is a file name, whatever it looks like
     setAlignment(Qt::AlignCenter);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);

@@ -1,5 +1,6 @@
 #pragma once
 
 // Before the application object: registers the player's URL scheme and sets up the web engine
-// (its sandbox cannot run as root, so there, and only there, it is switched off).
+// to draw in software and write no shader cache (its sandbox cannot run as root, so there, and
+// only there, it is switched off).
 void prepareWebEngine();

@@ -32,8 +32,11 @@ bool AskExit(const Messaggio &MsgBox, const std::function<void()> &fine)
 }
 
 bool EsciDalProgramma(const Lacunetto &stato, const Messaggio &MsgBox,
-                      const std::function<void()> &fine)
+                      const std::function<void()> &fine,
+                      const std::function<void(bool salvate)> &salvate)
 {
-    stato.WriteSettings();
+    const bool scritte = stato.WriteSettings();
+    if (salvate)
+        salvate(scritte);
     return AskExit(MsgBox, fine);
 }

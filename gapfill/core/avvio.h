@@ -31,6 +31,8 @@ bool Main(Lacunetto &stato, const AmbienteAvvio &ambiente);
 // nothing happens.
 bool AskExit(const Messaggio &MsgBox, const std::function<void()> &fine);
 
-// The exit menu: the settings are written whatever the answer, then the question.
+// The exit menu: the settings are written whatever the answer, `salvate` hears whether they
+// were, then the question.
 bool EsciDalProgramma(const Lacunetto &stato, const Messaggio &MsgBox,
-                      const std::function<void()> &fine);
+                      const std::function<void()> &fine,
+                      const std::function<void(bool salvate)> &salvate = {});

@@ -3,6 +3,7 @@
 #include "testolacunetto.h"
 
 #include "randomsource.h"
+#include "vbnumbers.h"
 
 #include <QFile>
 
@@ -261,8 +262,8 @@ void Esercizio::ImpostaModalita()
     }
     for (Pannello &pannello : m_vista.pannelli)
         pannello.visible = !m_testMode;
-    if (m_servizi.impostaModalita)
-        m_servizi.impostaModalita();
+    if (m_servizi.mostraModalita)
+        m_servizi.mostraModalita();
 }
 
 void Esercizio::mostraConteggi(const char *id1, const char *id2, const QString &separatore)
@@ -307,6 +308,9 @@ void Esercizio::PreparaInput(bool Azzera)
 
 void Esercizio::RiempiBottoni()
 {
+    std::array<QString, kBottoniParola> prima;
+    for (int i = 0; i < kBottoniParola; ++i)
+        prima[i] = m_vista.bottoni[i].caption;
     QList<int> buchi;
     for (int i = 0; i < m_holesOffered; ++i)
         buchi.append(i);
@@ -322,12 +326,35 @@ void Esercizio::RiempiBottoni()
     }
     if (m_listMode)
         m_fullWordList = m_wordList;
+    if (m_buttonsMode)
+        seguiRimescolamento(prima);
     m_mescolatoPulsanti = m_buttonsMode;
     m_mescolatoOfferti = m_holesOffered;
     if (m_vista.bottoni[0].visible)
         metti(Fuoco::Bottone, 0);
     else if (m_vista.inserisci.visible)
         metti(Fuoco::Inserisci);
+}
+
+void Esercizio::seguiRimescolamento(const std::array<QString, kBottoniParola> &prima)
+{
+    // Old button k holds the same word as new button posto[k] - 1 (0: no new button does);
+    // repeated words pair up in their order, so each keeps a button of its own. A shuffle of
+    // no word (the full text) leaves every button where it was.
+    std::array<int, kBottoniParola> posto{};
+    std::array<bool, kBottoniParola> preso{};
+    for (int k = 0; k < kBottoniParola; ++k) {
+        for (int j = 0; j < kBottoniParola; ++j) {
+            if (!preso[j] && m_vista.bottoni[j].caption == prima[k]) {
+                preso[j] = true;
+                posto[k] = j + 1;
+                break;
+            }
+        }
+    }
+    for (int &b : m_buttonOfHole)
+        if (b > 0)
+            b = posto.at(b - 1);
 }
 
 void Esercizio::AttaccaListaLacunetto()
@@ -345,7 +372,7 @@ void Esercizio::AttaccaListaLacunetto()
         t += kCrLf + kCrLf + kCrLf + kCrLf + lista;
     }
     testoCambiato();
-    m_listLength = 8 + static_cast<int>(lista.size());
+    m_listLength = m_wordList.lunghezzaInserita();
 }
 
 void Esercizio::StaccaListaLacunetto()
@@ -502,12 +529,12 @@ void Esercizio::Command1_Click(int indice)
 
 void Esercizio::contaGiusta()
 {
-    m_rightCount = std::min(m_rightCount + 1, kMaxConteggio);
+    m_rightCount = vb::nextCount(m_rightCount);
 }
 
 void Esercizio::contaSbagliata()
 {
-    m_wrongCount = std::min(m_wrongCount + 1, kMaxConteggio);
+    m_wrongCount = vb::nextCount(m_wrongCount);
 }
 
 bool Esercizio::VerificaRisposta(const QString &TestoIns, int CmdIndex)

@@ -20,7 +20,6 @@ class Esercizio
 public:
     static constexpr int kMaxBuchi = 121;       // hole indices 0 to 120
     static constexpr int kMaxPosizione = 32767; // a longer text is refused
-    static constexpr int kMaxConteggio = 32767; // the counts stop here
 
     Esercizio(const ImpostazioniEsercizio &impostazioni, ServiziEsercizio servizi);
 
@@ -28,7 +27,6 @@ public:
 
     // --- Preparing --------------------------------------------------------------------------
     void setCurrentFile(const QString &percorso) { m_currentFile = percorso; }
-    const QString &CurrentFile() const { return m_currentFile; }
     // Builds the exercise from CurrentFile in the current modes. Azzera: forget typed answers
     // and button captions and shuffle again; false is a restart. False when the text could not
     // be prepared (the failure event has been sent; no input is live).
@@ -85,16 +83,13 @@ public:
     // --- Word list --------------------------------------------------------------------------
     void AttaccaListaLacunetto();
     void StaccaListaLacunetto();
-    int LungStringaLacunettoInserita() const { return m_wordList.lunghezzaInserita(); }
     QString WordList() const { return m_wordList.testo(); }
-    QString FullWordList() const { return m_fullWordList.testo(); }
 
     // --- State read by the window, the worksheet and the tests ------------------------------
     int HoleCount() const { return m_holeCount; }
     int FilledCount() const { return m_filledCount; }
     int CurrentHole() const { return m_currentHole; }
     int HolesOffered() const { return m_holesOffered; }
-    int HoleWidth() const { return m_holeWidth; }
     int ListLength() const { return m_listLength; }
     int ButtonHoleLimit() const { return m_buttonHoleLimit; }
     int ButtonBreakPosition() const { return m_buttonBreakPosition; }
@@ -130,6 +125,9 @@ private:
     void RecuperaStatoBottoni();
     void PreparaInput(bool Azzera);
     void RiempiBottoni();
+    // After a shuffle, each hole's button of an earlier attempt is the one that now holds its
+    // word (`prima`: the captions before), or none when no button does.
+    void seguiRimescolamento(const std::array<QString, kBottoniParola> &prima);
     void SetInserisciFocus();
     void invio();
     void controlloLista(const QString &risposta, qsizetype lunghezzaParola);

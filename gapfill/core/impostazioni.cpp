@@ -1,6 +1,7 @@
 #include "impostazioni.h"
 
 #include "textcodec.h"
+#include "vbnumbers.h"
 
 #include <optional>
 
@@ -66,11 +67,6 @@ int mostrabile(int dimensione)
     return dimensione < 1 ? Impostazioni{}.TextFontSize : dimensione;
 }
 
-QString comeStr(int n)
-{
-    return n < 0 ? QString::number(n) : u' ' + QString::number(n);
-}
-
 } // namespace
 
 Impostazioni leggi(const QByteArray &dati)
@@ -89,8 +85,8 @@ Impostazioni leggi(const QByteArray &dati)
 
 QStringList righe(const Impostazioni &valori)
 {
-    return {valori.TextFontName, comeStr(valori.TextFontSize), valori.ButtonFontName,
-            comeStr(valori.ButtonFontSize),
+    return {valori.TextFontName, vb::str(valori.TextFontSize), valori.ButtonFontName,
+            vb::str(valori.ButtonFontSize),
             valori.SoundOn ? QStringLiteral("suoni attivi") : QStringLiteral("suoni non attivi")};
 }
 

@@ -4,7 +4,6 @@
 #include "textcodec.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -90,11 +89,10 @@ bool Lacunetto::WriteReadme() const
 
 void Lacunetto::ReadSettings()
 {
-    QFile file(trovato(SettingsFile));
+    const std::optional<QByteArray> dati =
+        textcodec::readStart(trovato(SettingsFile), impostazioni::kMaxBytes);
     Impostazioni &valori = *this;
-    valori = file.open(QIODevice::ReadOnly)
-                 ? impostazioni::leggi(file.read(impostazioni::kMaxBytes))
-                 : Impostazioni{};
+    valori = dati ? impostazioni::leggi(*dati) : Impostazioni{};
 }
 
 bool Lacunetto::WriteSettings() const

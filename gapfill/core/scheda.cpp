@@ -2,6 +2,8 @@
 
 #include "esercizio.h"
 
+#include "vbnumbers.h"
+
 #include <algorithm>
 
 namespace {
@@ -10,12 +12,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kAcapo = kCrLf + kCrLf;
 const QString kUnione = QStringLiteral("   -   ");
 const QString kSegno = QStringLiteral("****");
-
-// A number as the sheet writes it: one blank before it when it is not negative.
-QString numero(int n)
-{
-    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
-}
 
 QString lingua(const DatiScheda &d, const char *id)
 {
@@ -102,8 +98,8 @@ QString FaiScheda1(const DatiScheda &d, bool Definitivo)
     if (d.TestMode) {
         scheda += d.ChildName + kAcapo + lingua(d, "0023") + d.tempo;
         if (Definitivo)
-            scheda +=
-                lingua(d, "0024") + numero(d.RightCount) + lingua(d, "0025") + numero(d.HoleCount);
+            scheda += lingua(d, "0024") + vb::str(d.RightCount) + lingua(d, "0025") +
+                      vb::str(d.HoleCount);
         scheda += kAcapo;
     }
     scheda += d.titolo + kAcapo;

@@ -38,7 +38,7 @@ struct ServiziEsercizio
     std::function<void(const QString &testo)> messaggioNonInLista;
     // The window's share of applying practice or test mode: menu items, Ricomincia, the
     // clock. The exercise has already done its own share (counts, panels, answer box).
-    std::function<void()> impostaModalita;
+    std::function<void()> mostraModalita;
     // A preparation failed: the window hides "Leggi testo" and "Stampa scheda" and shows
     // "Azzera conteggio" unless in test mode.
     std::function<void()> preparazioneFallita;

@@ -80,10 +80,7 @@ public:
     FormAvvio &avvio() { return app->window<FormAvvio>(); }
     FormLacunetto &finestra() { return app->window<FormLacunetto>(); }
     Esercizio &esercizio() { return finestra().esercizio(); }
-    QObject *ctl(const QString &nome, int indice = -1)
-    {
-        return finestra().widget()->control(nome, indice);
-    }
+    QObject *ctl(const QString &nome, int indice = -1) { return finestra().ctl(nome, indice); }
     QAction *voce(const QString &nome) { return qobject_cast<QAction *>(ctl(nome)); }
     QPushButton *bottone(int k)
     {

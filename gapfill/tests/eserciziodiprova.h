@@ -31,7 +31,7 @@ struct EsercizioDiProva
         };
         s.suono = [this](Suono suono) { suoni.append(suono); };
         s.messaggioNonInLista = [this](const QString &testo) { messaggi.append(testo); };
-        s.impostaModalita = [this] { ++modalitaApplicate; };
+        s.mostraModalita = [this] { ++modalitaApplicate; };
         s.preparazioneFallita = [this] { ++fallimenti; };
         return s;
     }

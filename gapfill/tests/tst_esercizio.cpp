@@ -43,7 +43,7 @@ class EsercizioTest : public QObject
 
 private Q_SLOTS:
     // --- Preparing ----------------------------------------------------------------------
-    void preparazione_data()
+    void preparation_data()
     {
         QTest::addColumn<QStringList>("righe");
         QTest::addColumn<QString>("mostrato");
@@ -77,7 +77,7 @@ private Q_SLOTS:
             << QStringList{"T", "", "#a#", ""} << CRLF + M + CRLF + CRLF << QList<int>{3}
             << QStringList{"a"};
     }
-    void preparazione()
+    void preparation()
     {
         QFETCH(QStringList, righe);
         QFETCH(QList<int>, posizioni);
@@ -557,15 +557,41 @@ private Q_SLOTS:
         QCOMPARE(p.vista().testo, "a b" + CRLF);
     }
 
-    void moreThan22HolesAreTyped()
+    // One word button a hole up to the 22 buttons; one hole more and the text is typed.
+    void holesAtTheButtonLimit_data()
+    {
+        QTest::addColumn<int>("buchi");
+        QTest::addColumn<bool>("bottoni");
+        QTest::newRow("22 holes: a button each") << 22 << true;
+        QTest::newRow("23 holes: typed") << 23 << false;
+    }
+    void holesAtTheButtonLimit()
+    {
+        QFETCH(int, buchi);
+        QFETCH(bool, bottoni);
+        EsercizioDiProva p;
+        QVERIFY(p.apri(conBuchi(buchi)));
+        QCOMPARE(p.esercizio.ButtonsMode(), bottoni);
+        QVERIFY(!p.esercizio.ListMode());
+        QCOMPARE(p.esercizio.ListLength(), 0);
+        QCOMPARE(p.vista().inserisci.visible, !bottoni);
+        QStringList parole = captions(p.vista());
+        parole.sort();
+        QStringList attese;
+        if (bottoni) {
+            for (int i = 0; i < buchi; ++i)
+                attese << QStringLiteral("p%1").arg(i);
+            attese.sort();
+        }
+        QCOMPARE(parole, attese);
+        QCOMPARE(p.vista().fuoco, bottoni ? Fuoco::ARight : Fuoco::Inserisci);
+    }
+
+    void typingStaysForLaterTexts()
     {
         EsercizioDiProva p;
         QVERIFY(p.apri(conBuchi(23)));
         QVERIFY(!p.esercizio.ButtonsMode());
-        QVERIFY(!p.esercizio.ListMode());
-        QVERIFY(captions(p.vista()).isEmpty());
-        QVERIFY(p.vista().inserisci.visible);
-        QCOMPARE(p.esercizio.ListLength(), 0);
         // Later texts too, until a mode is chosen.
         p.file.insert(QStringLiteral("testo.txt"), conBuchi(3));
         QVERIFY(p.esercizio.PreparaLacunetto(true));
@@ -612,6 +638,81 @@ private Q_SLOTS:
         } else {
             QCOMPARE(p.esercizio.WordList(), QStringLiteral("a   -   b   -   c"));
         }
+    }
+
+    // Leaving the full text shuffles the words again: a hole answered by a button in the
+    // earlier attempt keeps the button that now holds the same word, and none when no button
+    // does (the text changed on disk meanwhile).
+    void answeredButtonsFollowTheShuffle_data()
+    {
+        QTest::addColumn<bool>("verifica");
+        QTest::addColumn<QString>("premuto");
+        QTest::addColumn<QByteArray>("dopo");
+        QTest::addColumn<QString>("fuoco");
+        const QByteArray stesso = testo({"T", "#a# #b# #c# #d#"});
+        QTest::newRow("practice, right word") << false << "a" << stesso << "a";
+        QTest::newRow("test mode, wrong word") << true << "b" << stesso << "b";
+        QTest::newRow("word gone from the text")
+            << false << "a" << testo({"T", "#z# #b# #c# #d#"}) << QString();
+    }
+    void answeredButtonsFollowTheShuffle()
+    {
+        QFETCH(bool, verifica);
+        QFETCH(QString, premuto);
+        QFETCH(QByteArray, dopo);
+        QFETCH(QString, fuoco);
+        // Four draws of 0 keep the text's order; the last one, repeated, turns it round.
+        EsercizioDiProva p({0.0f, 0.0f, 0.0f, 0.0f, 0.99f});
+        QVERIFY(p.apri(testo({"T", "#a# #b# #c# #d#"})));
+        if (verifica)
+            p.esercizio.impostaVerifica(true);
+        p.esercizio.Command1_Click(static_cast<int>(captions(p.vista()).indexOf(premuto)));
+        QCOMPARE(p.esercizio.FilledCount(), 1);
+        p.file.insert(QStringLiteral("testo.txt"), dopo);
+        p.esercizio.setFullTextShown(true);
+        if (verifica) {
+            // Practice shows the full text; test mode brings the holes back.
+            p.esercizio.impostaVerifica(false);
+            QCOMPARE(p.esercizio.HoleCount(), 0);
+            p.esercizio.impostaVerifica(true);
+        } else {
+            p.esercizio.PreparaLacunetto(false);
+            QCOMPARE(p.esercizio.HoleCount(), 0);
+            p.esercizio.setFullTextShown(false);
+            p.esercizio.PreparaLacunetto(false);
+        }
+        QCOMPARE(p.esercizio.CurrentHole(), 0);
+        QCOMPARE(captions(p.vista()).first(), QStringLiteral("d"));
+        if (fuoco.isEmpty()) {
+            QCOMPARE(p.esercizio.ButtonOfHole(0), 0);
+            QCOMPARE(p.vista().fuoco, Fuoco::ARight);
+        } else {
+            QCOMPARE(p.vista().fuoco, Fuoco::Bottone);
+            QCOMPARE(p.vista().bottoni.at(p.vista().bottoneFuoco).caption, fuoco);
+            QCOMPARE(p.esercizio.ButtonOfHole(0), p.vista().bottoneFuoco + 1);
+        }
+    }
+
+    // Two holes with one word, answered by two buttons, keep two buttons after a shuffle.
+    void repeatedWordsKeepAButtonEach()
+    {
+        EsercizioDiProva p({0.0f, 0.0f, 0.0f, 0.99f});
+        QVERIFY(p.apri(testo({"T", "#il# #x# #il#"})));
+        for (int k = 0; k < 3; ++k)
+            p.esercizio.Command1_Click(k);
+        QCOMPARE(p.esercizio.FilledCount(), 3);
+        p.esercizio.setFullTextShown(true);
+        p.esercizio.PreparaLacunetto(false);
+        p.esercizio.setFullTextShown(false);
+        p.esercizio.PreparaLacunetto(false);
+        QCOMPARE(captions(p.vista()), (QStringList{"il", "x", "il"}));
+        const int primo = p.esercizio.ButtonOfHole(0);
+        const int secondo = p.esercizio.ButtonOfHole(2);
+        QVERIFY(primo != secondo);
+        QCOMPARE(p.vista().bottoni.at(primo - 1).caption, QStringLiteral("il"));
+        QCOMPARE(p.vista().bottoni.at(secondo - 1).caption, QStringLiteral("il"));
+        QCOMPARE(p.vista().bottoni.at(p.esercizio.ButtonOfHole(1) - 1).caption,
+                 QStringLiteral("x"));
     }
 
     void restartBringsBackTypedAnswers()

@@ -431,6 +431,46 @@ private Q_SLOTS:
         coerente();
     }
 
+    // Back from the full text the words are shuffled again: the focus goes to the button that
+    // now holds the word that answered the hole, so Enter there answers right; in test mode
+    // that answer is final.
+    void fuocoDopoTestoCompleto_data()
+    {
+        QTest::addColumn<bool>("verifica");
+        QTest::newRow("practice") << false;
+        QTest::newRow("test mode") << true;
+    }
+    void fuocoDopoTestoCompleto()
+    {
+        QFETCH(bool, verifica);
+        // Draws of 0 shuffle the words in the text's order; then the last draw, repeated,
+        // shuffles them backwards.
+        a = std::make_unique<AmbienteLacunetto>(QList<float>(12, 0.0f) << 0.99f);
+        pronto();
+        const QString parola = a->parolaCorrente();
+        QCOMPARE(a->bottone(0)->text(), parola);
+        QTest::mouseClick(a->bottone(0), Qt::LeftButton);
+        QCOMPARE(a->esercizio().RightCount(), 1);
+        a->voce(QStringLiteral("mnutesto"))->trigger();
+        a->voce(verifica ? QStringLiteral("mnuVerifica") : QStringLiteral("mnutesto"))->trigger();
+        QCOMPARE(a->esercizio().FilledCount(), 0);
+        QCOMPARE(a->parolaCorrente(), parola);
+        QVERIFY(a->bottone(0)->text() != parola);
+        auto *fuoco = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        QVERIFY(fuoco);
+        QCOMPARE(fuoco->text(), parola);
+        coerente();
+        // Test mode starts its counts afresh; practice goes on counting.
+        const int giuste = a->esercizio().RightCount();
+        QCOMPARE(giuste, verifica ? 0 : 1);
+        premi(Qt::Key_Return);
+        QCOMPARE(a->esercizio().FilledCount(), 1);
+        QCOMPARE(a->esercizio().RightCount(), giuste + 1);
+        QCOMPARE(a->esercizio().WrongCount(), 0);
+        QVERIFY(!fuoco->isEnabled());
+        QVERIFY(a->testo1()->text().startsWith(QStringLiteral("Micio è un ") + parola));
+    }
+
     // The ignore-case switch: its tick follows the switch, which each preparation sets back.
     void maiuscole()
     {

@@ -1,5 +1,7 @@
 #include "impostazioni.h"
 #include "lacunetto.h"
+#include "oddfiles.h"
+#include "smallfilesystem.h"
 #include "testfiles.h"
 
 #include "fonts.h"
@@ -8,6 +10,8 @@
 #include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 // The settings file: its exact bytes, its reading, damaged files, failed writes.
 class TestImpostazioni : public QObject
@@ -23,6 +27,8 @@ private Q_SLOTS:
     void missingFileGivesTheDefaults();
     void fileNameFoundWithoutRegardToCase();
     void hugeFileIsReadOnlyAsFarAsNeeded();
+    void oddFileGivesTheDefaults_data();
+    void oddFileGivesTheDefaults();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void lowerCaseArialIsSubstituted();
@@ -172,33 +178,58 @@ void TestImpostazioni::hugeFileIsReadOnlyAsFarAsNeeded()
     QCOMPARE(static_cast<const Impostazioni &>(stato), (Impostazioni{"a", 8, "b", 9, true}));
 }
 
+void TestImpostazioni::oddFileGivesTheDefaults_data()
+{
+    oddfiles::addRows();
+}
+
+// Only the start of a plain file is read: the start never blocks, and the lines at the end of
+// the huge file lie beyond the bound.
+void TestImpostazioni::oddFileGivesTheDefaults()
+{
+    QFETCH(QString, kind);
+    QVERIFY(oddfiles::make(kind, m_temp->filePath("lacunetto2.ini"),
+                           "a\r\n 8\r\nb\r\n 9\r\nsuoni non attivi\r\n"));
+    Lacunetto stato = statoIn(m_temp->path());
+    static_cast<Impostazioni &>(stato) = {"x", 3, "y", 4, false};
+    stato.ReadSettings();
+    QCOMPARE(static_cast<const Impostazioni &>(stato), kPredefinite);
+}
+
 void TestImpostazioni::failedWriteKeepsTheOldFile_data()
 {
-    QTest::addColumn<bool>("solaLettura");
-    QTest::newRow("missing folder") << false;
-    QTest::newRow("read-only folder") << true;
+    QTest::addColumn<QString>("caso");
+    QTest::newRow("missing folder") << "manca";
+    // Mounted read-only: no one can write there, root neither.
+    QTest::newRow("read-only folder") << "sola lettura";
+    QTest::newRow("settings file a link") << "collegamento";
 }
 
 void TestImpostazioni::failedWriteKeepsTheOldFile()
 {
-    QFETCH(bool, solaLettura);
+    QFETCH(QString, caso);
     const QString cartella = m_temp->filePath("imp");
     QVERIFY(QDir().mkdir(cartella));
     const QByteArray vecchio = "vecchio\r\n 10\r\nvecchio\r\n 10\r\nsuoni attivi\r\n";
-    testfiles::writeFile(cartella + "/lacunetto2.ini", vecchio);
-    Lacunetto stato = statoIn(solaLettura ? cartella : cartella + "/manca");
+    const QString file =
+        caso == "collegamento" ? m_temp->filePath("altrove.ini") : cartella + "/lacunetto2.ini";
+    testfiles::writeFile(file, vecchio);
+    if (caso == "collegamento")
+        QVERIFY(QFile::link(file, cartella + "/lacunetto2.ini"));
+    Lacunetto stato = statoIn(caso == "manca" ? cartella + "/manca" : cartella);
+    stato.ReadSettings();
+    // A link is read like the file it names.
+    QCOMPARE(stato.TextFontName, QString(caso == "manca" ? "arial" : "vecchio"));
     stato.TextFontName = "nuovo";
-    if (solaLettura) {
-        QVERIFY(QFile::setPermissions(cartella, QFile::ReadOwner | QFile::ExeOwner));
-        if (QFileInfo(cartella).isWritable())
-            QSKIP("running as root: a read-only folder is still writable");
+    std::optional<ReadOnlyMount> solaLettura;
+    if (caso == "sola lettura") {
+        solaLettura.emplace(cartella);
+        QVERIFY(solaLettura->isMounted());
     }
-    const bool scritto = stato.WriteSettings();
-    QVERIFY(
-        QFile::setPermissions(cartella, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(!scritto);
-    QCOMPARE(testfiles::readFile(cartella + "/lacunetto2.ini"), vecchio);
-    QCOMPARE(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+    QVERIFY(!stato.WriteSettings());
+    solaLettura.reset();
+    QCOMPARE(testfiles::readFile(file), vecchio);
+    QCOMPARE(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
              QStringList{"lacunetto2.ini"});
 }
 

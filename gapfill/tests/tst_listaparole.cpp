@@ -85,7 +85,7 @@ private Q_SLOTS:
         QTEST(l.testo(), "dopo");
     }
 
-    void aMatchInAJoinerRemovesNothing()
+    void trovataNelGiuntoNonTogliNulla()
     {
         ListaParole l = lista({"cane", "gatto"});
         const int p = l.LacunettoPosInString(QStringLiteral("-"), false);

@@ -150,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(p.esercizio.vista().testo, prima);
     }
 
-    void wrapText_data()
+    void aCapo_data()
     {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<int>("larghezza");
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QTest::newRow("width 0 counts as 1") << "a b" << 0 << "a " + CRLF + "b" + CRLF;
         QTest::newRow("width below 0 counts as 1") << "a b" << -1 << "a " + CRLF + "b" + CRLF;
     }
-    void wrapText()
+    void aCapo()
     {
         QFETCH(QString, testo);
         QFETCH(int, larghezza);
@@ -180,7 +180,7 @@ private Q_SLOTS:
     }
 
     // Every printed line of a long text holds at most the width and a closing blank.
-    void wrapTextKeepsTheWidth()
+    void aCapoTieneLaLarghezza()
     {
         QString testo;
         for (int i = 0; i < 2000; ++i)

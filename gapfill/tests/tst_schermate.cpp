@@ -3,6 +3,82 @@
 #include "formstampa.h"
 
 #include "fonts.h"
+#include "modulocolorisuoni.h"
+#include "qttranslations.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTimer>
+#include <QTreeView>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double luminanza(QColor c)
+{
+    const auto lineare = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+}
+
+double contrasto(QColor a, QColor b)
+{
+    const double la = luminanza(a);
+    const double lb = luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a panel's text on its own ground, as drawn: the ground is the commonest
+// colour inside the panel's frame, the text its pixel that stands out most.
+double contrastoTesto(const QImage &quadro)
+{
+    std::map<QRgb, int> conte;
+    for (int y = 0; y < quadro.height(); ++y)
+        for (int x = 0; x < quadro.width(); ++x)
+            ++conte[quadro.pixel(x, y)];
+    const QColor fondo = std::max_element(conte.begin(), conte.end(), [](auto a, auto b) {
+                             return a.second < b.second;
+                         })->first;
+    double massimo = 1;
+    for (const auto &[colore, n] : conte)
+        massimo = std::max(massimo, contrasto(fondo, QColor(colore)));
+    return massimo;
+}
+
+// The cells and headers of the open dialog's list that cannot show their text whole, or lie
+// beyond the list's right edge, as "column: text".
+QStringList colonneTagliate(QFileDialog *d)
+{
+    auto *vista = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+    QHeaderView *testata = vista->header();
+    const int larghezza = vista->viewport()->width();
+    QStringList out;
+    for (int c = 0; c < testata->count(); ++c) {
+        if (testata->isSectionHidden(c))
+            continue;
+        const int sinistra = testata->sectionViewportPosition(c);
+        const int ampiezza = testata->sectionSize(c);
+        const QString titolo = vista->model()->headerData(c, Qt::Horizontal).toString();
+        if (sinistra < 0 || sinistra + ampiezza > larghezza ||
+            testata->sectionSizeHint(c) > ampiezza)
+            out << QStringLiteral("%1: %2").arg(c).arg(titolo);
+        for (int r = 0; r < vista->model()->rowCount(vista->rootIndex()); ++r) {
+            const QModelIndex i = vista->model()->index(r, c, vista->rootIndex());
+            if (vista->sizeHintForIndex(i).width() > vista->visualRect(i).width())
+                out << QStringLiteral("%1: %2").arg(c).arg(i.data().toString());
+        }
+    }
+    return out;
+}
+
+} // namespace
 
 // Both windows at the screen's size, in every mode, with the sample of the longest words:
 // no text cut, no control outside the window.
@@ -28,6 +104,8 @@ private:
 
 private Q_SLOTS:
     void initTestCase() { installFontSubstitutions(); }
+    // Qt's own texts back in the program's first language after a test that changed it.
+    void cleanup() { useQtTranslations(QString()); }
 
     void finestre()
     {
@@ -76,6 +154,126 @@ private Q_SLOTS:
             ->trigger();
         controlla(a.finestra().widget(), QStringLiteral("lacunetto-inglese"));
         schedaEInfo(QStringLiteral("inglese"));
+    }
+
+    // Back from the full text with the words shuffled again, in both languages: the focus on
+    // the button that answered the first hole.
+    void dopoTestoCompleto_data()
+    {
+        QTest::addColumn<bool>("inglese");
+        QTest::newRow("italiano") << false;
+        QTest::newRow("inglese") << true;
+    }
+    void dopoTestoCompleto()
+    {
+        QFETCH(bool, inglese);
+        AmbienteLacunetto a(QList<float>(12, 0.0f) << 0.99f);
+        QVERIFY(a.avvia());
+        a.entra();
+        if (inglese)
+            qobject_cast<QAction *>(a.ctl(QStringLiteral("mnuLanguage"), 0))->trigger();
+        a.apri(QStringLiteral("Il gatto Micio"));
+        QPushButton *giusto = a.bottoneGiusto();
+        QTest::mouseClick(giusto, Qt::LeftButton);
+        a.voce(QStringLiteral("mnutesto"))->trigger();
+        a.voce(QStringLiteral("mnutesto"))->trigger();
+        QVERIFY(a.bottoneGiusto() != giusto);
+        QCOMPARE(QApplication::focusWidget(), a.bottoneGiusto());
+        controlla(a.finestra().widget(), inglese ? QStringLiteral("lacunetto-dopotesto-inglese")
+                                                 : QStringLiteral("lacunetto-dopotesto-italiano"));
+    }
+
+    // "Apri" shows the real dialog on the program's texts: at its first size every file's
+    // name, size, type and date reads whole, in both languages.
+    void dialogoApri_data()
+    {
+        QTest::addColumn<bool>("inglese");
+        QTest::newRow("italiano") << false;
+        QTest::newRow("inglese") << true;
+    }
+    void dialogoApri()
+    {
+        QFETCH(bool, inglese);
+        AmbienteLacunetto a;
+        QVERIFY(a.avvia());
+        a.entra();
+        useQtTranslations(QStringLiteral("Italiano"));
+        if (inglese)
+            qobject_cast<QAction *>(a.ctl(QStringLiteral("mnuLanguage"), 0))->trigger();
+        const QDir testi(paths::join(a.env.programFolder(), QStringLiteral("testilacunetto")));
+        const auto file =
+            static_cast<int>(testi.entryList({QStringLiteral("*.txt")}, QDir::Files).size());
+        QVERIFY(file > 5);
+        int mostrati = -1;
+        QStringList tagliate{QStringLiteral("the dialog did not open")};
+        bool dentroSchermo = false;
+        std::function<void()> quandoAperto = [&] {
+            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!d) {
+                QTimer::singleShot(10, quandoAperto);
+                return;
+            }
+            auto *vista = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+            (void)QTest::qWaitFor(
+                [&] { return vista->model()->rowCount(vista->rootIndex()) == file; }, 5000);
+            windowtesting::flushEvents();
+            mostrati = vista->model()->rowCount(vista->rootIndex());
+            // The list settles once the folder has been read to the end.
+            (void)QTest::qWaitFor([&] { return colonneTagliate(d).isEmpty(); }, 2000);
+            tagliate = colonneTagliate(d);
+            dentroSchermo = d->screen()->availableGeometry().contains(d->frameGeometry());
+            windowtesting::saveScreenshot(d, inglese ? QStringLiteral("lacunetto-apri-inglese")
+                                                     : QStringLiteral("lacunetto-apri-italiano"));
+            d->reject();
+        };
+        QTimer::singleShot(0, quandoAperto);
+        a.voce(QStringLiteral("mnuApri"))->trigger();
+        QCOMPARE(mostrati, file);
+        QVERIFY2(tagliate.isEmpty(), qPrintable(tagliate.join(QStringLiteral(" | "))));
+        QVERIFY(dentroSchermo);
+        QCOMPARE(vbctl::caption(a.ctl(QStringLiteral("Label1"))), QString());
+    }
+
+    // The status bar's text stands out from its ground on every colour of the background
+    // table, each drawn the way the program draws it.
+    void barraDiStato_data()
+    {
+        QTest::addColumn<int>("voce");
+        QList<long long> visti;
+        for (int k = 0; k < int(ModuloColoriSuoni::Colori.size()); ++k) {
+            const long long colore = ModuloColoriSuoni::Colori.at(std::size_t(k));
+            if (visti.contains(colore))
+                continue;
+            visti << colore;
+            QTest::addRow("%06llX", colore) << k;
+        }
+    }
+    void barraDiStato()
+    {
+        QFETCH(int, voce);
+        const long long colore = ModuloColoriSuoni::Colori.at(std::size_t(voce));
+        // Every draw falls in the middle of the entry: both windows take its colour.
+        AmbienteLacunetto a({(float(voce) + 0.5f) / 18.0f});
+        QVERIFY(a.avvia());
+        a.entra();
+        a.apri(QStringLiteral("Il gatto Micio"));
+        FormWidget *w = a.finestra().widget();
+        QCOMPARE(vbctl::backColor(w), colore);
+        windowtesting::flushEvents();
+        QVERIFY(windowtesting::saveScreenshot(w, QStringLiteral("lacunetto-barra-") +
+                                                     QTest::currentDataTag()));
+        const QImage quadro = w->grab().toImage();
+        int pannelli = 0;
+        for (QLabel *p : a.barra()->findChildren<QLabel *>()) {
+            if (!p->isVisible())
+                continue;
+            ++pannelli;
+            QVERIFY(!p->text().isEmpty());
+            const QRect dentro(p->mapTo(w, p->contentsRect().topLeft()), p->contentsRect().size());
+            const double c = contrastoTesto(quadro.copy(dentro));
+            QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("\"%1\": %2:1").arg(p->text()).arg(c)));
+        }
+        QCOMPARE(pannelli, 3);
     }
 };
 

@@ -44,7 +44,7 @@ private Q_SLOTS:
         QTEST(::rigaSeparatore(riga), "separatore");
     }
 
-    void riempiBuchi_data()
+    void buchiRiempiti_data()
     {
         QTest::addColumn<QString>("riga");
         QTest::addColumn<QString>("mostrata");
@@ -65,13 +65,13 @@ private Q_SLOTS:
         QTest::newRow("two words") << "#due parole# e #@tre#"
                                    << "due parole e TRE";
     }
-    void riempiBuchi()
+    void buchiRiempiti()
     {
         QFETCH(QString, riga);
         QTEST(RiempiBuchi(riga), "mostrata");
     }
 
-    void parolaGiusta_data()
+    void risposteAccettate_data()
     {
         QTest::addColumn<QString>("risposta");
         QTest::addColumn<QString>("parola");
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QTest::newRow("sharp s keeps its length") << "STRASSE"
                                                   << "straße" << true << false;
     }
-    void parolaGiusta()
+    void risposteAccettate()
     {
         QFETCH(QString, risposta);
         QFETCH(QString, parola);
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QTEST(ParolaGiusta(risposta, parola, ignora), "giusta");
     }
 
-    void maiuscoleKeepLength()
+    void maiuscoleStessaLunghezza()
     {
         const QString parola = QStringLiteral("straße ÿ àé");
         QCOMPARE(maiuscole(parola).size(), parola.size());

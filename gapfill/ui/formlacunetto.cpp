@@ -25,6 +25,7 @@
 #include "windowhelpers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -45,7 +46,7 @@ int codiceCarattere(const QKeyEvent *e)
     return e->text().isEmpty() ? 0 : e->text().front().unicode();
 }
 
-ServiziEsercizio servizi(LacunettoApp &app, std::function<void()> impostaModalita,
+ServiziEsercizio servizi(LacunettoApp &app, std::function<void()> mostraModalita,
                          std::function<void()> fallita)
 {
     ServiziEsercizio s;
@@ -58,7 +59,7 @@ ServiziEsercizio servizi(LacunettoApp &app, std::function<void()> impostaModalit
             app.coloriSuoni().PlayWrongSound();
     };
     s.messaggioNonInLista = [](const QString &testo) { vb::MsgBox(testo, 16, kTitolo); };
-    s.impostaModalita = std::move(impostaModalita);
+    s.mostraModalita = std::move(mostraModalita);
     s.preparazioneFallita = std::move(fallita);
     return s;
 }
@@ -69,20 +70,15 @@ FormLacunetto::FormLacunetto(LacunettoApp &app)
     : Form(QStringLiteral("FormLacunetto")), m_app(app),
       m_esercizio(app.stato,
                   servizi(
-                      app, [this] { impostaModalita(); }, [this] { preparazioneFallita(); }))
+                      app, [this] { mostraModalita(); }, [this] { preparazioneFallita(); }))
 {
 }
 
 FormLacunetto::~FormLacunetto() = default;
 
-QObject *FormLacunetto::ctl(const QString &nome, int indice) const
-{
-    return widget() ? widget()->control(nome, indice) : nullptr;
-}
-
 QAction *FormLacunetto::menu(const QString &nome) const
 {
-    return qobject_cast<QAction *>(ctl(nome));
+    return ctl<QAction>(nome);
 }
 
 void FormLacunetto::suMenu(FormWidget *w, const char *nome, std::function<void()> azione)
@@ -105,6 +101,14 @@ FormWidget *FormLacunetto::createWidget()
     });
     // There is no close box: the window system's request asks the exit question.
     connect(w, &FormWidget::closeRequested, this, &FormLacunetto::mnuEsci_Click);
+
+    // The panels lie on the system's plain bar, not on the random background: their text must
+    // read on every colour of the table.
+    auto *barra = qobject_cast<StatusBar *>(w->control(QStringLiteral("StatusBar1")));
+    QPalette colori = barra->palette();
+    for (const QPalette::ColorRole ruolo : {QPalette::Window, QPalette::WindowText})
+        colori.setColor(ruolo, QApplication::palette().color(ruolo));
+    barra->setPalette(colori);
 
     m_testo = qobject_cast<MultiLineTextBox *>(w->control(QStringLiteral("Text1")));
     // The text is only read: nothing may type, paste, drop or cut into it.
@@ -192,14 +196,14 @@ void FormLacunetto::onLoad()
 
     const Lacunetto &s = m_app.stato;
     for (const char *nome : {"Text1", "Label1"}) {
-        auto *c = qobject_cast<QWidget *>(ctl(QString::fromLatin1(nome)));
+        auto *c = ctl<QWidget>(QString::fromLatin1(nome));
         QFont f = c->font();
         f.setFamily(s.TextFontName);
         f.setPointSize(s.TextFontSize);
         c->setFont(f);
     }
     for (int k = 0; k < progetti::kBottoni; ++k) {
-        auto *b = qobject_cast<QWidget *>(ctl(QStringLiteral("Command1"), k));
+        auto *b = ctl<QWidget>(QStringLiteral("Command1"), k);
         QFont &f = m_fontBottoni.at(k);
         f = b->font();
         f.setFamily(s.ButtonFontName);
@@ -230,7 +234,7 @@ void FormLacunetto::onActivate()
     m_esercizio.mostraConteggi("0014", "0015");
     if (s.ChildName.isEmpty())
         s.ChildName = GetLangString(QStringLiteral("0016"));
-    auto *barra = qobject_cast<StatusBar *>(ctl(QStringLiteral("StatusBar1")));
+    auto *barra = ctl<StatusBar>(QStringLiteral("StatusBar1"));
     barra->setPanelText(3, s.ChildName);
     barra->setBarHeight(twips::toPixelsRounded(500));
     mostra();
@@ -287,14 +291,14 @@ void FormLacunetto::mostra()
         vbctl::setVisible(b, dato.visible);
     }
     adattaBottoni();
-    auto *inserisci = qobject_cast<QLineEdit *>(ctl(QStringLiteral("Inserisci")));
+    auto *inserisci = ctl<QLineEdit>(QStringLiteral("Inserisci"));
     if (inserisci->text() != v.inserisci.testo)
         inserisci->setText(v.inserisci.testo);
     if (v.inserisci.selezionato)
         inserisci->selectAll();
     inserisci->setEnabled(v.inserisci.enabled);
     inserisci->setVisible(v.inserisci.visible);
-    auto *barra = qobject_cast<StatusBar *>(ctl(QStringLiteral("StatusBar1")));
+    auto *barra = ctl<StatusBar>(QStringLiteral("StatusBar1"));
     for (int p = 0; p < 2; ++p) {
         barra->setPanelText(p + 1, v.pannelli.at(p).testo);
         barra->setPanelVisible(p + 1, v.pannelli.at(p).visible);
@@ -306,10 +310,10 @@ void FormLacunetto::mostra()
     case Fuoco::Nessuno:
         break;
     case Fuoco::Bottone:
-        fuoco = qobject_cast<QWidget *>(ctl(QStringLiteral("Command1"), v.bottoneFuoco));
+        fuoco = ctl<QWidget>(QStringLiteral("Command1"), v.bottoneFuoco);
         break;
     case Fuoco::ARight:
-        fuoco = qobject_cast<QWidget *>(ctl(QStringLiteral("ARight")));
+        fuoco = ctl<QWidget>(QStringLiteral("ARight"));
         break;
     case Fuoco::Inserisci:
         fuoco = inserisci;
@@ -324,7 +328,7 @@ void FormLacunetto::adattaBottoni()
     if (!widget())
         return;
     for (int k = 0; k < kBottoniParola; ++k) {
-        auto *b = qobject_cast<QWidget *>(ctl(QStringLiteral("Command1"), k));
+        auto *b = ctl<QWidget>(QStringLiteral("Command1"), k);
         QFont f = m_fontBottoni.at(k);
         const QString parola = vbctl::caption(b);
         // Sizes do not scale text widths exactly: step down until the word fits. A hidden
@@ -361,7 +365,7 @@ void FormLacunetto::mostraTesto(const QString &testo)
     m_testoMostrato = testo;
 }
 
-void FormLacunetto::impostaModalita()
+void FormLacunetto::mostraModalita()
 {
     if (!widget())
         return;
@@ -374,7 +378,7 @@ void FormLacunetto::impostaModalita()
     QObject *ricomincia = ctl(QStringLiteral("Ricomincia"));
     vbctl::setVisible(ricomincia, verifica);
     vbctl::setEnabled(ricomincia, verifica);
-    auto *timer = qobject_cast<VbTimer *>(ctl(QStringLiteral("Timer1")));
+    auto *timer = ctl<VbTimer>(QStringLiteral("Timer1"));
     timer->setInterval(1000);
     timer->setEnabled(verifica);
     QObject *tempo = ctl(QStringLiteral("MostraTempo"));
@@ -448,10 +452,10 @@ void FormLacunetto::mnuMaiuscole_Click()
 
 void FormLacunetto::mnufonttesto_Click()
 {
-    auto *testo = qobject_cast<QWidget *>(ctl(QStringLiteral("Text1")));
+    auto *testo = ctl<QWidget>(QStringLiteral("Text1"));
     if (!ShowFontDialog(widget(), testo))
         return;
-    auto *titolo = qobject_cast<QWidget *>(ctl(QStringLiteral("Label1")));
+    auto *titolo = ctl<QWidget>(QStringLiteral("Label1"));
     QFont f = titolo->font();
     f.setFamily(testo->font().family());
     f.setPointSize(testo->font().pointSize());
@@ -462,7 +466,7 @@ void FormLacunetto::mnufonttesto_Click()
 
 void FormLacunetto::mnufontbottoni_Click()
 {
-    auto *primo = qobject_cast<QWidget *>(ctl(QStringLiteral("Command1"), 0));
+    auto *primo = ctl<QWidget>(QStringLiteral("Command1"), 0);
     primo->setFont(m_fontBottoni.at(0));
     if (!ShowFontDialog(widget(), primo))
         return;
@@ -525,7 +529,8 @@ void FormLacunetto::mnuabout_Click()
 
 void FormLacunetto::mnuEsci_Click()
 {
-    EsciDalProgramma(m_app.stato, &vb::MsgBox, &FormManager::quit);
+    EsciDalProgramma(m_app.stato, &vb::MsgBox, &FormManager::quit,
+                     [this](bool salvate) { m_app.impostazioniSalvate(salvate); });
 }
 
 void FormLacunetto::mnuDoc_Click()

@@ -41,7 +41,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QObject *ctl(const QString &nome, int indice = -1) const;
     QAction *menu(const QString &nome) const;
     void suMenu(FormWidget *w, const char *nome, std::function<void()> azione);
     // The exercise's view copied to the controls.
@@ -50,7 +49,7 @@ private:
     // A word wider than its button is shown in a smaller size of the button's font.
     void adattaBottoni();
 
-    void impostaModalita();
+    void mostraModalita();
     void preparazioneFallita();
     void AzzeraTestoCompleto();
     void spunta(std::initializer_list<std::pair<const char *, bool>> voci);

@@ -41,3 +41,8 @@ void LacunettoApp::preparaFinestra(FormWidget *w) const
     w->setBorderless(true);
     w->setWindowIcon(readIcon(immagine(QStringLiteral("lacunetto.png"))));
 }
+
+void LacunettoApp::impostazioniSalvate(bool salvate)
+{
+    m_avviso.afterSave(salvate, stato.SettingsFolder);
+}

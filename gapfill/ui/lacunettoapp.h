@@ -4,6 +4,7 @@
 #include "modulocolorisuoni.h"
 #include "orologio.h"
 #include "programapp.h"
+#include "settingswarning.h"
 #include "singleinstance.h"
 #include "stampantetesto.h"
 
@@ -42,8 +43,12 @@ public:
     }
     // What every window shows alike: no border, the program's icon.
     void preparaFinestra(FormWidget *w) const;
+    // After each save of the settings: the run's first failure is reported once, then the
+    // program goes on with the settings it holds.
+    void impostazioniSalvate(bool salvate);
 
 private:
     ModuloColoriSuoni m_coloriSuoni;
+    SettingsWarning m_avviso{QStringLiteral("Lacunetto"), true};
     std::unique_ptr<SingleInstance> m_copia;
 };

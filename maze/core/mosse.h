@@ -50,10 +50,6 @@ public:
     // A new maze: no steps, no hits (the window writes its panels).
     void azzeraContatori();
 
-    void Sinistra() { passo(3); }
-    void Alto() { passo(0); }
-    void Destra() { passo(1); }
-    void Basso() { passo(2); }
     // One step towards side `lato` of the current cell. Precondition: not at the start and
     // not arrived; ColoreTratto set by the caller.
     void passo(int lato);

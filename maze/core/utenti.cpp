@@ -8,22 +8,34 @@
 namespace utenti {
 namespace {
 
+// A character that hides what a name is: a format character (U+200B, U+202E, the tags
+// U+E0000 to U+E007F), a line or paragraph separator.
+bool nasconde(char32_t c)
+{
+    const QChar::Category k = QChar::category(c);
+    return k == QChar::Other_Format || k == QChar::Separator_Line ||
+           k == QChar::Separator_Paragraph;
+}
+
+// A character that draws something of its own: not a blank, not a mark that only changes the
+// character before it (combining marks, variation selectors, U+034F), not a letter that draws
+// nothing (the Hangul fillers, the blank Braille pattern).
+bool visibile(char32_t c)
+{
+    static constexpr char32_t vuote[] = {0x115F, 0x1160, 0x2800, 0x3164, 0xFFA0};
+    return !QChar::isSpace(c) && !QChar::isMark(c) && !nasconde(c) &&
+           std::find(std::begin(vuote), std::end(vuote), c) == std::end(vuote);
+}
+
 bool nomeAmmesso(const QString &nome)
 {
-    if (!paths::isSafeFileName(nome))
+    // Half of a surrogate pair would reach the disk as another character.
+    if (!paths::isSafeFileName(nome) || !QStringView(nome).isValidUtf16())
         return false;
-    const bool nascosto = std::any_of(nome.begin(), nome.end(), [](QChar c) {
-        const QChar::Category k = c.category();
-        return k == QChar::Other_Format || k == QChar::Separator_Line ||
-               k == QChar::Separator_Paragraph;
-    });
-    // Letters that draw nothing: the Hangul fillers and the blank Braille pattern.
-    const bool visibile = std::any_of(nome.begin(), nome.end(), [](QChar c) {
-        static constexpr char16_t vuote[] = {0x115F, 0x1160, 0x2800, 0x3164, 0xFFA0};
-        return !c.isSpace() &&
-               std::find(std::begin(vuote), std::end(vuote), c.unicode()) == std::end(vuote);
-    });
-    return !nascosto && visibile;
+    // Whole characters, so one beyond U+FFFF is judged as itself, not as two halves.
+    const QList<uint> caratteri = nome.toUcs4();
+    return std::none_of(caratteri.begin(), caratteri.end(), nasconde) &&
+           std::any_of(caratteri.begin(), caratteri.end(), visibile);
 }
 
 QStringList nomi(const QString &cartellaProfili)
@@ -62,7 +74,7 @@ QStringList daModificare(const QString &cartellaProfili)
     return elenco;
 }
 
-std::optional<QString> fileProfilo(const QString &cartellaProfili, const QString &nome)
+std::optional<QString> percorsoProfilo(const QString &cartellaProfili, const QString &nome)
 {
     if (!nomeAmmesso(nome))
         return std::nullopt;

@@ -18,8 +18,9 @@ QStringList daModificare(const QString &cartellaProfili);
 
 // The profile file of `nome`; nothing when the name could put it outside the folder
 // (a separator, "..", a leading dot, an empty name) or hide what it is (a control or format
-// character such as U+200B or U+202E, a line or paragraph separator, no visible character).
-std::optional<QString> fileProfilo(const QString &cartellaProfili, const QString &nome);
+// character such as U+200B, U+202E or a tag, a line or paragraph separator, a broken
+// surrogate pair, or only blanks and marks such as a lone U+FE0F or U+034F).
+std::optional<QString> percorsoProfilo(const QString &cartellaProfili, const QString &nome);
 
 // The user of the folder whose name is `nome` in any case, as the name stands on disk.
 std::optional<QString> utenteEsistente(const QString &cartellaProfili, const QString &nome);

@@ -194,8 +194,7 @@ void TestAvvio::settingsRootThatCannotBeMade()
 void TestAvvio::fullDiskKeepsTheReadme()
 {
     SmallFileSystem disco;
-    if (disco.path().isEmpty())
-        QSKIP("no small file system can be mounted here (needs root)");
+    QVERIFY2(!disco.path().isEmpty(), "no small file system could be mounted");
     qputenv("TRALVI_SETTINGS_ROOT", disco.path().toUtf8());
     scrivi(disco.path() + "/leggimi.txt", "vecchio\r\n");
     QVERIFY(disco.fill());

@@ -53,10 +53,9 @@ private Q_SLOTS:
 
 private:
     void apri();
-    QObject *ctl(const QString &nome, int index = -1);
-    template <class T> T *w(const QString &nome, int index = -1)
+    template <class T = QObject> T *ctl(const QString &nome, int index = -1)
     {
-        return qobject_cast<T *>(ctl(nome, index));
+        return m_amb->app().window<FormConfigura>().ctl<T>(nome, index);
     }
     void esci();
 
@@ -84,15 +83,9 @@ void TestFormConfigura::apri()
     m_amb->app().window<FormConfigura>().show();
 }
 
-QObject *TestFormConfigura::ctl(const QString &nome, int index)
-{
-    FormWidget *f = m_amb->app().window<FormConfigura>().widget();
-    return f ? f->control(nome, index) : nullptr;
-}
-
 void TestFormConfigura::esci()
 {
-    w<QAction>(QStringLiteral("mnuEsci"))->trigger();
+    ctl<QAction>(QStringLiteral("mnuEsci"))->trigger();
     windowtesting::flushEvents();
 }
 
@@ -120,16 +113,16 @@ void TestFormConfigura::sampleWidths()
 
     // On screen the reference line grows with the window, and the samples with it.
     apri();
-    w<QRadioButton>(QStringLiteral("Option1"), spessore)->click();
+    ctl<QRadioButton>(QStringLiteral("Option1"), spessore)->click();
     QCOMPARE(m_amb->stato().Spessore, spessore);
-    auto *riferimento = w<Line>(QStringLiteral("Line4"));
+    auto *riferimento = ctl<Line>(QStringLiteral("Line4"));
     const int n = static_cast<int>(
         std::floor(std::round(riferimento->y2() - riferimento->y1()) / twips::perPixel()));
     QVERIFY(n > 80);
     const SpessoriCampione atteso = spessoriCampione(n, spessore);
-    QCOMPARE(w<Line>(QStringLiteral("LineaSelezione"))->borderWidth(), atteso.percorso);
-    QCOMPARE(w<Line>(QStringLiteral("LineaPareti1"))->borderWidth(), atteso.muri);
-    QCOMPARE(w<Line>(QStringLiteral("LineaPareti2"))->borderWidth(), atteso.muri);
+    QCOMPARE(ctl<Line>(QStringLiteral("LineaSelezione"))->borderWidth(), atteso.percorso);
+    QCOMPARE(ctl<Line>(QStringLiteral("LineaPareti1"))->borderWidth(), atteso.muri);
+    QCOMPARE(ctl<Line>(QStringLiteral("LineaPareti2"))->borderWidth(), atteso.muri);
 }
 
 void TestFormConfigura::everySettingReachesTheProfile()
@@ -143,20 +136,20 @@ void TestFormConfigura::everySettingReachesTheProfile()
                 QColor(0xAA, 0xBB, 0xCC), QColor(0xDD, 0xEE, 0xFF), QColor(0x01, 0x02, 0x03)};
     for (const char *p : {"Command1", "CommandSceltaColoreLinea", "Command3",
                           "CommandSceltaColoreLineaSelezione", "Command2"})
-        w<QPushButton>(QString::fromLatin1(p))->click();
-    w<QRadioButton>(QStringLiteral("Option4"), 2)->click();
-    w<QPushButton>(QStringLiteral("CommandScansione"))->click();
-    w<QScrollBar>(QStringLiteral("HScroll3"))->setValue(9);
-    w<QRadioButton>(QStringLiteral("Option1"), 5)->click();
+        ctl<QPushButton>(QString::fromLatin1(p))->click();
+    ctl<QRadioButton>(QStringLiteral("Option4"), 2)->click();
+    ctl<QPushButton>(QStringLiteral("CommandScansione"))->click();
+    ctl<QScrollBar>(QStringLiteral("HScroll3"))->setValue(9);
+    ctl<QRadioButton>(QStringLiteral("Option1"), 5)->click();
     for (const char *c :
          {"CheckMuri", "CheckRetrocedi", "CheckSuoni2", "CheckMaiuscolo", "Check1", "CheckSuoni"})
-        w<QCheckBox>(QString::fromLatin1(c))->click();
+        ctl<QCheckBox>(QString::fromLatin1(c))->click();
 
     // The samples show the new colours at once.
     QCOMPARE(vbctl::backColor(ctl(QStringLiteral("FramePuzzle"))), 0x332211);
-    QCOMPARE(w<Line>(QStringLiteral("LineaPareti1"))->borderColor(), QColor(0x44, 0x55, 0x66));
-    QCOMPARE(w<Shape>(QStringLiteral("Shape1"))->backColor(), QColor(0x77, 0x88, 0x99));
-    QCOMPARE(w<Line>(QStringLiteral("LineaSelezione"))->borderColor(), QColor(0xAA, 0xBB, 0xCC));
+    QCOMPARE(ctl<Line>(QStringLiteral("LineaPareti1"))->borderColor(), QColor(0x44, 0x55, 0x66));
+    QCOMPARE(ctl<Shape>(QStringLiteral("Shape1"))->backColor(), QColor(0x77, 0x88, 0x99));
+    QCOMPARE(ctl<Line>(QStringLiteral("LineaSelezione"))->borderColor(), QColor(0xAA, 0xBB, 0xCC));
     QCOMPARE(vbctl::backColor(ctl(QStringLiteral("CommandScansione"))), 0x030201);
 
     esci();
@@ -172,19 +165,19 @@ void TestFormConfigura::everySettingReachesTheProfile()
     m_amb->stato().SetDefaults();
     m_amb->stato().LoadProfile();
     apri();
-    QVERIFY(w<QRadioButton>(QStringLiteral("Option1"), 5)->isChecked());
-    QVERIFY(w<QRadioButton>(QStringLiteral("Option4"), 2)->isChecked());
-    QCOMPARE(w<QScrollBar>(QStringLiteral("HScroll3"))->value(), 9);
+    QVERIFY(ctl<QRadioButton>(QStringLiteral("Option1"), 5)->isChecked());
+    QVERIFY(ctl<QRadioButton>(QStringLiteral("Option4"), 2)->isChecked());
+    QCOMPARE(ctl<QScrollBar>(QStringLiteral("HScroll3"))->value(), 9);
     QCOMPARE(vbctl::caption(ctl(QStringLiteral("Label7"))),
              QStringLiteral("Velocità scansione: 2,25 secondi"));
     const QList<std::pair<const char *, bool>> spunte = {
         {"CheckMuri", false},     {"CheckRetrocedi", false}, {"CheckSuoni2", true},
         {"CheckMaiuscolo", true}, {"Check1", true},          {"CheckSuoni", false}};
     for (const auto &[nome, valore] : spunte)
-        QVERIFY2(w<QCheckBox>(QString::fromLatin1(nome))->isChecked() == valore, nome);
-    QVERIFY(!w<QCheckBox>(QStringLiteral("CheckSuoni2"))->isEnabled());
+        QVERIFY2(ctl<QCheckBox>(QString::fromLatin1(nome))->isChecked() == valore, nome);
+    QVERIFY(!ctl<QCheckBox>(QStringLiteral("CheckSuoni2"))->isEnabled());
     QCOMPARE(vbctl::backColor(ctl(QStringLiteral("FramePuzzle"))), 0x332211);
-    QCOMPARE(w<Line>(QStringLiteral("Line2"))->borderColor(), QColor(0xDD, 0xEE, 0xFF));
+    QCOMPARE(ctl<Line>(QStringLiteral("Line2"))->borderColor(), QColor(0xDD, 0xEE, 0xFF));
     QVERIFY(!vbctl::visible(ctl(QStringLiteral("Line2"))));
 }
 
@@ -192,7 +185,7 @@ void TestFormConfigura::cancelledColourKeepsTheColour()
 {
     apri();
     const double prima = m_amb->stato().ColoreSfondo;
-    w<QPushButton>(QStringLiteral("Command1"))->click();
+    ctl<QPushButton>(QStringLiteral("Command1"))->click();
     QCOMPARE(m_amb->stato().ColoreSfondo, prima);
     QCOMPARE(vbctl::backColor(ctl(QStringLiteral("FramePuzzle"))), 0xC0FFFF);
 }
@@ -214,12 +207,12 @@ void TestFormConfigura::scanningControls()
     QFETCH(bool, barra);
     m_amb->stato().ModalitaInput = modo;
     apri();
-    QVERIFY(w<QRadioButton>(QStringLiteral("Option4"), modo)->isChecked());
+    QVERIFY(ctl<QRadioButton>(QStringLiteral("Option4"), modo)->isChecked());
     QCOMPARE(vbctl::visible(ctl(QStringLiteral("CommandScansione"))), pulsante);
     QCOMPARE(vbctl::visible(ctl(QStringLiteral("HScroll3"))), barra);
     QCOMPARE(vbctl::visible(ctl(QStringLiteral("Label7"))), barra);
     if (barra) {
-        QCOMPARE(w<QScrollBar>(QStringLiteral("HScroll3"))->value(), 4);
+        QCOMPARE(ctl<QScrollBar>(QStringLiteral("HScroll3"))->value(), 4);
         QCOMPARE(vbctl::caption(ctl(QStringLiteral("Label7"))),
                  QStringLiteral("Velocità scansione: 1,00 secondi"));
     }
@@ -228,8 +221,8 @@ void TestFormConfigura::scanningControls()
 void TestFormConfigura::soundsAndReturnColour()
 {
     apri();
-    auto *suoni = w<QCheckBox>(QStringLiteral("CheckSuoni"));
-    auto *passo = w<QCheckBox>(QStringLiteral("CheckSuoni2"));
+    auto *suoni = ctl<QCheckBox>(QStringLiteral("CheckSuoni"));
+    auto *passo = ctl<QCheckBox>(QStringLiteral("CheckSuoni2"));
     passo->click();
     QVERIFY(m_amb->stato().SuonoPasso);
     suoni->click();
@@ -240,7 +233,7 @@ void TestFormConfigura::soundsAndReturnColour()
     suoni->click();
     QVERIFY(passo->isEnabled());
 
-    w<QCheckBox>(QStringLiteral("CheckRetrocedi"))->click();
+    ctl<QCheckBox>(QStringLiteral("CheckRetrocedi"))->click();
     QVERIFY(!m_amb->stato().CambiaColoreRitorno);
     QVERIFY(!vbctl::visible(ctl(QStringLiteral("Command2"))));
     QVERIFY(!vbctl::visible(ctl(QStringLiteral("Line2"))));
@@ -259,7 +252,7 @@ void TestFormConfigura::pagesFollowTheTabs()
         return v;
     };
     QCOMPARE(mostrate(), QStringList{"FrameUtente"});
-    auto *schede = w<QTabWidget>(QStringLiteral("TabStrip1"));
+    auto *schede = ctl<QTabWidget>(QStringLiteral("TabStrip1"));
     for (int i : {3, 1, 2, 0}) {
         schede->setCurrentIndex(i);
         QCOMPARE(mostrate(), QStringList{pagine.at(i)});
@@ -276,8 +269,8 @@ void TestFormConfigura::existingUsers()
     m_amb->scriviProfilo(QStringLiteral("mario.ini"), mario);
     m_amb->scriviProfilo(QStringLiteral("Bice.ini"), Profilo{});
     apri();
-    w<QRadioButton>(QStringLiteral("OptionUtente"), 1)->click();
-    auto *elenco = w<QListWidget>(QStringLiteral("ListModificaUtente"));
+    ctl<QRadioButton>(QStringLiteral("OptionUtente"), 1)->click();
+    auto *elenco = ctl<QListWidget>(QStringLiteral("ListModificaUtente"));
     QVERIFY(elenco->isVisible());
     QStringList nomi;
     for (int i = 0; i < elenco->count(); ++i)
@@ -289,10 +282,10 @@ void TestFormConfigura::existingUsers()
     QVERIFY(m_amb->stato().FileProfilo.endsWith(QStringLiteral("/MARIO.ini")));
     QCOMPARE(vbctl::caption(ctl(QStringLiteral("Label4"))), QStringLiteral("MARIO"));
     QCOMPARE(m_amb->stato().Spessore, 6);
-    QVERIFY(w<QRadioButton>(QStringLiteral("Option1"), 6)->isChecked());
+    QVERIFY(ctl<QRadioButton>(QStringLiteral("Option1"), 6)->isChecked());
     // Every control shows MARIO's settings, his pointer and input mode too.
-    QVERIFY(w<QCheckBox>(QStringLiteral("Check1"))->isChecked());
-    QVERIFY(w<QRadioButton>(QStringLiteral("Option4"), 2)->isChecked());
+    QVERIFY(ctl<QCheckBox>(QStringLiteral("Check1"))->isChecked());
+    QVERIFY(ctl<QRadioButton>(QStringLiteral("Option4"), 2)->isChecked());
 
     esci();
     // The same file, whatever the case of its name.
@@ -303,8 +296,8 @@ void TestFormConfigura::existingUsers()
 void TestFormConfigura::newUser()
 {
     apri();
-    w<QRadioButton>(QStringLiteral("OptionUtente"), 2)->click();
-    auto *nuovo = w<QLineEdit>(QStringLiteral("TextNuovoUtente"));
+    ctl<QRadioButton>(QStringLiteral("OptionUtente"), 2)->click();
+    auto *nuovo = ctl<QLineEdit>(QStringLiteral("TextNuovoUtente"));
     QVERIFY(nuovo->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(nuovo->window()));
     QVERIFY(nuovo->hasFocus());
@@ -318,7 +311,7 @@ void TestFormConfigura::newUser()
     QCOMPARE(m_amb->stato().NomeUtente, QStringLiteral("L"));
     QTest::keyClicks(nuovo, QStringLiteral("Luca"));
     QCOMPARE(vbctl::caption(ctl(QStringLiteral("Label4"))), QStringLiteral("Luca"));
-    w<QRadioButton>(QStringLiteral("Option1"), 2)->click();
+    ctl<QRadioButton>(QStringLiteral("Option1"), 2)->click();
     esci();
     QCOMPARE(m_amb->righeProfilo(QStringLiteral("Luca.ini")).value(10), " 2 ");
 }
@@ -335,20 +328,25 @@ void TestFormConfigura::unsafeNewUserIsRefused_data()
     QTest::newRow("only an invisible character") << QString::fromUtf16(u"\u200B");
     QTest::newRow("line separator") << QString::fromUtf16(u"Lu\u2028ca");
     QTest::newRow("no visible character") << QString::fromUtf16(u"\u3164\u00A0\u3164");
+    QTest::newRow("lone variation selector") << QString::fromUtf16(u"\uFE0F");
+    QTest::newRow("lone combining grapheme joiner") << QString::fromUtf16(u"\u034F");
+    QTest::newRow("tag characters") << QString::fromUtf16(u"\U000E0041\U000E0042");
 }
 
 void TestFormConfigura::unsafeNewUserIsRefused()
 {
     QFETCH(QString, nome);
     apri();
-    w<QRadioButton>(QStringLiteral("OptionUtente"), 2)->click();
-    auto *nuovo = w<QLineEdit>(QStringLiteral("TextNuovoUtente"));
-    // Typed one character at a time; those without a key of their own come as text.
-    for (const QChar c : std::as_const(nome)) {
-        if (c.unicode() < 128)
-            QTest::keyClick(nuovo, c.toLatin1());
+    ctl<QRadioButton>(QStringLiteral("OptionUtente"), 2)->click();
+    auto *nuovo = ctl<QLineEdit>(QStringLiteral("TextNuovoUtente"));
+    // Typed one character at a time; those without a key of their own come as text, a
+    // character beyond U+FFFF whole.
+    for (const char32_t c : nome.toUcs4()) {
+        if (c < 128)
+            QTest::keyClick(nuovo, char(c));
         else
-            QTest::sendKeyEvent(QTest::Click, nuovo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, nuovo, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                                Qt::NoModifier);
     }
     QCOMPARE(nuovo->text(), nome);
     QVERIFY(qobject_cast<QWidget *>(ctl(QStringLiteral("LabelNomeNonValido")))->isVisible());
@@ -375,9 +373,9 @@ void TestFormConfigura::newUserNamedLikeAnExistingOne()
     m_amb->scriviProfilo(QStringLiteral("mario.ini"), mario);
     const QStringList righe = m_amb->righeProfilo(QStringLiteral("mario.ini"));
     apri();
-    w<QRadioButton>(QStringLiteral("Option1"), 3)->click();
-    w<QRadioButton>(QStringLiteral("OptionUtente"), 2)->click();
-    auto *nuovo = w<QLineEdit>(QStringLiteral("TextNuovoUtente"));
+    ctl<QRadioButton>(QStringLiteral("Option1"), 3)->click();
+    ctl<QRadioButton>(QStringLiteral("OptionUtente"), 2)->click();
+    auto *nuovo = ctl<QLineEdit>(QStringLiteral("TextNuovoUtente"));
     auto *esiste = qobject_cast<QWidget *>(ctl(QStringLiteral("LabelUtenteEsistente")));
     QTest::keyClicks(nuovo, QStringLiteral("MARI"));
     QVERIFY(!esiste->isVisible());
@@ -388,13 +386,13 @@ void TestFormConfigura::newUserNamedLikeAnExistingOne()
              QStringLiteral("Questo utente esiste già: ora sono in uso le sue impostazioni."));
     QCOMPARE(m_amb->stato().NomeUtente, QStringLiteral("mario"));
     QCOMPARE(vbctl::caption(ctl(QStringLiteral("Label4"))), QStringLiteral("mario"));
-    QVERIFY(w<QRadioButton>(QStringLiteral("Option1"), 6)->isChecked());
-    QVERIFY(w<QRadioButton>(QStringLiteral("Option4"), 2)->isChecked());
+    QVERIFY(ctl<QRadioButton>(QStringLiteral("Option1"), 6)->isChecked());
+    QVERIFY(ctl<QRadioButton>(QStringLiteral("Option4"), 2)->isChecked());
     // Typing on makes a new user again, with the settings on screen before.
     QTest::keyClicks(nuovo, QStringLiteral("S"));
     QVERIFY(!esiste->isVisible());
     QCOMPARE(m_amb->stato().NomeUtente, QStringLiteral("MARIOS"));
-    QVERIFY(w<QRadioButton>(QStringLiteral("Option1"), 3)->isChecked());
+    QVERIFY(ctl<QRadioButton>(QStringLiteral("Option1"), 3)->isChecked());
     QCOMPARE(m_amb->stato().ModalitaInput, 0);
     QTest::keyClick(nuovo, Qt::Key_Backspace);
     QVERIFY(esiste->isVisible());
@@ -413,10 +411,10 @@ void TestFormConfigura::defaultUserTakesTheSettingsOnScreen()
     anna.Spessore = 4;
     m_amb->scriviProfilo(QStringLiteral("Anna.ini"), anna);
     apri();
-    w<QRadioButton>(QStringLiteral("OptionUtente"), 1)->click();
-    w<QListWidget>(QStringLiteral("ListModificaUtente"))->setCurrentRow(0);
+    ctl<QRadioButton>(QStringLiteral("OptionUtente"), 1)->click();
+    ctl<QListWidget>(QStringLiteral("ListModificaUtente"))->setCurrentRow(0);
     QCOMPARE(m_amb->stato().Spessore, 4);
-    w<QRadioButton>(QStringLiteral("OptionUtente"), 0)->click();
+    ctl<QRadioButton>(QStringLiteral("OptionUtente"), 0)->click();
     QCOMPARE(m_amb->stato().NomeUtente, QStringLiteral("_predefinito"));
     QVERIFY(!vbctl::visible(ctl(QStringLiteral("ListModificaUtente"))));
     esci();

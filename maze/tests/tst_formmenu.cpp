@@ -44,12 +44,12 @@ private Q_SLOTS:
 private:
     // Shows the menu and waits for its one-shot set-up.
     bool apriMenu();
-    QObject *ctl(const QString &nome, int index = -1);
-    QComboBox *lista() { return qobject_cast<QComboBox *>(ctl(QStringLiteral("Combo1"))); }
-    QRadioButton *opzione(int k)
+    template <class T = QObject> T *ctl(const QString &nome, int index = -1)
     {
-        return qobject_cast<QRadioButton *>(ctl(QStringLiteral("Option1"), k));
+        return m_amb->app().window<FormMenu>().ctl<T>(nome, index);
     }
+    QComboBox *lista() { return ctl<QComboBox>(QStringLiteral("Combo1")); }
+    QRadioButton *opzione(int k) { return ctl<QRadioButton>(QStringLiteral("Option1"), k); }
 
     std::unique_ptr<AmbienteTrivanti> m_amb;
 };
@@ -62,12 +62,6 @@ void TestFormMenu::init()
 void TestFormMenu::cleanup()
 {
     m_amb.reset();
-}
-
-QObject *TestFormMenu::ctl(const QString &nome, int index)
-{
-    FormWidget *w = m_amb->app().window<FormMenu>().widget();
-    return w ? w->control(nome, index) : nullptr;
 }
 
 bool TestFormMenu::apriMenu()
@@ -243,8 +237,7 @@ void TestFormMenu::choosingAUserShowsTheirSettings()
 
 void TestFormMenu::exitSavesAndEnds()
 {
-    int fine = 0;
-    m_amb->app().window<FormMenu>().setFineProgramma([&fine] { ++fine; });
+    const int richiestePrima = m_amb->quitRequests;
     QVERIFY(apriMenu());
     QVERIFY(m_amb->righeProfilo(QStringLiteral("_predefinito.ini")).isEmpty());
     opzione(10)->click();
@@ -252,7 +245,7 @@ void TestFormMenu::exitSavesAndEnds()
     auto *esci = qobject_cast<QPushButton *>(ctl(QStringLiteral("Command1"), 1));
     QVERIFY(esci->hasFocus() || QApplication::focusWidget() == nullptr);
     esci->click();
-    QCOMPARE(fine, 1);
+    QCOMPARE(m_amb->quitRequests - richiestePrima, 1);
     QCOMPARE(m_amb->righeProfilo(QStringLiteral("_predefinito.ini")).value(0), " 10 ");
     QVERIFY(m_amb->messages.isEmpty());
 }
@@ -281,8 +274,7 @@ void TestFormMenu::unsavableSettingsAreReportedOnce()
         QCOMPARE(m_amb->messages.size(), 1);
     }
     TrivantiApp &app = nuova ? *nuova : m_amb->app();
-    int fine = 0;
-    app.window<FormMenu>().setFineProgramma([&fine] { ++fine; });
+    const int richiestePrima = m_amb->quitRequests;
     app.window<FormMenu>().show();
     QVERIFY(windowtesting::tick(app.window<FormMenu>().widget()->control("Timer1")));
     for (int i = 0; i < 3; ++i) {
@@ -291,7 +283,7 @@ void TestFormMenu::unsavableSettingsAreReportedOnce()
             ->click();
     }
     // The program went on: each exit still ended it.
-    QCOMPARE(fine, 3);
+    QCOMPARE(m_amb->quitRequests - richiestePrima, 3);
     QCOMPARE(m_amb->messages.size(), 1);
     const vb::MsgBoxCall &avviso = m_amb->messages.first();
     QCOMPARE(avviso.style, 48);

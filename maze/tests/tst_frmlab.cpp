@@ -92,7 +92,7 @@ public:
     QColor sfondoDurante;
 
 protected:
-    void stampaImmagine(QObject *sorgente) override
+    void mandaInStampa(QObject *sorgente) override
     {
         if (auto *box = qobject_cast<PictureBox *>(sorgente))
             stampata = box->picture();

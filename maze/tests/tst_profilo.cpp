@@ -1,3 +1,4 @@
+#include "oddfiles.h"
 #include "smallfilesystem.h"
 #include "trivanti.h"
 #include "utenti.h"
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void damagedFileGivesDefaults_data();
     void damagedFileGivesDefaults();
     void hugeFileReadsItsFirstLines();
+    void oddFileGivesDefaults_data();
+    void oddFileGivesDefaults();
     void fileFoundWithoutRegardToCase();
     void unwritableProfileKeepsSettings();
     void fullDiskKeepsTheSavedProfile();
@@ -236,6 +239,27 @@ void TestProfilo::hugeFileReadsItsFirstLines()
     QCOMPARE(static_cast<const Profilo &>(stato), Profilo{});
 }
 
+void TestProfilo::oddFileGivesDefaults_data()
+{
+    oddfiles::addRows();
+}
+
+// Only the start of a plain file is read: the lines at the end of the huge file lie beyond the
+// bound, and nothing blocks.
+void TestProfilo::oddFileGivesDefaults()
+{
+    QFETCH(QString, kind);
+    Trivanti stato;
+    stato.FileProfilo = m_cartella->filePath("strano.ini");
+    static_cast<Profilo &>(stato) = diversi();
+    QVERIFY(stato.SaveProfile());
+    const QByteArray righe = leggi(stato.FileProfilo);
+    QVERIFY(QFile::remove(stato.FileProfilo));
+    QVERIFY(oddfiles::make(kind, stato.FileProfilo, righe));
+    stato.LoadProfile();
+    QCOMPARE(static_cast<const Profilo &>(stato), Profilo{});
+}
+
 void TestProfilo::fileFoundWithoutRegardToCase()
 {
     Trivanti stato;
@@ -275,8 +299,7 @@ void TestProfilo::unwritableProfileKeepsSettings()
 void TestProfilo::fullDiskKeepsTheSavedProfile()
 {
     SmallFileSystem disco;
-    if (disco.path().isEmpty())
-        QSKIP("no small file system can be mounted here (needs root)");
+    QVERIFY2(!disco.path().isEmpty(), "no small file system could be mounted");
     Trivanti stato;
     static_cast<Profilo &>(stato) = diversi();
     stato.FileProfilo = disco.path() + "/mario.ini";
@@ -310,7 +333,7 @@ void TestProfilo::userLists()
 
     // A name from the list addresses the existing file whatever its case.
     Trivanti stato;
-    stato.FileProfilo = *utenti::fileProfilo(cartella, "CLASSE2");
+    stato.FileProfilo = *utenti::percorsoProfilo(cartella, "CLASSE2");
     static_cast<Profilo &>(stato) = diversi();
     QVERIFY(stato.SaveProfile());
     QVERIFY(QDir(cartella).entryList({"*.ini"}, QDir::Files).contains("Classe2.ini"));
@@ -331,13 +354,24 @@ void TestProfilo::unsafeUserNamesRefused_data()
     QTest::newRow("backslash") << "a\\b" << false;
     QTest::newRow("leading dot") << ".nascosto" << false;
     QTest::newRow("control character") << QString("a\tb") << false;
+    // Judged by whole characters: one beyond U+FFFF is not two unknown halves.
+    QTest::newRow("lone variation selector") << QString::fromUtf16(u"\uFE0F") << false;
+    QTest::newRow("lone combining grapheme joiner") << QString::fromUtf16(u"\u034F") << false;
+    QTest::newRow("tag characters") << QString::fromUtf16(u"\U000E0041\U000E0042") << false;
+    QTest::newRow("a tag after a letter") << QString::fromUtf16(u"Luca\U000E0041") << false;
+    QTest::newRow("only combining accents") << QString::fromUtf16(u"\u0301\u0300") << false;
+    QTest::newRow("blanks and a selector") << QString::fromUtf16(u" \uFE0F\u3000") << false;
+    QTest::newRow("half of a pair") << QString::fromUtf16(u"Luca\xD83D") << false;
+    QTest::newRow("accent as a combining mark") << QString::fromUtf16(u"Nicole\u0300") << true;
+    QTest::newRow("emoji with its selector") << QString::fromUtf16(u"\u2764\uFE0F") << true;
+    QTest::newRow("letter beyond U+FFFF") << QString::fromUtf16(u"\U0001D49Cnna") << true;
 }
 
 void TestProfilo::unsafeUserNamesRefused()
 {
     QFETCH(QString, nome);
     QFETCH(bool, accettato);
-    const auto file = utenti::fileProfilo("/profili", nome);
+    const auto file = utenti::percorsoProfilo("/profili", nome);
     QCOMPARE(file.has_value(), accettato);
     if (accettato)
         QCOMPARE(*file, "/profili/" + nome + ".ini");

@@ -31,7 +31,7 @@ private:
     bool percorriLabirinto(frmLab0 &lab);
     QWidget *controllo(Form &f, const QString &nome, int index = -1)
     {
-        return qobject_cast<QWidget *>(f.widget()->control(nome, index));
+        return f.ctl<QWidget>(nome, index);
     }
 
     std::unique_ptr<AmbienteTrivanti> m_amb;
@@ -95,8 +95,7 @@ void TestTrivanti::aWholeLevel()
     m_amb->scriviProfilo(QStringLiteral("Anna.ini"), anna);
     m_amb->stato().LoadProfile();
     TrivantiApp &app = m_amb->app();
-    int fine = 0;
-    app.window<FormMenu>().setFineProgramma([&fine] { ++fine; });
+    const int richiestePrima = m_amb->quitRequests;
 
     // Start: the splash, then the menu.
     FormAvvio &avvio = app.window<FormAvvio>();
@@ -160,7 +159,7 @@ void TestTrivanti::aWholeLevel()
     // Exit: Anna's profile saved, the program ends without a question.
     m_amb->stato().Spessore = 5;
     QTest::mouseClick(controllo(menu, QStringLiteral("Command1"), 1), Qt::LeftButton);
-    QCOMPARE(fine, 1);
+    QCOMPARE(m_amb->quitRequests - richiestePrima, 1);
     QVERIFY(m_amb->messages.isEmpty());
     const QStringList righe = m_amb->righeProfilo(QStringLiteral("Anna.ini"));
     QCOMPARE(righe.value(0), QStringLiteral(" 0 "));

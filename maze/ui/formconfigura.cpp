@@ -85,11 +85,6 @@ FormConfigura::FormConfigura(TrivantiApp &app) : Form(QStringLiteral("FormConfig
 
 FormConfigura::~FormConfigura() = default;
 
-QObject *FormConfigura::ctl(const QString &name, int index) const
-{
-    return widget() ? widget()->control(name, index) : nullptr;
-}
-
 FormWidget *FormConfigura::createWidget()
 {
     auto *w = new FormWidget(name());
@@ -180,15 +175,14 @@ void FormConfigura::onActivate()
     NascondiFrame();
     ImpostaConfigurazioni();
     vbctl::setVisible(ctl(kFrameUtente), true);
-    if (auto *pagina = qobject_cast<QWidget *>(ctl(kFrameUtente)))
+    if (auto *pagina = ctl<QWidget>(kFrameUtente))
         pagina->raise();
 }
 
 void FormConfigura::mostraPuntatoreEInput()
 {
     // An input mode without its option selects none.
-    auto *modo =
-        qobject_cast<QRadioButton *>(ctl(QStringLiteral("Option4"), m_app.stato.ModalitaInput));
+    auto *modo = ctl<QRadioButton>(QStringLiteral("Option4"), m_app.stato.ModalitaInput);
     if (modo)
         modo->setChecked(true);
     vbctl::setChecked(ctl(QStringLiteral("Check1")), m_app.stato.PuntatoreSistema);
@@ -206,7 +200,7 @@ void FormConfigura::TabStrip1_Click(int index)
     if (index < 0 || index >= 4)
         return;
     vbctl::setVisible(ctl(kPagine[index]), true);
-    if (auto *pagina = qobject_cast<QWidget *>(ctl(kPagine[index])))
+    if (auto *pagina = ctl<QWidget>(kPagine[index]))
         pagina->raise();
 }
 
@@ -227,7 +221,7 @@ void FormConfigura::ImpostaConfigurazioni()
     const int n = static_cast<int>(std::floor(vb::round(std::abs(alto)) / twips::perPixel()));
     const SpessoriCampione campione = spessoriCampione(n, s.Spessore);
     const auto spessore = [this](const QString &nome, int px) {
-        if (auto *l = qobject_cast<Line *>(ctl(nome)))
+        if (auto *l = ctl<Line>(nome))
             l->setBorderWidth(px);
     };
     spessore(QStringLiteral("LineaSelezione"), campione.percorso);
@@ -240,7 +234,7 @@ void FormConfigura::ImpostaConfigurazioni()
     imposta(QStringLiteral("Option1"), true, s.Spessore);
 
     const auto tinta = [this](const QString &nome, double c) {
-        if (auto *l = qobject_cast<Line *>(ctl(nome)))
+        if (auto *l = ctl<Line>(nome))
             l->setBorderColor(vb::toQColor(colore(c)));
     };
     vbctl::setBackColor(ctl(QStringLiteral("FramePuzzle")), sfondo);
@@ -249,7 +243,7 @@ void FormConfigura::ImpostaConfigurazioni()
     tinta(QStringLiteral("LineaPareti2"), s.ColoreMuri);
     tinta(QStringLiteral("Line1"), s.ColorePercorso);
     tinta(QStringLiteral("Line2"), s.ColoreRitorno);
-    if (auto *simbolo = qobject_cast<Shape *>(ctl(QStringLiteral("Shape1")))) {
+    if (auto *simbolo = ctl<Shape>(QStringLiteral("Shape1"))) {
         simbolo->setOpaque(true);
         simbolo->setBackColor(vb::toQColor(colore(s.ColoreSimbolo)));
     }
@@ -333,8 +327,8 @@ void FormConfigura::Colore_Click(const QString &pulsante)
 void FormConfigura::OptionUtente_Click()
 {
     Trivanti &s = m_app.stato;
-    auto *elenco = qobject_cast<QListWidget *>(ctl(QStringLiteral("ListModificaUtente")));
-    auto *nuovo = qobject_cast<QLineEdit *>(ctl(QStringLiteral("TextNuovoUtente")));
+    auto *elenco = ctl<QListWidget>(QStringLiteral("ListModificaUtente"));
+    auto *nuovo = ctl<QLineEdit>(QStringLiteral("TextNuovoUtente"));
     QObject *avviso = ctl(QStringLiteral("LabelNomeNonValido"));
     if (!elenco || !nuovo)
         return;
@@ -367,11 +361,11 @@ void FormConfigura::OptionUtente_Click()
 
 void FormConfigura::ListModificaUtente_Click()
 {
-    auto *elenco = qobject_cast<QListWidget *>(ctl(QStringLiteral("ListModificaUtente")));
+    auto *elenco = ctl<QListWidget>(QStringLiteral("ListModificaUtente"));
     if (!elenco || !elenco->currentItem())
         return;
     const QString nome = elenco->currentItem()->text();
-    const std::optional<QString> file = utenti::fileProfilo(cartelle::profili(), nome);
+    const std::optional<QString> file = utenti::percorsoProfilo(cartelle::profili(), nome);
     if (!file)
         return;
     Trivanti &s = m_app.stato;
@@ -386,7 +380,7 @@ void FormConfigura::ListModificaUtente_Click()
 
 void FormConfigura::TextNuovoUtente_Change()
 {
-    auto *nuovo = qobject_cast<QLineEdit *>(ctl(QStringLiteral("TextNuovoUtente")));
+    auto *nuovo = ctl<QLineEdit>(QStringLiteral("TextNuovoUtente"));
     if (!nuovo)
         return;
     const QString testo = nuovo->text();
@@ -398,7 +392,7 @@ void FormConfigura::TextNuovoUtente_Change()
     // A name that would put the profile outside its folder, or hide what it is, is refused,
     // and said so; the user from before stays.
     const QString cartella = cartelle::profili();
-    const std::optional<QString> file = utenti::fileProfilo(cartella, testo);
+    const std::optional<QString> file = utenti::percorsoProfilo(cartella, testo);
     vbctl::setVisible(avviso, !file);
     if (!file) {
         if (!m_filePrima.isEmpty())
@@ -407,7 +401,7 @@ void FormConfigura::TextNuovoUtente_Change()
     }
     // An existing profile is never written over with another user's settings.
     if (const std::optional<QString> esistente = utenti::utenteEsistente(cartella, testo))
-        diventaUtente(*esistente, *utenti::fileProfilo(cartella, *esistente), true);
+        diventaUtente(*esistente, *utenti::percorsoProfilo(cartella, *esistente), true);
     else
         diventaUtente(testo, *file, false);
 }

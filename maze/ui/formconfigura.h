@@ -48,7 +48,6 @@ private:
     // The controls that show the user's pointer and input mode.
     void mostraPuntatoreEInput();
     void imposta(const QString &nome, bool valore, int index = -1);
-    QObject *ctl(const QString &name, int index = -1) const;
 
     // A typed new user's name that names an existing user makes it current, its settings
     // loaded; typing on brings the settings on screen before it back.

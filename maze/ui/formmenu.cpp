@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -125,11 +124,6 @@ std::vector<design::Menu> menu()
 
 FormMenu::FormMenu(TrivantiApp &app) : Form(QStringLiteral("FormMenu")), m_app(app) {}
 
-QObject *FormMenu::ctl(const QString &name, int index) const
-{
-    return widget() ? widget()->control(name, index) : nullptr;
-}
-
 FormWidget *FormMenu::createWidget()
 {
     auto *w = new FormWidget(name());
@@ -183,6 +177,9 @@ FormWidget *FormMenu::createWidget()
 
 void FormMenu::onLoad()
 {
+    // The window manager's close (Alt+F4) does what the exit button does: save, then end.
+    disconnect(widget(), &FormWidget::closeRequested, this, &Form::unload);
+    connect(widget(), &FormWidget::closeRequested, this, [this] { Command1_Click(1); });
     m_utenti.clear();
     m_titolo.clear();
     m_resizer.load(widget());
@@ -197,7 +194,7 @@ void FormMenu::onLoad()
 
 void FormMenu::onActivate()
 {
-    if (auto *esci = qobject_cast<QWidget *>(ctl(kPulsanti, 1)))
+    if (auto *esci = ctl<QWidget>(kPulsanti, 1))
         esci->setFocus();
     // The set-up runs once the window has been drawn.
     vbctl::setEnabled(ctl(QStringLiteral("Timer1")), true);
@@ -223,7 +220,7 @@ void FormMenu::Timer1_Timer()
     Option1_Click(s.Livello);
     ImpostaUtente();
 
-    auto *lista = qobject_cast<QComboBox *>(ctl(QStringLiteral("Combo1")));
+    auto *lista = ctl<QComboBox>(QStringLiteral("Combo1"));
     if (!lista)
         return;
     m_utenti = utenti::perMenu(cartelle::profili(), false);
@@ -257,13 +254,13 @@ void FormMenu::applicaModalitaInput()
         s.Livello = 4;
     for (int k = 5; k <= 7; ++k)
         vbctl::setEnabled(ctl(kOpzioni, k), !scansione);
-    if (auto *cornice = qobject_cast<Shape *>(ctl(QStringLiteral("Shape2"))))
+    if (auto *cornice = ctl<Shape>(QStringLiteral("Shape2")))
         cornice->setBorderColor(vb::toQColor(scansione ? kBianco : kCornice2));
 }
 
 void FormMenu::selezionaLivello()
 {
-    auto *o = qobject_cast<QRadioButton *>(ctl(kOpzioni, m_app.stato.Livello));
+    auto *o = ctl<QRadioButton>(kOpzioni, m_app.stato.Livello);
     if (!o || o->isChecked())
         return;
     o->setChecked(true);
@@ -293,7 +290,7 @@ void FormMenu::ImpostaUtente()
         return;
     const Trivanti &s = m_app.stato;
     QObject *frame = ctl(QStringLiteral("Frame1"));
-    auto *lista = qobject_cast<QComboBox *>(ctl(QStringLiteral("Combo1")));
+    auto *lista = ctl<QComboBox>(QStringLiteral("Combo1"));
     // Upper case follows the user both ways: a user without it sees the texts as written.
     const QString titolo = vbctl::caption(frame);
     if (s.Maiuscolo && titolo != titolo.toUpper())
@@ -309,10 +306,9 @@ void FormMenu::ImpostaUtente()
     }
 
     for (int k = 0; k < kLivelli; ++k)
-        windowhelpers::setPointer(qobject_cast<QWidget *>(ctl(kOpzioni, k)), m_app.puntatore(),
-                                  s.PuntatoreSistema);
+        windowhelpers::setPointer(ctl<QWidget>(kOpzioni, k), m_app.puntatore(), s.PuntatoreSistema);
     for (int i = 0; i < 2; ++i)
-        windowhelpers::setPointer(qobject_cast<QWidget *>(ctl(kPulsanti, i)), m_app.puntatore(),
+        windowhelpers::setPointer(ctl<QWidget>(kPulsanti, i), m_app.puntatore(),
                                   s.PuntatoreSistema);
     coloraOpzioni();
     selezionaLivello();
@@ -320,12 +316,12 @@ void FormMenu::ImpostaUtente()
 
 void FormMenu::Combo1_Click()
 {
-    auto *lista = qobject_cast<QComboBox *>(ctl(QStringLiteral("Combo1")));
+    auto *lista = ctl<QComboBox>(QStringLiteral("Combo1"));
     if (!lista || lista->currentIndex() < 0)
         return;
     Trivanti &s = m_app.stato;
     const QString nome = lista->currentText();
-    const std::optional<QString> file = utenti::fileProfilo(cartelle::profili(), nome);
+    const std::optional<QString> file = utenti::percorsoProfilo(cartelle::profili(), nome);
     if (!file)
         return;
     m_app.salvaProfilo();
@@ -343,10 +339,8 @@ void FormMenu::Command1_Click(int index)
     if (index == 0) {
         mostraLabirinto(m_app, m_app.stato.Livello);
         unload();
-    } else if (m_fine) {
-        m_fine();
     } else {
-        QCoreApplication::exit(0);
+        FormManager::quit();
     }
 }
 

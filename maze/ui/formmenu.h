@@ -5,8 +5,6 @@
 
 #include <QStringList>
 
-#include <functional>
-
 class TrivantiApp;
 
 // The level menu, hub of the program: the user list, the sixteen levels in three rows (one
@@ -23,10 +21,6 @@ public:
     // Applies the current user's look: upper case, pointer, the current level's option.
     void ImpostaUtente();
     void MLSFillMenuLanguages();
-
-    // What the exit button does after saving the profile: end the program at once. Tests
-    // watch the request instead.
-    void setFineProgramma(std::function<void()> fine) { m_fine = std::move(fine); }
 
 protected:
     FormWidget *createWidget() override;
@@ -52,11 +46,9 @@ private:
     void applicaModalitaInput();
     void coloraOpzioni();
     void selezionaLivello();
-    QObject *ctl(const QString &name, int index = -1) const;
 
     TrivantiApp &m_app;
     EssResizer m_resizer;
-    std::function<void()> m_fine;
     // The users as their files are named, before any upper-casing.
     QStringList m_utenti;
     // Frame1's caption as written, before ImpostaUtente upper-cased it.

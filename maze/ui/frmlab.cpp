@@ -94,29 +94,24 @@ FormWidget *frmLab::createWidget()
     return w;
 }
 
-QObject *frmLab::controllo(const QString &nome, int indice) const
-{
-    return widget() ? widget()->control(nome, indice) : nullptr;
-}
-
 PictureBox *frmLab::pictureLabirinto() const
 {
-    return qobject_cast<PictureBox *>(controllo(QStringLiteral("pictureLabirinto")));
+    return ctl<PictureBox>(QStringLiteral("pictureLabirinto"));
 }
 
 VbTimer *frmLab::Timer1() const
 {
-    return qobject_cast<VbTimer *>(controllo(QStringLiteral("Timer1")));
+    return ctl<VbTimer>(QStringLiteral("Timer1"));
 }
 
 StatusBar *frmLab::StatusBar1() const
 {
-    return qobject_cast<StatusBar *>(controllo(QStringLiteral("StatusBar1")));
+    return ctl<StatusBar>(QStringLiteral("StatusBar1"));
 }
 
 CommandButton *frmLab::BottoneAvanti() const
 {
-    return qobject_cast<CommandButton *>(controllo(QStringLiteral("BottoneAvanti")));
+    return ctl<CommandButton>(QStringLiteral("BottoneAvanti"));
 }
 
 bool frmLab::attendi(double secondi)
@@ -194,8 +189,8 @@ void frmLab::impostaIngressi()
 {
     const int modo = m_app.stato.ModalitaInput;
     VbTimer *t = Timer1();
-    QObject *manuale = controllo(QStringLiteral("PictureScansioneManuale"));
-    QObject *automatica = controllo(QStringLiteral("PictureScansioneAutomatica"));
+    QObject *manuale = ctl(QStringLiteral("PictureScansioneManuale"));
+    QObject *automatica = ctl(QStringLiteral("PictureScansioneAutomatica"));
     vbctl::setVisible(manuale, modo == 1);
     vbctl::setVisible(automatica, modo == 2);
     if (modo == 0) {
@@ -236,7 +231,7 @@ void frmLab::DisegnaLabirinto()
 
 void frmLab::InserisciArrivo(int immagine)
 {
-    auto *arrivo = qobject_cast<ImageBox *>(controllo(QStringLiteral("Image2")));
+    auto *arrivo = ctl<ImageBox>(QStringLiteral("Image2"));
     if (!arrivo)
         return;
     const Geometria &g = m_motore.percorso.geometria;
@@ -317,7 +312,7 @@ void frmLab::mnuRicomincia_Click()
 void frmLab::mnuColora_Click()
 {
     m_app.stato.ColoraCasella = !m_app.stato.ColoraCasella;
-    vbctl::setChecked(controllo(QStringLiteral("mnuColora")), m_app.stato.ColoraCasella);
+    vbctl::setChecked(ctl(QStringLiteral("mnuColora")), m_app.stato.ColoraCasella);
     mnuRicomincia_Click();
 }
 
@@ -346,13 +341,13 @@ void frmLab::stampa()
     sfondoLabirinto(0xFFFFFF);
     DisegnaLabirinto();
     m_motore.percorso.DisegnaPercorsoPerStampa();
-    auto *copia = qobject_cast<PictureBox *>(controllo(QStringLiteral("pictureStampa")));
+    auto *copia = ctl<PictureBox>(QStringLiteral("pictureStampa"));
     if (copia)
         copia->setPicture(pictureLabirinto()->image());
     // The print window is modal: the run and the scanning wait until it closes.
     const bool acceso = Timer1()->enabled();
     Timer1()->setEnabled(false);
-    stampaImmagine(copia);
+    mandaInStampa(copia);
     if (!isLoaded())
         return;
     if (acceso)
@@ -362,7 +357,7 @@ void frmLab::stampa()
     m_motore.percorso.DisegnaPercorsoPerStampa();
 }
 
-void frmLab::stampaImmagine(QObject *sorgente)
+void frmLab::mandaInStampa(QObject *sorgente)
 {
     m_app.window<frmStampa>().StampaFPB(sorgente, 10, 10, 100, 100, 2, QStringLiteral("Trivanti"),
                                         10);
@@ -427,7 +422,7 @@ void frmLab::fuocoScansione(int modalita)
 {
     const QString nome = modalita == 1 ? QStringLiteral("PictureScansioneManuale")
                                        : QStringLiteral("PictureScansioneAutomatica");
-    if (auto *scansione = qobject_cast<QWidget *>(controllo(nome)))
+    if (auto *scansione = ctl<QWidget>(nome))
         scansione->setFocus();
 }
 
@@ -445,7 +440,7 @@ void frmLab::colpiCambiati(int colpi)
 
 void frmLab::premioMostrato(int premio)
 {
-    vbctl::setVisible(controllo(QStringLiteral("Image1"), premio), true);
+    vbctl::setVisible(ctl(QStringLiteral("Image1"), premio), true);
     if (CommandButton *avanti = BottoneAvanti()) {
         vbctl::setVisible(avanti, true);
         avanti->setFocus();

@@ -67,7 +67,6 @@ protected:
     VbTimer *Timer1() const;
     StatusBar *StatusBar1() const;
     CommandButton *BottoneAvanti() const;
-    QObject *controllo(const QString &nome, int indice = -1) const;
 
     TrivantiApp &app() const { return m_app; }
     bool attendi(double secondi);
@@ -98,8 +97,9 @@ protected:
     virtual void impostaIngressi();
     // Draws the maze and the path on a white background and prints them.
     virtual void stampa();
-    // The print window for a picture box; frmLab0 prints the window itself instead.
-    virtual void stampaImmagine(QObject *sorgente);
+    // Prints `sorgente`, a picture box, through the print window; frmLab0 prints the window
+    // itself instead.
+    virtual void mandaInStampa(QObject *sorgente);
 
     // The line widths for this window's cell side and the user's thickness combination.
     void ImpostaSpessori();

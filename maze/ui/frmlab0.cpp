@@ -27,7 +27,7 @@ void frmLab0::creaControlli(FormWidget *w)
 
 void frmLab0::disponi(double larghezza, double altezza)
 {
-    QObject *pic = controllo(QStringLiteral("pictureLabirinto"));
+    QObject *pic = ctl(QStringLiteral("pictureLabirinto"));
     CommandButton *avanti = BottoneAvanti();
     const double barra = vbctl::measure(StatusBar1(), Measure::Height);
     const double alto = vbctl::measure(avanti, Measure::Height);
@@ -37,7 +37,7 @@ void frmLab0::disponi(double larghezza, double altezza)
     vbctl::setMeasure(avanti, Measure::Left,
                       larghezza - 2 * vbctl::measure(avanti, Measure::Width));
     for (int i = 0; i < 4; ++i) {
-        QObject *premio = controllo(QStringLiteral("Image1"), i);
+        QObject *premio = ctl(QStringLiteral("Image1"), i);
         vbctl::setVisible(premio, false);
         vbctl::setMeasure(premio, Measure::Top, vbctl::measure(avanti, Measure::Top));
     }
@@ -48,7 +48,7 @@ void frmLab0::disponi(double larghezza, double altezza)
 void frmLab0::didascaliaMuri()
 {
     // The item offers the other way of drawing.
-    vbctl::setCaption(controllo(QStringLiteral("mnuLineeMuri")),
+    vbctl::setCaption(ctl(QStringLiteral("mnuLineeMuri")),
                       GetLangString(UsaLinee ? QStringLiteral("0018") : QStringLiteral("0017")));
 }
 
@@ -81,10 +81,10 @@ void frmLab0::primaDiRicominciare()
 void frmLab0::InserisciArrivo(int immagine)
 {
     frmLab::InserisciArrivo(immagine);
-    vbctl::setVisible(controllo(QStringLiteral("Image2")), true);
+    vbctl::setVisible(ctl(QStringLiteral("Image2")), true);
 }
 
-void frmLab0::stampaImmagine(QObject *)
+void frmLab0::mandaInStampa(QObject *)
 {
     StampaFinestra(widget(), QStringLiteral("Trivanti"));
 }
@@ -123,7 +123,7 @@ void frmLab0::SistemaMuri()
     togliTessere();
     const Percorso &p = motore().percorso;
     const int lato = p.geometria.LatoCasella;
-    auto *modello = qobject_cast<PictureBox *>(controllo(QStringLiteral("PictureMuri"), 0));
+    auto *modello = ctl<PictureBox>(QStringLiteral("PictureMuri"), 0);
     if (!modello)
         return;
     vbctl::setMeasure(modello, Measure::Width, lato);
@@ -151,7 +151,7 @@ void frmLab0::stampa()
     sfondoLabirinto(0xFFFFFF);
     DisegnaLabirinto();
     motore().percorso.DisegnaPercorsoPerStampa();
-    stampaImmagine(widget());
+    mandaInStampa(widget());
     if (!attendi(1))
         return;
     sfondoLabirinto(vb::round(app().stato.ColoreSfondo));

@@ -29,7 +29,7 @@ protected:
     void InserisciArrivo(int immagine) override;
     void stampa() override;
     // The fixed grid prints the window itself, in landscape, on the default printer.
-    void stampaImmagine(QObject *sorgente) override;
+    void mandaInStampa(QObject *sorgente) override;
 
 private:
     void togliTessere();

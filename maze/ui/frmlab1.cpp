@@ -39,12 +39,12 @@ public:
     void fuocoAvanti() override { m_f.fuocoAvanti(); }
     void didascaliaPausa(const QString &testo) override
     {
-        vbctl::setCaption(m_f.controllo(QStringLiteral("mnuPausa")), testo);
+        vbctl::setCaption(m_f.ctl(QStringLiteral("mnuPausa")), testo);
     }
     void mnuRicomincia_Click() override { m_f.mnuRicomincia_Click(); }
     void mostraSole(int indice, bool visibile) override
     {
-        vbctl::setVisible(m_f.controllo(QStringLiteral("ImageSole"), indice), visibile);
+        vbctl::setVisible(m_f.ctl(QStringLiteral("ImageSole"), indice), visibile);
     }
     void scriviRipartenze(const QString &testo) override
     {
@@ -91,8 +91,8 @@ void frmLab1::disponi(double larghezza, double altezza)
 {
     Timer1()->setEnabled(false);
     m_corsa.impostaFinestra();
-    QObject *pic = controllo(QStringLiteral("pictureLabirinto"));
-    QObject *sotto = controllo(QStringLiteral("FrameSotto"));
+    QObject *pic = ctl(QStringLiteral("pictureLabirinto"));
+    QObject *sotto = ctl(QStringLiteral("FrameSotto"));
     CommandButton *avanti = BottoneAvanti();
     const double barra = vbctl::measure(StatusBar1(), Measure::Height);
     vbctl::setMeasure(pic, Measure::Width, larghezza);
@@ -102,8 +102,8 @@ void frmLab1::disponi(double larghezza, double altezza)
     vbctl::setMeasure(avanti, Measure::Left,
                       larghezza - 2 * vbctl::measure(avanti, Measure::Width));
     for (int i = 0; i < 4; ++i)
-        vbctl::setVisible(controllo(QStringLiteral("Image1"), i), false);
-    if (auto *velocita = qobject_cast<QScrollBar *>(controllo(QStringLiteral("HScroll1"))))
+        vbctl::setVisible(ctl(QStringLiteral("Image1"), i), false);
+    if (auto *velocita = ctl<QScrollBar>(QStringLiteral("HScroll1")))
         velocita->setValue(12);
     vbctl::setMeasure(sotto, Measure::Top, vbctl::measure(pic, Measure::Height));
     // As far from the right edge as from the left one, so it stays inside the window.

@@ -12,7 +12,7 @@ frmLab3::frmLab3(TrivantiApp &app) : frmLab(app, FinestraLabirinto::Lab3) {}
 
 void frmLab3::disponi(double larghezza, double altezza)
 {
-    QObject *pic = controllo(QStringLiteral("pictureLabirinto"));
+    QObject *pic = ctl(QStringLiteral("pictureLabirinto"));
     CommandButton *avanti = BottoneAvanti();
     const double alto = vbctl::measure(avanti, Measure::Height);
     vbctl::setMeasure(pic, Measure::Width, larghezza);
@@ -21,9 +21,9 @@ void frmLab3::disponi(double larghezza, double altezza)
     vbctl::setMeasure(avanti, Measure::Left,
                       larghezza - 2 * vbctl::measure(avanti, Measure::Width));
     const long long meta =
-        vb::round(vbctl::measure(controllo(QStringLiteral("Image1"), 0), Measure::Height)) / 2;
+        vb::round(vbctl::measure(ctl(QStringLiteral("Image1"), 0), Measure::Height)) / 2;
     for (int i = 0; i < 4; ++i) {
-        QObject *premio = controllo(QStringLiteral("Image1"), i);
+        QObject *premio = ctl(QStringLiteral("Image1"), i);
         vbctl::setVisible(premio, false);
         vbctl::setMeasure(premio, Measure::Top,
                           vbctl::measure(avanti, Measure::Top) + static_cast<double>(meta));

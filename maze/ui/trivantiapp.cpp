@@ -1,16 +1,15 @@
 #include "trivantiapp.h"
 
 #include "cartelle.h"
-#include "languagesupport.h"
 #include "messagebox.h"
 #include "settingsfolders.h"
-
-#include <QDir>
 
 #include <utility>
 
 TrivantiApp::TrivantiApp(Services services)
-    : ProgramAppOf(std::move(services)), m_suoni(stato, soundSink(), musicDevice(), programFolder())
+    : ProgramAppOf(std::move(services)),
+      m_suoni(stato, soundSink(), musicDevice(), programFolder()),
+      m_avviso(QStringLiteral("Trivanti"), true)
 {
 }
 
@@ -23,8 +22,7 @@ TrivantiApp::~TrivantiApp()
 bool TrivantiApp::avvia(const AmbienteAvvio &ambiente)
 {
     if (Main(stato, ambiente) == EsitoAvvio::Avviato) {
-        if (!settingsfolders::FolderExists(cartelle::profili()))
-            avvisaImpostazioniNonSalvate();
+        m_avviso.afterSave(settingsfolders::FolderExists(cartelle::profili()), cartelle::profili());
         return true;
     }
     vb::MsgBox(ambiente.GetLangString(QStringLiteral("0001")), 16, QStringLiteral("Error"));
@@ -33,24 +31,5 @@ bool TrivantiApp::avvia(const AmbienteAvvio &ambiente)
 
 void TrivantiApp::salvaProfilo()
 {
-    if (!stato.SaveProfile())
-        avvisaImpostazioniNonSalvate();
-}
-
-void TrivantiApp::avvisaImpostazioniNonSalvate()
-{
-    if (std::exchange(m_avvisato, true))
-        return;
-    // Without a language file the box must still say something.
-    const auto testo = [](const char *id, const QString &italiano) {
-        const QString t = GetLangString(QString::fromLatin1(id));
-        return t.isEmpty() ? italiano : t;
-    };
-    vb::MsgBox(testo("0030", QStringLiteral(
-                                 "Non è possibile salvare le impostazioni in questa cartella:")) +
-                   QStringLiteral("\r\n") + QDir::toNativeSeparators(cartelle::profili()) +
-                   QStringLiteral("\r\n") +
-                   testo("0031", QStringLiteral("Trivanti continua, ma le impostazioni non "
-                                                "verranno ricordate.")),
-               48, QStringLiteral("Trivanti"));
+    m_avviso.afterSave(stato.SaveProfile(), cartelle::profili());
 }

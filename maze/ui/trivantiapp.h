@@ -2,6 +2,7 @@
 
 #include "avvio.h"
 #include "programapp.h"
+#include "settingswarning.h"
 #include "suonitrivanti.h"
 #include "trivanti.h"
 
@@ -27,8 +28,6 @@ public:
     QString puntatore() const { return programFile(QStringLiteral("puntatore.png")); }
 
 private:
-    void avvisaImpostazioniNonSalvate();
-
     SuoniTrivanti m_suoni;
-    bool m_avvisato = false;
+    SettingsWarning m_avviso;
 };

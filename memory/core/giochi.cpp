@@ -4,14 +4,13 @@
 
 #include "randomsource.h"
 #include "vbmath.h"
+#include "vbnumbers.h"
 
 #include <algorithm>
 
 namespace vascorel {
 
 namespace {
-
-constexpr int kCountLimit = 32767;
 
 // A whole number 1..m from one draw.
 int draw(RandomSource &random, int m)
@@ -80,12 +79,12 @@ void Gioco::caricamento()
 void Gioco::contaGiusto()
 {
     m_stato.suoni.PlayRightSound();
-    m_stato.RightCount = std::min(m_stato.RightCount + 1, kCountLimit);
+    m_stato.RightCount = vb::nextCount(m_stato.RightCount);
 }
 
 void Gioco::contaSbagliato()
 {
-    m_stato.WrongCount = std::min(m_stato.WrongCount + 1, kCountLimit);
+    m_stato.WrongCount = vb::nextCount(m_stato.WrongCount);
     m_stato.suoni.PlayWrongSound();
 }
 

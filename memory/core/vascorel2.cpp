@@ -4,6 +4,7 @@
 #include "sequentialtext.h"
 #include "textcodec.h"
 #include "vbmath.h"
+#include "vbnumbers.h"
 
 #include <QDir>
 
@@ -25,12 +26,6 @@ constexpr int kLast = 0x000000;
 
 constexpr int kLines = 4;
 constexpr double kWhite = 0xFFFFFF;
-
-// " 10": the sign blank of a number that is never negative.
-QString signedText(int n)
-{
-    return u' ' + QString::number(n);
-}
 
 } // namespace
 
@@ -84,9 +79,9 @@ bool Vascorel2::WriteSettings() const
 {
     QDir().mkpath(m_settingsRoot);
     return textcodec::writeLines(
-        settingsFile(), {seqtext::printNumber(BackColorSetting), signedText(DisplaySpeed),
-                         signedText(ArchiveNumber),
-                         UseAllArchives ? QStringLiteral("vero") : QStringLiteral("falso")});
+        settingsFile(),
+        {seqtext::printNumber(BackColorSetting), vb::str(DisplaySpeed), vb::str(ArchiveNumber),
+         UseAllArchives ? QStringLiteral("vero") : QStringLiteral("falso")});
 }
 
 QString Vascorel2::settingsFile() const

@@ -12,6 +12,7 @@
 #include "windowtesting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void soundsOff();
     void switchesPlayASequence();
     void switchesPlayARememberGame();
+    void switchesPlayThreeExercisesInARow_data();
+    void switchesPlayThreeExercisesInARow();
     void placesOnTheScreen_data();
     void placesOnTheScreen();
     void screenshots_data();
@@ -84,9 +87,12 @@ void clic(Form &f, int index)
     QTest::mouseClick(img(f, "Image2", index), Qt::LeftButton);
 }
 
-void tasto(Form &f, Qt::Key key)
+// Shown as the menu shows it, and the active window, so the keys reach it.
+bool apri(Form &f)
 {
-    QTest::keyClick(f.widget(), key);
+    f.show();
+    QApplication::setActiveWindow(f.widget());
+    return QTest::qWaitForWindowActive(f.widget());
 }
 
 // The switch cursor on the screen: shown, over choice `index`, blue.
@@ -103,8 +109,7 @@ bool cursoreSu(Form &f, int index)
 bool scorri(Form &f, const QList<int> &inquadrate)
 {
     for (int i : inquadrate) {
-        tasto(f, Qt::Key_Space);
-        if (!cursoreSu(f, i))
+        if (!windowtesting::pressKey(Qt::Key_Space) || !cursoreSu(f, i))
             return false;
     }
     return true;
@@ -375,22 +380,21 @@ void TestGiochiFinestre::switchesPlayASequence()
            per(6, 20), per(7, 20), per(8, 20)});
     m_app->stato.SoundOn = false;
     Form6 &f = m_app->window<Form6>();
-    f.show();
-    windowtesting::flushEvents();
-    tasto(f, Qt::Key_Space); // during the display: nothing to frame
+    QVERIFY(apri(f));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Space)); // during the display: nothing to frame
     QVERIFY(!visibile(f, "Cursore"));
     QVERIFY(windowtesting::tick(timer(f)));
     QVERIFY(scorri(f, {3, 2, 0}));
     QVERIFY(windowtesting::saveScreenshot(f.widget(), QStringLiteral("vascorel2-Form6-cursore")));
-    tasto(f, Qt::Key_Return);
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QVERIFY(!visibile(f, "Cursore"));
     QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 1"));
     QVERIFY(!img(f, "Image1", 0)->picture().isNull());
     // On from where it stood, past the emptied frame.
     QVERIFY(scorri(f, {1}));
-    tasto(f, Qt::Key_Return);
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QVERIFY(scorri(f, {3}));
-    tasto(f, Qt::Key_Return); // position 2 was due: the whole row again
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return)); // position 2 was due: the whole row again
     QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
     QVERIFY(!visibile(f, "Cursore"));
     QVERIFY(timer(f)->enabled());
@@ -398,16 +402,15 @@ void TestGiochiFinestre::switchesPlayASequence()
     QVERIFY(windowtesting::tick(timer(f)));
     for (int i = 0; i < 4; ++i) {
         QVERIFY(scorri(f, {i}));
-        tasto(f, Qt::Key_Return);
+        QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     }
     QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 6"));
     // The row is complete: the next-sequence button has the focus and either switch presses it.
     auto *avanti = qobject_cast<QPushButton *>(c(f, "Command1"));
     QVERIFY(avanti->isVisible());
-    QCOMPARE(f.widget()->focusWidget(), avanti);
-    tasto(f, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), avanti);
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QVERIFY(!visibile(f, "Cursore"));
-    QTest::keyClick(avanti, Qt::Key_Return);
     QVERIFY(!avanti->isVisible());
     QVERIFY(timer(f)->enabled());
     QCOMPARE(f.stato().NextPosition, 0);
@@ -419,29 +422,91 @@ void TestGiochiFinestre::switchesPlayARememberGame()
     avvia({per(7, 20), 0, 0, 0, 0, per(3, 20), per(9, 20), per(12, 20), 0.9f, 0, 0, 0});
     m_app->stato.SoundOn = false;
     Form3 &f = m_app->window<Form3>();
-    f.show();
-    windowtesting::flushEvents();
+    QVERIFY(apri(f));
     QVERIFY(windowtesting::tick(timer(f)));
     QVERIFY(scorri(f, {0, 1}));
-    tasto(f, Qt::Key_Return);
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
     QVERIFY(visibile(f, "Image1"));
-    tasto(f, Qt::Key_Space);
-    tasto(f, Qt::Key_Return);
+    QVERIFY(windowtesting::pressKey(Qt::Key_Space));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QVERIFY(!visibile(f, "Cursore"));
     QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
 
     // Shuffled anew, the cursor starts again from the left: choice 3 stands in slot 0.
     QVERIFY(windowtesting::tick(timer(f)));
     QVERIFY(scorri(f, {3, 0}));
-    tasto(f, Qt::Key_Return);
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 1"));
     QVERIFY(visibile(f, "Shape1"));
     auto *avanti = qobject_cast<QPushButton *>(c(f, "Command1"));
-    QCOMPARE(f.widget()->focusWidget(), avanti);
-    QTest::keyClick(avanti, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), avanti);
+    QVERIFY(windowtesting::pressKey(Qt::Key_Space));
     QVERIFY(!avanti->isVisible());
     QVERIFY(visibile(f, "Image1"));
+}
+
+void TestGiochiFinestre::switchesPlayThreeExercisesInARow_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::newRow("remember: Form3") << 3;
+    QTest::newRow("sequence: Form7") << 7;
+}
+
+// Exercise after exercise by Space and Enter alone: each new one starts with the focus where
+// the first one had it, so Space frames the choices again and Enter picks; either switch
+// presses "avanti" once an exercise is done.
+void TestGiochiFinestre::switchesPlayThreeExercisesInARow()
+{
+    QFETCH(int, window);
+    m_app = m_env->makeApp<Vascorel2App>(std::make_unique<ClockRandom>(20261214));
+    m_app->stato.FillColorTables();
+    m_app->stato.ReadSettings();
+    m_app->stato.SoundOn = false;
+    const Disposizione d = disposizioni().at(window - 1);
+    FormGioco &f = d.apri(*m_app);
+    QVERIFY(apri(f));
+    auto *avanti = qobject_cast<QPushButton *>(c(f, "Command1"));
+    auto *ricorda = dynamic_cast<FormRicorda *>(&f);
+    auto *sequenza = dynamic_cast<FormSequenza *>(&f);
+    // The choice the exercise waits for: the remembered picture, or the next of the row.
+    const auto dovuta = [&] { return ricorda ? 0 : sequenza->stato().NextPosition; };
+    const int giusteOgni = ricorda ? 1 : d.n;
+
+    QWidget *primo = QApplication::focusWidget();
+    QVERIFY(primo);
+    for (int esercizio = 1; esercizio <= 3; ++esercizio) {
+        QCOMPARE(QApplication::focusWidget(), primo);
+        QVERIFY(primo->isVisible());
+        // During the display either switch does nothing.
+        QVERIFY(windowtesting::pressKey(Qt::Key_Space));
+        QVERIFY(windowtesting::pressKey(Qt::Key_Return));
+        QVERIFY(!visibile(f, "Cursore"));
+        QVERIFY(timer(f)->enabled());
+        QCOMPARE(m_app->stato.RightCount + m_app->stato.WrongCount, (esercizio - 1) * giusteOgni);
+        QVERIFY(windowtesting::tick(timer(f)));
+        for (int k = 0; k < giusteOgni; ++k) {
+            const int scelta = dovuta();
+            for (int passo = 0; passo < d.n && !cursoreSu(f, scelta); ++passo)
+                QVERIFY(windowtesting::pressKey(Qt::Key_Space));
+            QVERIFY2(cursoreSu(f, scelta), qPrintable(QString("exercise %1").arg(esercizio)));
+            QVERIFY(windowtesting::pressKey(Qt::Key_Return));
+        }
+        QCOMPARE(m_app->stato.RightCount, esercizio * giusteOgni);
+        QCOMPARE(testo(f, "EtichettaEsatti"), ' ' + QString::number(esercizio * giusteOgni));
+        QVERIFY(avanti->isVisible());
+        QCOMPARE(QApplication::focusWidget(), avanti);
+        if (esercizio == 3) {
+            QVERIFY(windowtesting::saveScreenshot(
+                f.widget(), QStringLiteral("vascorel2-%1-switches-3").arg(f.name())));
+        }
+        // Space for the first and the third "avanti", Enter for the second.
+        QVERIFY(windowtesting::pressKey(esercizio == 2 ? Qt::Key_Return : Qt::Key_Space));
+        QVERIFY(!avanti->isVisible());
+        QVERIFY(QApplication::focusWidget() != avanti);
+    }
+    QCOMPARE(m_app->stato.WrongCount, 0);
+    QCOMPARE(testo(f, "EtichettaErrati"), QString(" 0"));
 }
 
 void TestGiochiFinestre::placesOnTheScreen_data()

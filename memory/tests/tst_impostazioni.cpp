@@ -1,5 +1,6 @@
 #include "vascorel2.h"
 
+#include "oddfiles.h"
 #include "testfiles.h"
 
 #include "randomsource.h"
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void readAndWriteBack_data();
     void readAndWriteBack();
     void fileFoundInAnyCase();
+    void oddFileGivesDefaults_data();
+    void oddFileGivesDefaults();
     void writeMakesTheRoot();
     void unwritableRootKeepsTheSettings();
     void colourTable();
@@ -158,6 +161,27 @@ void TestImpostazioni::fileFoundInAnyCase()
     QCOMPARE(QDir(radice).entryList(QDir::Files), QStringList{"VASCOREL2.ini"});
     QCOMPARE(testfiles::readFile(radice + "/VASCOREL2.ini"),
              QByteArray(" 255 \r\n 4\r\n 7\r\nfalso\r\n"));
+}
+
+void TestImpostazioni::oddFileGivesDefaults_data()
+{
+    oddfiles::addRows();
+}
+
+// Only the start of a plain file is read (textcodec::readStart's bound): the program starts at
+// once with the defaults, and the lines at the end of the huge file are never reached.
+void TestImpostazioni::oddFileGivesDefaults()
+{
+    QFETCH(QString, kind);
+    const QString radice = m_temp->path();
+    QVERIFY(oddfiles::make(kind, radice + "/vascorel2.INI", " 255 \r\n 3\r\n 7\r\nvero\r\n"));
+    Vascorel2 stato(m_random, m_suoni, QString(), radice);
+    stato.DisplaySpeed = 2;
+    stato.ReadSettings();
+    QCOMPARE(stato.BackColorSetting, kDefault);
+    QCOMPARE(stato.DisplaySpeed, 10);
+    QCOMPARE(stato.ArchiveNumber, 1);
+    QCOMPARE(stato.UseAllArchives, false);
 }
 
 void TestImpostazioni::writeMakesTheRoot()

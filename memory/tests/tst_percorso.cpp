@@ -13,6 +13,7 @@
 #include "windowtesting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPushButton>
@@ -23,8 +24,8 @@
 using namespace vascorel;
 
 // The whole program in one process, as a teacher and a child use it: the start on a fresh
-// settings root, splash, menu, the settings, each of the eight games played a step with the
-// mouse or with the switches, and the way out.
+// settings root, splash, menu, the settings, each of the eight games played two exercises in a
+// row with the mouse or with the switches, and the way out.
 class TestPercorso : public QObject
 {
     Q_OBJECT
@@ -48,12 +49,17 @@ template <class T> T *w(Form &f, const QString &name, int index = -1)
     return qobject_cast<T *>(c(f, name, index));
 }
 
+// The window the program shows now, made the active one as a window manager does with a new
+// window, so the keys reach it.
 Form &attiva()
 {
     windowtesting::flushEvents();
     Form *f = FormManager::activeForm();
     if (!f)
         qFatal("no window is active");
+    QApplication::setActiveWindow(f->widget());
+    if (!QTest::qWaitForWindowActive(f->widget()))
+        qFatal("%s never became active", qPrintable(f->name()));
     return *f;
 }
 
@@ -68,33 +74,49 @@ QColor sfondo(Form &f)
     return f.widget()->grab().toImage().pixelColor(2, f.widget()->height() - 3);
 }
 
-// A button pressed with the mouse, or with the switches once it has the focus.
-void premi(QPushButton *b, bool interruttori)
+// A menu button pressed with the mouse, or from the keyboard: Tab from where the focus is
+// until the button has it, then Space.
+bool premi(QPushButton *b, bool tastiera)
 {
-    if (interruttori) {
-        b->setFocus();
-        QTest::keyClick(b, Qt::Key_Space);
-    } else {
+    if (!tastiera) {
         QTest::mouseClick(b, Qt::LeftButton);
+        return true;
     }
+    for (int passo = 0; passo < 12 && QApplication::focusWidget() != b; ++passo) {
+        if (!windowtesting::pressKey(Qt::Key_Tab))
+            return false;
+    }
+    return QApplication::focusWidget() == b && windowtesting::pressKey(Qt::Key_Space);
 }
 
 // Choice `index` picked with the mouse, or with the switches: Space until the cursor frames
-// it, then Enter.
-void scegli(Form &g, int index, int n, bool interruttori)
+// it, then Enter. False when the switches cannot reach it.
+bool scegli(Form &g, int index, int n, bool interruttori)
 {
     ImageBox *scelta = w<ImageBox>(g, "Image2", index);
     if (!interruttori) {
         QTest::mouseClick(scelta, Qt::LeftButton);
-        return;
+        return true;
     }
     auto *cursore = w<QWidget>(g, "Cursore");
-    for (int passo = 0; passo < n; ++passo) {
-        QTest::keyClick(g.widget(), Qt::Key_Space);
-        if (cursore->isVisible() && cursore->geometry() == scelta->geometry())
-            break;
+    const auto inquadrata = [&] {
+        return cursore->isVisible() && cursore->geometry() == scelta->geometry();
+    };
+    for (int passo = 0; passo < n && !inquadrata(); ++passo) {
+        if (!windowtesting::pressKey(Qt::Key_Space))
+            return false;
     }
-    QTest::keyClick(g.widget(), Qt::Key_Return);
+    return inquadrata() && windowtesting::pressKey(Qt::Key_Return);
+}
+
+// "avanti" pressed with the mouse, or with a switch: it must have the focus already.
+bool avanti(QPushButton *b, bool interruttori, Qt::Key interruttore)
+{
+    if (!interruttori) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return true;
+    }
+    return QApplication::focusWidget() == b && windowtesting::pressKey(interruttore);
 }
 
 // The picture as the frame shows it: read at the frame's inner size.
@@ -122,19 +144,18 @@ void TestPercorso::wholeProgram()
     Form &avvio = attiva();
     QCOMPARE(avvio.name(), QString("FormAvvio"));
     QCOMPARE(avvio.widget()->geometry(), avvio.widget()->screen()->geometry());
-    QApplication::setActiveWindow(avvio.widget());
-    QVERIFY(QTest::qWaitForWindowActive(avvio.widget()));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
 
     // The menu, in the default colour; the settings.
     Form &menu = attiva();
     QCOMPARE(menu.name(), QString("FormMenu"));
     QCOMPARE(sfondo(menu), vb::toQColor(0xFFFFC0));
-    premi(w<QPushButton>(menu, "Command1"), false);
+    QVERIFY(premi(w<QPushButton>(menu, "Command1"), false));
     Form &configurazione = attiva();
     QCOMPARE(configurazione.name(), QString("FormConfigurazione"));
     auto *velocita = w<QScrollBar>(configurazione, "HScroll1");
-    QTest::keyClick(velocita, Qt::Key_Home);
+    QCOMPARE(QApplication::focusWidget(), velocita);
+    QVERIFY(windowtesting::pressKey(Qt::Key_Home));
     QCOMPARE(testo(configurazione, "Label1"), QString("velocità = 1"));
     auto *archivio = w<QScrollBar>(configurazione, "HScroll6");
     // Two clicks on the bar's right arrow.
@@ -156,58 +177,69 @@ void TestPercorso::wholeProgram()
     QCOMPARE(&attiva(), &menu);
     QCOMPARE(sfondo(menu), vb::toQColor(colore));
 
-    // Every game from its menu button, half with the mouse and half with the switches.
+    // Every game from its menu button, half with the mouse and half from the keyboard and then
+    // with the switches; two exercises in a row, the first of a remember game answered wrong
+    // once.
     int giocati = 0;
     for (const FormMenu::Rotta &rotta : FormMenu::kRotte) {
         const bool interruttori = giocati++ % 2 == 1;
         const QString nome = QString::fromLatin1(rotta.finestra);
-        premi(w<QPushButton>(attiva(), QString::fromLatin1(rotta.pulsante)), interruttori);
+        QVERIFY(premi(w<QPushButton>(attiva(), QString::fromLatin1(rotta.pulsante)), interruttori));
         Form &g = attiva();
         QCOMPARE(g.name(), nome);
         const auto n = static_cast<int>(g.widget()->members(QStringLiteral("Image2")).size());
         QCOMPARE(sfondo(g), vb::toQColor(colore));
         auto *timer = w<VbTimer>(g, "Timer1");
         QCOMPARE(timer->interval(), 300);
-        // The first display may have ended by itself while the window opened: 300 ms are
-        // short for a test build.
-        if (timer->enabled())
-            QVERIFY(windowtesting::tick(timer));
-        QVERIFY(w<QWidget>(g, "Image2", 0)->isVisible());
-        // The pictures read at load are as sharp as the full-screen window shows them.
-        auto *letta = g.name() <= "Form4" ? w<ImageBox>(g, "Image1") : w<ImageBox>(g, "Image2", 0);
-        QCOMPARE(letta->picture().size(), letta->size() - QSize(2, 2));
-
-        if (auto *ricorda = dynamic_cast<FormRicorda *>(&g)) {
-            QCOMPARE(ricorda->stato().ExerciseArchive, 3);
-            auto *primo = w<ImageBox>(g, "Image2", 0);
-            QCOMPARE(primo->picture(), attesa(stato, 3, ricorda->stato().TargetNumber, primo));
-            // A wrong answer shows the picture again; then the right one.
-            scegli(g, n - 1, n, interruttori);
-            QCOMPARE(testo(g, "EtichettaErrati"), QString(" 1"));
-            QVERIFY(windowtesting::tick(timer));
-            scegli(g, 0, n, interruttori);
-            QCOMPARE(testo(g, "EtichettaEsatti"), QString(" 1"));
-            QVERIFY(w<QWidget>(g, "Shape1")->isVisible());
-        } else {
-            auto *sequenza = dynamic_cast<FormSequenza *>(&g);
-            QVERIFY(sequenza);
-            QCOMPARE(sequenza->stato().ExerciseArchive, 3);
-            for (int k = 0; k < n; ++k)
-                scegli(g, k, n, interruttori);
-            QCOMPARE(testo(g, "EtichettaEsatti"), ' ' + QString::number(n));
-            QCOMPARE(testo(g, "EtichettaErrati"), QString(" 0"));
-            for (int k = 0; k < n; ++k) {
-                auto *riga = w<ImageBox>(g, "Image1", k);
-                QCOMPARE(riga->picture(),
-                         attesa(stato, 3, sequenza->stato().SequencePictures[k], riga));
+        auto *ricorda = dynamic_cast<FormRicorda *>(&g);
+        auto *sequenza = dynamic_cast<FormSequenza *>(&g);
+        QVERIFY(ricorda || sequenza);
+        auto *pulsanteAvanti = w<QPushButton>(g, "Command1");
+        for (int esercizio = 1; esercizio <= 2; ++esercizio) {
+            const QString quale = QStringLiteral("%1, exercise %2").arg(nome).arg(esercizio);
+            // A display may end by itself while events run: 300 ms are short for a test build.
+            if (timer->enabled())
+                QVERIFY(windowtesting::tick(timer));
+            QVERIFY(w<QWidget>(g, "Image2", 0)->isVisible());
+            if (esercizio == 1) {
+                // The pictures read at load are as sharp as the full-screen window shows them.
+                auto *letta = ricorda ? w<ImageBox>(g, "Image1") : w<ImageBox>(g, "Image2", 0);
+                QCOMPARE(letta->picture().size(), letta->size() - QSize(2, 2));
             }
+            if (ricorda) {
+                QCOMPARE(ricorda->stato().ExerciseArchive, 3);
+                auto *primo = w<ImageBox>(g, "Image2", 0);
+                QCOMPARE(primo->picture(), attesa(stato, 3, ricorda->stato().TargetNumber, primo));
+                if (esercizio == 1) {
+                    // A wrong answer shows the picture again; then the right one.
+                    QVERIFY2(scegli(g, n - 1, n, interruttori), qPrintable(quale));
+                    QCOMPARE(testo(g, "EtichettaErrati"), QString(" 1"));
+                    QVERIFY(windowtesting::tick(timer));
+                }
+                QVERIFY2(scegli(g, 0, n, interruttori), qPrintable(quale));
+                QCOMPARE(testo(g, "EtichettaEsatti"), ' ' + QString::number(esercizio));
+                QVERIFY(w<QWidget>(g, "Shape1")->isVisible());
+            } else {
+                QCOMPARE(sequenza->stato().ExerciseArchive, 3);
+                for (int k = 0; k < n; ++k)
+                    QVERIFY2(scegli(g, k, n, interruttori), qPrintable(quale));
+                QCOMPARE(testo(g, "EtichettaEsatti"), ' ' + QString::number(n * esercizio));
+                QCOMPARE(testo(g, "EtichettaErrati"), QString(" 0"));
+                for (int k = 0; k < n; ++k) {
+                    auto *riga = w<ImageBox>(g, "Image1", k);
+                    QCOMPARE(riga->picture(),
+                             attesa(stato, 3, sequenza->stato().SequencePictures[k], riga));
+                }
+            }
+            // The next exercise: Space after the first, Enter after the second.
+            QVERIFY(pulsanteAvanti->isVisible());
+            QVERIFY2(avanti(pulsanteAvanti, interruttori,
+                            esercizio == 1 ? Qt::Key_Space : Qt::Key_Return),
+                     qPrintable(quale));
+            QVERIFY(!pulsanteAvanti->isVisible());
+            QVERIFY(timer->enabled());
         }
-        // The next exercise, then back to the menu.
-        auto *avanti = w<QPushButton>(g, "Command1");
-        QVERIFY(avanti->isVisible());
-        premi(avanti, interruttori);
-        QVERIFY(!avanti->isVisible());
-        QVERIFY(timer->enabled());
+        // Then back to the menu.
         w<QAction>(g, "mnuEsci")->trigger();
         QCOMPARE(&attiva(), &menu);
         QVERIFY(!g.isLoaded());
@@ -216,7 +248,7 @@ void TestPercorso::wholeProgram()
     QVERIFY(!recordedSounds(*app).played.isEmpty());
 
     // Back into a game already played: counts from zero, a fresh display, the switches work.
-    premi(w<QPushButton>(menu, "Command7"), true);
+    QVERIFY(premi(w<QPushButton>(menu, "Command7"), true));
     Form &ancora = attiva();
     QCOMPARE(ancora.name(), QString("Form5"));
     QCOMPARE(testo(ancora, "EtichettaEsatti"), QString(" 0"));
@@ -225,15 +257,14 @@ void TestPercorso::wholeProgram()
     if (timer->enabled())
         QVERIFY(windowtesting::tick(timer));
     for (int k = 0; k < 5; ++k)
-        scegli(ancora, k, 5, true);
+        QVERIFY(scegli(ancora, k, 5, true));
     QCOMPARE(testo(ancora, "EtichettaEsatti"), QString(" 5"));
     w<QAction>(ancora, "mnuEsci")->trigger();
     QCOMPARE(&attiva(), &menu);
 
     // The way out, from the focus the menu starts with: nothing more is written.
-    QApplication::setActiveWindow(menu.widget());
-    QVERIFY(QTest::qWaitForWindowActive(menu.widget()));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), w<QPushButton>(menu, "BottoneEsci"));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     windowtesting::flushEvents();
     QCOMPARE(env.messages.last().prompt, QString("Vuoi uscire dal programma?"));
     QCOMPARE(env.quitRequests, 1);

@@ -52,9 +52,4 @@ void Finestra::tornaAlMenu()
     unload();
 }
 
-QObject *Finestra::ctl(const QString &name, int index) const
-{
-    return widget() ? widget()->control(name, index) : nullptr;
-}
-
 } // namespace vascorel

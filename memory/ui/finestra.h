@@ -30,12 +30,6 @@ protected:
     // "Vuoi tornare al menù?": Yes shows the menu and unloads this window.
     void tornaAlMenu();
 
-    QObject *ctl(const QString &name, int index = -1) const;
-    template <class T> T *ctl(const QString &name, int index = -1) const
-    {
-        return qobject_cast<T *>(ctl(name, index));
-    }
-
     Vascorel2App &m_app;
 
 private:

@@ -224,8 +224,9 @@ void FormConfigurazione::mnuTorna_Click()
 
 void FormConfigurazione::onUnload()
 {
-    // A file that cannot be written leaves the settings in memory for this run.
-    m_app.stato.WriteSettings();
+    // A file that cannot be written leaves the settings in memory for this run, and says so
+    // once.
+    m_app.avvisoImpostazioni.afterSave(m_app.stato.WriteSettings(), m_app.stato.settingsRoot());
 }
 
 void FormConfigurazione::caricaAnteprime()

@@ -9,6 +9,7 @@
 #include "forms/imagebox.h"
 #include "keycodes.h"
 #include "vbmath.h"
+#include "vbnumbers.h"
 #include "vbtimer.h"
 #include "windowhelpers.h"
 
@@ -22,12 +23,6 @@ namespace {
 
 using design::Control;
 using design::Kind;
-
-// " 12": a count with the sign place of a number that is never negative.
-QString testoConteggio(int n)
-{
-    return u' ' + QString::number(n);
-}
 
 Control etichetta(const QString &nome, double left, double top, double width, double height,
                   const QString &testo, double size)
@@ -168,10 +163,8 @@ void FormGioco::ScombiccheraPosti()
 
 void FormGioco::mostraConteggi()
 {
-    vbctl::setCaption(ctl(QStringLiteral("EtichettaErrati")),
-                      testoConteggio(m_app.stato.WrongCount));
-    vbctl::setCaption(ctl(QStringLiteral("EtichettaEsatti")),
-                      testoConteggio(m_app.stato.RightCount));
+    vbctl::setCaption(ctl(QStringLiteral("EtichettaErrati")), vb::str(m_app.stato.WrongCount));
+    vbctl::setCaption(ctl(QStringLiteral("EtichettaEsatti")), vb::str(m_app.stato.RightCount));
 }
 
 void FormGioco::mostraEsito(bool giusto)
@@ -186,6 +179,14 @@ void FormGioco::mostraAvanti()
     auto *avanti = ctl<QWidget>(QStringLiteral("Command1"));
     vbctl::setVisible(avanti, true);
     avanti->setFocus();
+}
+
+void FormGioco::nascondiAvanti()
+{
+    vbctl::setVisible(ctl(QStringLiteral("Command1")), false);
+    // The switches' keys go to the window at every exercise, the first one included: a hidden
+    // button left with the focus would take them and start exercise after exercise.
+    widget()->setFocus();
 }
 
 void FormGioco::Form_KeyDown(int KeyCode, int)

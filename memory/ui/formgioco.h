@@ -56,6 +56,8 @@ protected:
     void mostraConteggi();
     // The next-exercise button shown, with the focus for the switches.
     void mostraAvanti();
+    // The next-exercise button hidden at the start of a display; the window takes the focus.
+    void nascondiAvanti();
     VbTimer *Timer1() const;
     ImageBox *Image2(int index) const;
 

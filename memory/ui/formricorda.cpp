@@ -66,7 +66,7 @@ void FormRicorda::aggiungiControlli(FormWidget *w)
 
 void FormRicorda::GeneraEsercizio()
 {
-    vbctl::setVisible(ctl(QStringLiteral("Command1")), false);
+    nascondiAvanti();
     m_gioco.GeneraEsercizio();
     vbctl::setVisible(ctl(QStringLiteral("Shape1")), false);
     auto *immagine = ctl<ImageBox>(QStringLiteral("Image1"));

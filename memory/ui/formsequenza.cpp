@@ -53,7 +53,7 @@ void FormSequenza::GeneraEsercizio()
 
 void FormSequenza::mostraSequenza()
 {
-    vbctl::setVisible(ctl(QStringLiteral("Command1")), false);
+    nascondiAvanti();
     // Both rows are read from the files at every display; nothing is kept between them.
     for (int k = 0; k < m_progetto.n; ++k)
         caricaImmagine(Image1(k), m_gioco.ExerciseArchive, m_gioco.SequencePictures[k]);

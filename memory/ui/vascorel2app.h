@@ -2,6 +2,7 @@
 
 #include "avvio.h"
 #include "programapp.h"
+#include "settingswarning.h"
 #include "vascorel2.h"
 
 #include <memory>
@@ -22,6 +23,8 @@ public:
     Vascorel2 stato;
     // Replaced by every window's load; its resize rescales whatever window loaded it.
     std::unique_ptr<clsResize> Resizer;
+    // Told of every save of the settings: the run's first failure is reported once.
+    SettingsWarning avvisoImpostazioni{QStringLiteral("Vascorel 2"), false};
 
     // The picture of the buttons' own pointer, a pointing hand.
     QString puntatore() const { return programFile(QStringLiteral("immagini/puntatore.png")); }

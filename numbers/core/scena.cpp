@@ -1,8 +1,7 @@
 #include "scena.h"
 
 #include "randomsource.h"
-
-#include <limits>
+#include "vbnumbers.h"
 
 namespace scena {
 
@@ -28,13 +27,12 @@ Fila ScombiccheraPosti(RandomSource &caso)
 
 void conta(qint16 &numero)
 {
-    if (numero < std::numeric_limits<qint16>::max())
-        ++numero;
+    numero = static_cast<qint16>(vb::nextCount(numero));
 }
 
 QString testoConteggio(qint16 numero, bool conSpazio)
 {
-    return (conSpazio ? QStringLiteral(" ") : QString()) + QString::number(numero);
+    return conSpazio ? vb::str(numero) : QString::number(numero);
 }
 
 } // namespace scena

@@ -8,7 +8,7 @@ class RandomSource;
 class SoundSink;
 
 // Praise and error sounds and a pale random background, shared by the number games and
-// two other programs. Each caller brings its own sound switch, random generator, sound
+// three other programs. Each caller brings its own sound switch, random generator, sound
 // channel and program folder; the waves lie in "suoni" inside that folder.
 class ModuloColoriSuoni
 {

@@ -2,6 +2,7 @@
 #include "formmenu.h"
 #include "modulocolorisuoni.h"
 #include "pomarelleapp.h"
+#include "rottemenu.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void backgroundsFromTheTableAtEachLoad();
     void soundBoxFollowsTheSwitch();
     void languageChoiceWritesAndRetitles();
+    void textsReadAtStartKeepTheirLanguage();
     void noLangSettingStartsWithDesignTexts();
     void noLanguageFileSaysSoAtEachLoad();
     void exitQuestion_data();
@@ -134,7 +136,7 @@ void TestFinestreMenu::routingTable_data()
     QTest::addColumn<QString>("pulsante");
     QTest::addColumn<QString>("finestra");
     QTest::addColumn<QString>("didascalia");
-    for (const FormMenu::Rotta &r : FormMenu::Rotte)
+    for (const RottaMenu &r : kRotteMenu)
         QTest::newRow(r.pulsante) << QString(r.pulsante) << QString(r.finestra)
                                   << QString::fromUtf8(r.didascalia);
 }
@@ -154,15 +156,12 @@ void TestFinestreMenu::routingTable()
     // The large arrow, pointing with its tip.
     QCOMPARE(b->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(b->cursor().hotSpot(), QPoint(2, 2));
-    Form *esercizio = FormMenu::finestraEsercizio(*m_app, finestra);
     QTest::mouseClick(b, Qt::LeftButton);
-    if (!esercizio) {
-        // Not built yet: the button does nothing.
-        QVERIFY(m_app->window<FormMenu>().isActive());
-        return;
-    }
-    QCOMPARE(esercizio->name(), finestra);
-    QVERIFY(esercizio->isActive());
+    // The window that came up, whatever the program calls it.
+    const Form *aperta = FormManager::activeForm();
+    QVERIFY(aperta);
+    QCOMPARE(aperta->name(), finestra);
+    QCOMPARE(aperta->widget()->objectName(), finestra);
     QVERIFY(!m_app->window<FormMenu>().isLoaded());
 }
 
@@ -234,6 +233,27 @@ void TestFinestreMenu::languageChoiceWritesAndRetitles()
     QCOMPARE(vbctl::caption(menu()->control("Command4")),
              QString::fromUtf8("chi c'è in mezzo? (1)"));
     QCOMPARE(vbctl::caption(menu()->control("Check1")), "Suoni attivati");
+}
+
+void TestFinestreMenu::textsReadAtStartKeepTheirLanguage()
+{
+    avvia({});
+    m_app->window<FormMenu>().show();
+    m_app->window<FormAvvio>().unload();
+    qobject_cast<QAction *>(menu()->members("mnuLanguage").at(0))->trigger();
+    QCOMPARE(CurrentLanguage(), "English");
+    QTest::mouseClick(qobject_cast<QWidget *>(menu()->control("Command12")), Qt::LeftButton);
+    Form *esercizio = FormManager::activeForm();
+    QVERIFY(esercizio);
+    FormWidget *w = esercizio->widget();
+    // The window speaks English; the count captions and the question keep the start's texts.
+    QCOMPARE(vbctl::caption(w->control("BottoneAvanti")), "next");
+    QCOMPARE(vbctl::caption(w->control("LabelEst")), "Esatti");
+    QCOMPARE(vbctl::caption(w->control("LabelErt")), "Errati");
+    m_ambiente->msgBoxAnswer = vb::vbNo;
+    qobject_cast<QAction *>(w->control("mnuEsci"))->trigger();
+    QCOMPARE(m_ambiente->messages.size(), 1);
+    QCOMPARE(m_ambiente->messages.last().prompt, "Vuoi tornare al menu?");
 }
 
 void TestFinestreMenu::noLangSettingStartsWithDesignTexts()

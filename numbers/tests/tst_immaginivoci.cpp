@@ -147,16 +147,22 @@ void TestImmaginiVoci::children()
     img = img.convertToFormat(QImage::Format_ARGB32);
     // One bit of transparency: every pixel is either opaque or clear.
     QCOMPARE(share(img, QRectF(0, 0, 1, 1), [](QRgb p) { return opaque(p) || clear(p); }), 1.0);
-    // Clear corners around the child, and the feet on the bottom edge.
+    // Clear corners around the child.
     for (const QRectF corner : {QRectF(0, 0, 0.1, 0.05), QRectF(0.9, 0, 0.1, 0.05),
                                 QRectF(0, 0.95, 0.1, 0.05), QRectF(0.9, 0.95, 0.1, 0.05)})
         QCOMPARE(share(img, corner, clear), 1.0);
-    QVERIFY(share(img, QRectF(0.3, 0.99, 0.4, 0.01), opaque) > 0.3);
+    // In the queue the feet stand on the bottom edge. On a circle the child stands over the
+    // circle's number, which reaches 16.4% of the picture's height into it: the feet stand
+    // above that, the strip under them clear.
+    const double piedi = cartellino ? 1.0 : 0.826;
+    QVERIFY(share(img, QRectF(0.3, piedi - 0.01, 0.4, 0.01), opaque) > 0.3);
     if (cartellino) {
         // The windows write the number here: plain white, so every digit reads.
         QCOMPARE(share(img, QRectF(0.33, 0.47, 0.34, 0.26),
                        [](QRgb p) { return p == qRgba(255, 255, 255, 255); }),
                  1.0);
+    } else {
+        QCOMPARE(share(img, QRectF(0, piedi, 1, 1 - piedi), clear), 1.0);
     }
 }
 

@@ -64,9 +64,6 @@ void TestPomarelle::startReadsTheThreeTextsOnce()
     QCOMPARE(stato.NumeroEsatti, 0);
     QCOMPARE(stato.NumeroErrati, 0);
     QCOMPARE(lingua.chiesti, (QStringList{"0002", "0003", "0004"}));
-    // Another language later changes nothing read at start.
-    lingua.testi = {{"0002", "Back to the menu?"}, {"0003", "Right"}, {"0004", "Wrong"}};
-    QCOMPARE(stato.TestoEsatti, "Esatti");
 }
 
 void TestPomarelle::secondCopyEndsAndReadsNothing()

@@ -5,6 +5,7 @@
 #include "formvia.h"
 #include "formvicini.h"
 #include "pomarelleapp.h"
+#include "rottemenu.h"
 
 #include "fonts.h"
 #include "forms/controls.h"
@@ -39,7 +40,7 @@ private:
 
 QWidget *controllo(Form &f, const char *nome, int i = -1)
 {
-    return qobject_cast<QWidget *>(f.widget()->control(QString::fromLatin1(nome), i));
+    return f.ctl<QWidget>(QString::fromLatin1(nome), i);
 }
 
 // One wrong and one right answer in an exercise window, the way a child gives them.
@@ -153,7 +154,7 @@ private:
     std::unique_ptr<PomarelleApp> m_app;
     FormMenu &menu() { return m_app->window<FormMenu>(); }
     void ogniEsercizio(bool suoni);
-    void esercizio(const FormMenu::Rotta &rotta, bool suoni);
+    void esercizio(const RottaMenu &rotta, bool suoni);
     QStringList suoniDa(int primo) const;
 };
 
@@ -230,23 +231,25 @@ void TestProgrammaIntero::fromTheSplashToEsci()
 
 void TestProgrammaIntero::ogniEsercizio(bool suoni)
 {
-    for (const FormMenu::Rotta &rotta : FormMenu::Rotte) {
+    for (const RottaMenu &rotta : kRotteMenu) {
         esercizio(rotta, suoni);
         if (QTest::currentTestFailed())
             return;
     }
 }
 
-void TestProgrammaIntero::esercizio(const FormMenu::Rotta &rotta, bool suoni)
+void TestProgrammaIntero::esercizio(const RottaMenu &rotta, bool suoni)
 {
     const QString nome = QString::fromLatin1(rotta.finestra);
     const QString cosa = nome + (suoni ? " with sounds" : " without sounds");
     QVERIFY2(menu().isActive(), qPrintable(cosa));
     auto *pulsante = qobject_cast<QWidget *>(menu().widget()->control(rotta.pulsante));
-    Form *form = FormMenu::finestraEsercizio(*m_app, nome);
+    QVERIFY2(pulsante, qPrintable(cosa));
     QTest::mouseClick(pulsante, Qt::LeftButton);
-    QVERIFY2(form, qPrintable(cosa));
-    QVERIFY2(form->isActive(), qPrintable(cosa));
+    // The window that came up, whatever the program calls it.
+    Form *form = FormManager::activeForm();
+    QVERIFY2(form && form != &menu(), qPrintable(cosa));
+    QCOMPARE(form->name(), nome);
     QCOMPARE(form->widget()->objectName(), nome);
     QVERIFY(!menu().isLoaded());
     QVERIFY(QTest::qWaitForWindowActive(form->widget()));

@@ -152,7 +152,7 @@ void FormCollocare::NuovoEsercizio()
     mostra();
     if (m_serie.finestra() == Finestra::Form4) {
         chiamaNumero();
-        qobject_cast<QWidget *>(ctl(QStringLiteral("Command2")))->setFocus();
+        ctl<QWidget>(QStringLiteral("Command2"))->setFocus();
     }
 }
 

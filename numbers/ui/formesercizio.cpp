@@ -61,11 +61,6 @@ FormEsercizio::FormEsercizio(PomarelleApp &app, Cornice cornice)
 
 FormEsercizio::~FormEsercizio() = default;
 
-QObject *FormEsercizio::ctl(const QString &name, int index) const
-{
-    return widget() ? widget()->control(name, index) : nullptr;
-}
-
 void FormEsercizio::impostaPuntatore(QObject *controllo) const
 {
     m_app.impostaPuntatore(qobject_cast<QWidget *>(controllo));
@@ -172,7 +167,7 @@ void FormEsercizio::BottoneAvanti_Click()
 
 void FormEsercizio::abilitaAvanti()
 {
-    auto *b = qobject_cast<QWidget *>(ctl(QStringLiteral("BottoneAvanti")));
+    auto *b = ctl<QWidget>(QStringLiteral("BottoneAvanti"));
     vbctl::setEnabled(b, true);
     b->setFocus();
 }

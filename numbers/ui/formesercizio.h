@@ -63,7 +63,6 @@ protected:
     // Only the face: right (true) or wrong, nothing counted.
     void mostraFaccia(bool giusta);
     void abilitaAvanti();
-    QObject *ctl(const QString &name, int index = -1) const;
     // gif/<n>.gif, or gif/<n>p.gif for a child on its circle; empty when missing.
     void mostraFigura(QObject *immagine, int n, bool sulCerchio);
     static void togliFigura(QObject *immagine);

@@ -146,6 +146,9 @@ FormWidget *FormMenu::createWidget()
 
 void FormMenu::onLoad()
 {
+    // The window manager's close (Alt+F4) asks, as "Esci" does.
+    disconnect(widget(), &FormWidget::closeRequested, this, &Form::unload);
+    connect(widget(), &FormWidget::closeRequested, this, &FormMenu::Command1_Click);
     MLSFillMenuLanguages(widget(), [this](int k) { mnuLanguage_Click(k); });
     if (!isLoaded())
         return;

@@ -81,8 +81,7 @@ void FormSalti::collegaEsercizio(FormWidget *w)
                 [this, i] { Label3_Click(i); });
     }
     m_cursore.collega(
-        w, this, N,
-        [this](int i) { return qobject_cast<QWidget *>(ctl(QStringLiteral("Label3"), i)); },
+        w, this, N, [this](int i) { return ctl<QWidget>(QStringLiteral("Label3"), i); },
         [this](int i) { Label3_Click(i); }, [this] { return !m_salto.completa(); });
 }
 

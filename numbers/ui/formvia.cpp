@@ -193,7 +193,7 @@ void FormVia::collegaEsercizio(FormWidget *w)
 
 QLineEdit *FormVia::casella(int i) const
 {
-    return qobject_cast<QLineEdit *>(ctl(QStringLiteral("Text1"), i));
+    return ctl<QLineEdit>(QStringLiteral("Text1"), i);
 }
 
 void FormVia::NuovoEsercizio()

@@ -86,7 +86,7 @@ void FormVicini::collegaEsercizio(FormWidget *w)
     m_cursore.collega(
         w, this, N,
         [this](int i) -> QWidget * {
-            auto *b = qobject_cast<QWidget *>(ctl(QStringLiteral("Image1"), i));
+            auto *b = ctl<QWidget>(QStringLiteral("Image1"), i);
             return b && b->isVisible() && b->isEnabled() ? b : nullptr;
         },
         [this](int i) { bambino_Click(i); }, [this] { return !m_esercizio.risposto(); });

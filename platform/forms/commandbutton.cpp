@@ -44,12 +44,6 @@ void CommandButton::focusInEvent(QFocusEvent *event)
     Q_EMIT gotFocus();
 }
 
-void CommandButton::focusOutEvent(QFocusEvent *event)
-{
-    QPushButton::focusOutEvent(event);
-    Q_EMIT lostFocus();
-}
-
 void CommandButton::paintEvent(QPaintEvent *event)
 {
     const QString caption = text();

@@ -5,7 +5,7 @@
 
 // A command button with a caption, a picture, or both (the graphical style: the picture
 // unscaled, centred, above the caption). A caption too wide for the button wraps onto more lines.
-// Tells when it gains or loses the keyboard focus.
+// Tells when it gains the keyboard focus.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -22,11 +22,9 @@ public:
 
 Q_SIGNALS:
     void gotFocus();
-    void lostFocus();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

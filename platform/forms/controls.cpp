@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 namespace vbctl {
 namespace {
@@ -27,6 +28,7 @@ namespace {
 const char *const kTag = "vbTag";
 const char *const kBackColor = "vbBackColor";
 const char *const kForeColor = "vbForeColor";
+const char *const kToolTip = "vbToolTipText";
 // The twips a control was given and the pixel rectangle they made: while the widget still
 // has that rectangle, reading returns the twips exactly as written.
 const char *const kTwips = "vbTwips";
@@ -269,9 +271,10 @@ void setCaption(QObject *control, const QString &text)
         menu->setTitle(text);
     else if (auto *l = qobject_cast<Label *>(control))
         l->setCaption(text);
-    else if (auto *l = qobject_cast<QLabel *>(control))
+    else if (auto *l = qobject_cast<QLabel *>(control)) {
+        l->setTextFormat(Qt::PlainText);
         l->setText(text);
-    else if (auto *b = qobject_cast<QAbstractButton *>(control))
+    } else if (auto *b = qobject_cast<QAbstractButton *>(control))
         b->setText(text);
     else if (auto *g = qobject_cast<QGroupBox *>(control))
         g->setTitle(text);
@@ -281,15 +284,21 @@ void setCaption(QObject *control, const QString &text)
 QString toolTip(const QObject *control)
 {
     const QWidget *w = asWidget(control);
-    return w && !isWindow(control) && !qobject_cast<const QMenu *>(control) ? w->toolTip()
-                                                                            : QString();
+    if (!w || isWindow(control) || qobject_cast<const QMenu *>(control))
+        return QString();
+    const QVariant text = w->property(kToolTip);
+    return text.isValid() ? text.toString() : w->toolTip();
 }
 
 void setToolTip(QObject *control, const QString &text)
 {
     QWidget *w = asWidget(control);
-    if (w && !isWindow(control) && !qobject_cast<QMenu *>(control))
-        w->setToolTip(text);
+    if (!w || isWindow(control) || qobject_cast<QMenu *>(control))
+        return;
+    // Qt shows a tooltip that looks like markup as rich text; a file or user name such as
+    // "<b>x" must show as it is, so it goes in escaped and the text itself is kept.
+    w->setProperty(kToolTip, text);
+    w->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text);
 }
 
 QString tag(const QObject *control)

@@ -29,11 +29,13 @@ bool setMeasure(QObject *control, Measure m, double twips);
 bool isLine(const QObject *control);
 
 // Caption: a label's or button's text, a frame's title, a menu item's text, a window's title.
+// Never read as markup: a label shows "<b>" as it is.
 bool hasCaption(const QObject *control);
 QString caption(const QObject *control);
 // Ignored by a control without a caption.
 void setCaption(QObject *control, const QString &text);
 
+// ToolTipText, shown as plain text even when it looks like markup.
 QString toolTip(const QObject *control);
 void setToolTip(QObject *control, const QString &text);
 

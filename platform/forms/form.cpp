@@ -199,7 +199,9 @@ void FormManager::quit()
     if (program().quitHandler)
         program().quitHandler();
     else
-        QCoreApplication::quit();
+        // Not quit(): that first asks every window to close, and a window that turns a close
+        // request into its exit question would ask again.
+        QCoreApplication::exit(0);
 }
 
 void FormManager::formLoaded(Form *form)

@@ -51,6 +51,13 @@ public:
 
     bool isActive() const;
 
+    // The loaded window's control `name` (member `index` of a control array) as a T; nullptr
+    // while the form is unloaded, when there is no such control, or when it is no T.
+    template <class T = QObject> T *ctl(const QString &name, int index = -1) const
+    {
+        return m_widget ? qobject_cast<T *>(m_widget->control(name, index)) : nullptr;
+    }
+
 Q_SIGNALS:
     void loaded();
     void activated();
@@ -78,10 +85,11 @@ public:
     static Form *activeForm();
     // When on (the default), unloading the last loaded form quits the application.
     static void setQuitWhenLastUnloaded(bool on);
-    // What quitting does: QCoreApplication::quit() by default (nullptr restores it). Tests
+    // What quitting does: QCoreApplication::exit(0) by default (nullptr restores it). Tests
     // see the request instead.
     static void setQuitHandler(std::function<void()> handler);
-    // Ends the program at once through the quit handler; no form runs its Unload.
+    // Ends the program at once through the quit handler: the event loop stops, and no window
+    // is asked to close or runs its Unload.
     static void quit();
 
 private:

@@ -53,13 +53,11 @@ public:
     // When on, the window sees every key before the control that has the focus. When off it
     // sees only the keys sent to itself.
     void setKeyPreview(bool on);
-    bool keyPreview() const { return m_keyPreview; }
 
     // BorderStyle 0: no frame, no title bar.
     void setBorderless(bool on);
     // WindowState 2: opens maximised (see showWindow()).
     void setOpenMaximized(bool on) { m_openMaximized = on; }
-    bool openMaximized() const { return m_openMaximized; }
     // Shows the window as designed: maximised windows without a border take the whole screen's
     // geometry explicitly (no window manager maximises them), other maximised ones are
     // maximised by the window system.

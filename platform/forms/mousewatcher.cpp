@@ -44,10 +44,8 @@ bool MouseWatcher::eventFilter(QObject *watched, QEvent *event)
     switch (type) {
     case QEvent::MouseButtonPress:
         m_pressed = mouse->button() == Qt::LeftButton;
-        Q_EMIT mouseDown(vbButtons(mouse->button()), shift, x, y);
         break;
     case QEvent::MouseButtonRelease: {
-        Q_EMIT mouseUp(vbButtons(mouse->button()), shift, x, y);
         const bool clicked =
             m_pressed && mouse->button() == Qt::LeftButton && m_control->rect().contains(at);
         m_pressed = false;

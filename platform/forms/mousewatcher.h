@@ -4,11 +4,11 @@
 
 class QWidget;
 
-// The mouse events of one control as the original programs see them: MouseDown, MouseMove,
-// MouseUp with the buttons (1 left, 2 right, 4 middle), the shift state (1 Shift, 2 Ctrl,
-// 4 Alt) and the position in twips of the control, and Click. Moves are reported without a
-// button held too. Only the control's own area counts: events over a child control belong to
-// that child (a window's watcher watches its client area).
+// The mouse events of one control as the original programs see them: MouseMove with the
+// buttons held (1 left, 2 right, 4 middle), the shift state (1 Shift, 2 Ctrl, 4 Alt) and the
+// position in twips of the control, and Click. Moves are reported without a button held too.
+// Only the control's own area counts: events over a child control belong to that child (a
+// window's watcher watches its client area).
 class MouseWatcher : public QObject
 {
     Q_OBJECT
@@ -18,9 +18,7 @@ public:
     explicit MouseWatcher(QWidget *control);
 
 Q_SIGNALS:
-    void mouseDown(int button, int shift, double x, double y);
     void mouseMove(int button, int shift, double x, double y);
-    void mouseUp(int button, int shift, double x, double y);
     void click();
 
 protected:

@@ -39,7 +39,6 @@ public:
     void setBackColor(const QColor &c);
     QColor foreColor() const { return m_foreColor; }
     void setForeColor(const QColor &c) { m_foreColor = c; }
-    int drawWidth() const { return m_drawWidth; }
     // Widths below 1 draw as 1.
     void setDrawWidth(int px);
 

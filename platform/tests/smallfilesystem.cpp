@@ -54,3 +54,17 @@ bool SmallFileSystem::fill(qint64 freeBytes)
     filler.close();
     return filler.resize(std::max<qint64>(0, filler.size() - freeBytes));
 }
+
+ReadOnlyMount::ReadOnlyMount(const QString &folder) : m_folder(folder)
+{
+    // A bind mount of the folder on itself, then that mount made read-only.
+    m_bound = run(QStringLiteral("mount"), {QStringLiteral("--bind"), folder, folder});
+    m_readOnly = m_bound && run(QStringLiteral("mount"),
+                                {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), folder});
+}
+
+ReadOnlyMount::~ReadOnlyMount()
+{
+    if (m_bound)
+        run(QStringLiteral("umount"), {m_folder});
+}

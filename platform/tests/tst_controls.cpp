@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -365,6 +366,14 @@ private Q_SLOTS:
         vbctl::setCaption(&label, QStringLiteral("&Nome && cognome"));
         QCOMPARE(vbctl::caption(&label), QStringLiteral("&Nome && cognome"));
         QCOMPARE(label.text(), QStringLiteral("Nome & cognome"));
+        // Text that looks like markup reads back as written and shows as plain text.
+        const QString markup = QStringLiteral("<b>Anna</b>");
+        vbctl::setToolTip(option, markup);
+        QCOMPARE(vbctl::toolTip(option), markup);
+        QLabel panel;
+        vbctl::setCaption(&panel, markup);
+        QCOMPARE(panel.textFormat(), Qt::PlainText);
+        QCOMPARE(vbctl::caption(&panel), markup);
     }
 
     void coloursRoundTrip()

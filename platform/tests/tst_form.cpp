@@ -1,9 +1,12 @@
+#include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/formwidget.h"
 #include "messagebox.h"
 #include "vbtimer.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -210,6 +213,28 @@ private Q_SLOTS:
         events.clear();
         QTest::mouseClick(a.widget()->clientArea(), Qt::LeftButton);
         QCOMPARE(events, QStringList({"B Deactivate", "A Activate"}));
+    }
+
+    void typedControlLookup()
+    {
+        LogForm a(QStringLiteral("A"));
+        QCOMPARE(a.ctl(QStringLiteral("Label1")), nullptr); // unloaded
+        a.load();
+        auto *label = new QLabel(a.widget()->clientArea());
+        vbctl::setName(label, QStringLiteral("Label1"));
+        a.widget()->addControl(label);
+        auto *button = new QPushButton(a.widget()->clientArea());
+        vbctl::setName(button, QStringLiteral("Command1"), 2);
+        a.widget()->addControl(button);
+
+        QCOMPARE(a.ctl<QLabel>(QStringLiteral("label1")), label);
+        QCOMPARE(a.ctl(QStringLiteral("Label1")), label);
+        QCOMPARE(a.ctl<QPushButton>(QStringLiteral("Label1")), nullptr); // another kind
+        QCOMPARE(a.ctl<QPushButton>(QStringLiteral("Command1"), 2), button);
+        QCOMPARE(a.ctl<QPushButton>(QStringLiteral("Command1")), nullptr); // no member given
+        QCOMPARE(a.ctl<QPushButton>(QStringLiteral("Command1"), 1), nullptr);
+        a.unload();
+        QCOMPARE(a.ctl(QStringLiteral("Label1")), nullptr);
     }
 
 private:

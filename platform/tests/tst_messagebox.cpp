@@ -26,15 +26,6 @@ void whenBoxShows(const std::function<void(QMessageBox *)> &act)
     });
 }
 
-QAbstractButton *buttonWithText(QMessageBox *box, const QString &text)
-{
-    for (QAbstractButton *b : box->buttons()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestMessageBox : public QObject
@@ -66,24 +57,47 @@ private Q_SLOTS:
     void answersTheButtonPressed_data()
     {
         QTest::addColumn<int>("style");
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<QMessageBox::StandardButton>("button");
         QTest::addColumn<int>("answer");
-        QTest::newRow("OK") << 16 << "OK" << int(vb::vbOK);
-        QTest::newRow("OK/Cancel: Annulla") << 1 << "Annulla" << int(vb::vbCancel);
-        QTest::newRow("Yes/No: Sì") << 36 << QString::fromUtf16(u"Sì") << int(vb::vbYes);
-        QTest::newRow("Yes/No: No") << 36 << "No" << int(vb::vbNo);
-        QTest::newRow("Yes/No/Cancel: Annulla") << 35 << "Annulla" << int(vb::vbCancel);
+        QTest::newRow("OK") << 16 << QMessageBox::Ok << int(vb::vbOK);
+        QTest::newRow("OK/Cancel: OK") << 1 << QMessageBox::Ok << int(vb::vbOK);
+        QTest::newRow("OK/Cancel: Cancel") << 1 << QMessageBox::Cancel << int(vb::vbCancel);
+        QTest::newRow("Yes/No: Yes") << 36 << QMessageBox::Yes << int(vb::vbYes);
+        QTest::newRow("Yes/No: No") << 36 << QMessageBox::No << int(vb::vbNo);
+        QTest::newRow("Yes/No/Cancel: No") << 35 << QMessageBox::No << int(vb::vbNo);
+        QTest::newRow("Yes/No/Cancel: Cancel") << 35 << QMessageBox::Cancel << int(vb::vbCancel);
     }
 
     void answersTheButtonPressed()
     {
         QFETCH(int, style);
-        QFETCH(QString, button);
+        QFETCH(QMessageBox::StandardButton, button);
         QFETCH(int, answer);
         whenBoxShows([button](QMessageBox *box) {
-            QAbstractButton *b = buttonWithText(box, button);
+            QAbstractButton *b = box->button(button);
             QVERIFY(b);
             b->click();
+        });
+        QCOMPARE(vb::MsgBox(QStringLiteral("Vuoi uscire?"), style), answer);
+    }
+
+    void escapeAnswersNoOrCancel_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK") << 64 << int(vb::vbOK);
+        QTest::newRow("OK/Cancel") << 1 << int(vb::vbCancel);
+        QTest::newRow("Yes/No") << 36 << int(vb::vbNo);
+        QTest::newRow("Yes/No/Cancel") << 35 << int(vb::vbCancel);
+    }
+
+    void escapeAnswersNoOrCancel()
+    {
+        QFETCH(int, style);
+        QFETCH(int, answer);
+        whenBoxShows([](QMessageBox *box) {
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         QCOMPARE(vb::MsgBox(QStringLiteral("Vuoi uscire?"), style), answer);
     }

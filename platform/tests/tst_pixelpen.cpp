@@ -10,7 +10,8 @@
 namespace {
 
 // The pen rules written out pixel by pixel, with no shortcut: every pixel near the shape is
-// tested against the documented definition. The fast pen must draw the very same pixels.
+// tested against the documented definition, in whole numbers (coordinates doubled, so pixel
+// centres and pen centres are integers). The fast pen must draw the very same pixels.
 namespace reference {
 
 double centreOffset(int width)
@@ -18,29 +19,35 @@ double centreOffset(int width)
     return width % 2 == 1 ? 0.5 : 0.0;
 }
 
-double distance2(double px, double py, double ax, double ay, double bx, double by)
+// Whether the doubled point p lies nearer than `reach` to the doubled segment a-b.
+bool nearer(QPoint p, QPoint a, QPoint b, long long reach)
 {
-    const double dx = bx - ax, dy = by - ay;
-    const double len2 = dx * dx + dy * dy;
-    double t = len2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / len2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    const double ex = ax + t * dx - px, ey = ay + t * dy - py;
-    return ex * ex + ey * ey;
+    const long long dx = b.x() - a.x(), dy = b.y() - a.y();
+    const long long vx = p.x() - a.x(), vy = p.y() - a.y();
+    const long long along = vx * dx + vy * dy;
+    const long long length2 = dx * dx + dy * dy;
+    const auto square = [](long long x, long long y) { return x * x + y * y; };
+    if (along <= 0)
+        return square(vx, vy) < reach * reach;
+    if (along >= length2)
+        return square(p.x() - b.x(), p.y() - b.y()) < reach * reach;
+    const long long across = vx * dy - vy * dx;
+    return across * across < reach * reach * length2;
 }
 
 void stroke(QImage &image, QPoint a, QPoint b, int width, QRgb colour)
 {
     width = std::max(1, width);
-    const double o = centreOffset(width);
-    const double r = width / 2.0;
-    const double ax = a.x() + o, ay = a.y() + o, bx = b.x() + o, by = b.y() + o;
-    const int x0 = std::max(0, static_cast<int>(std::floor(std::min(ax, bx) - r)));
-    const int x1 = std::min(image.width() - 1, static_cast<int>(std::ceil(std::max(ax, bx) + r)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(std::min(ay, by) - r)));
-    const int y1 = std::min(image.height() - 1, static_cast<int>(std::ceil(std::max(ay, by) + r)));
+    const int c = width % 2;
+    const QPoint a2(2 * a.x() + c, 2 * a.y() + c), b2(2 * b.x() + c, 2 * b.y() + c);
+    // Only pixels whose doubled centre lies within `width` of the segment's box can be near.
+    const int x0 = std::max(0, (std::min(a2.x(), b2.x()) - width) / 2 - 1);
+    const int x1 = std::min(image.width() - 1, (std::max(a2.x(), b2.x()) + width) / 2);
+    const int y0 = std::max(0, (std::min(a2.y(), b2.y()) - width) / 2 - 1);
+    const int y1 = std::min(image.height() - 1, (std::max(a2.y(), b2.y()) + width) / 2);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            if (distance2(x + 0.5, y + 0.5, ax, ay, bx, by) < r * r)
+            if (nearer(QPoint(2 * x + 1, 2 * y + 1), a2, b2, width))
                 image.setPixel(x, y, colour);
 }
 
@@ -175,7 +182,56 @@ private Q_SLOTS:
         }
     }
 
-    // Long lines and boxes at random (randomShapes), with the wide pens of a large screen too.
+    // Slanted strokes drawn out by hand. A pixel is inked when its centre lies nearer than
+    // w/2 to the segment between the pen centres (pixel centres for odd w, corners for even w).
+    void slantedStrokesWorkedByHand_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QStringList>("picture");
+        // Along (3, 2): pixel (x, y) lies |2x - 3y + 1| / sqrt(13) from the line, below 1/2
+        // only for |2x - 3y + 1| <= 1; past the ends only the end pixels themselves are near.
+        QTest::newRow("width 1, shallow")
+            << 1 << QPoint(1, 1) << QPoint(4, 3)
+            << QStringList{"......", ".#....", "..##..", "....#.", "......"};
+        // Along the diagonal: |x - y| / sqrt(2) < 3/2 for |x - y| <= 2 between the ends
+        // (4 <= x + y <= 10); round ends add the pixels within 3/2 of (2, 2) and (5, 5).
+        QTest::newRow("width 3, diagonal")
+            << 3 << QPoint(2, 2) << QPoint(5, 5)
+            << QStringList{"........", ".###....", ".####...", ".#####..",
+                           "..#####.", "...####.", "....###.", "........"};
+        // Corners (1, 1) to (4, 4): centre (x + 1/2, y + 1/2) is |x - y| / sqrt(2) from the
+        // line, below 1 for |x - y| <= 1 with 1 <= x + y <= 7; (0, 0) and (4, 4) lie
+        // sqrt(1/2) from an end.
+        QTest::newRow("width 2, diagonal from corner to corner")
+            << 2 << QPoint(1, 1) << QPoint(4, 4)
+            << QStringList{"##....", "###...", ".###..", "..###.", "...##.", "......"};
+        // Along (2, 1) from outside the image: |x - 2y| <= 1, cut at the image's edges.
+        QTest::newRow("width 1, from outside")
+            << 1 << QPoint(-2, -1) << QPoint(4, 2) << QStringList{"##..", ".###", "...#"};
+    }
+    void slantedStrokesWorkedByHand()
+    {
+        QFETCH(int, width);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QStringList, picture);
+        QImage image = blank(
+            QSize(static_cast<int>(picture.first().size()), static_cast<int>(picture.size())));
+        pixelpen::stroke(image, from, to, width, kInk);
+        QStringList got;
+        for (int y = 0; y < image.height(); ++y) {
+            QString row;
+            for (int x = 0; x < image.width(); ++x)
+                row += image.pixel(x, y) == kInk ? u'#' : u'.';
+            got << row;
+        }
+        QCOMPARE(got, picture);
+    }
+
+    // Long lines at random angles and boxes, many running off the image, drawn over each other
+    // as a maze and its path are; with the wide pens of a large screen too.
     void longLinesAndBoxesMatchTheReference_data()
     {
         widthsForEveryPen_data();

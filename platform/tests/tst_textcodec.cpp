@@ -1,3 +1,4 @@
+#include "oddfiles.h"
 #include "smallfilesystem.h"
 #include "textcodec.h"
 
@@ -20,6 +21,10 @@ private Q_SLOTS:
     void splitsEveryLineEnd();
     void writesCrLfAndReadsBack();
     void missingFileGivesNothing();
+    void readsOnlyTheStartOfARegularFile_data();
+    void readsOnlyTheStartOfARegularFile();
+    void linesCutByTheBoundAreLeftOut_data();
+    void linesCutByTheBoundAreLeftOut();
     void fullDiskLeavesTheOldFileWhole_data();
     void fullDiskLeavesTheOldFileWhole();
     void writesOnlyPlainFiles_data();
@@ -81,6 +86,58 @@ void TestTextCodec::missingFileGivesNothing()
     QVERIFY(!textcodec::writeLines("/nonexistent/x.txt", {"a"}));
 }
 
+void TestTextCodec::readsOnlyTheStartOfARegularFile_data()
+{
+    oddfiles::addRows();
+}
+
+// What is read is bounded, whatever stands there: the memory a reader takes stays small, and
+// a fifo or a device never blocks it or feeds it for ever.
+void TestTextCodec::readsOnlyTheStartOfARegularFile()
+{
+    QFETCH(QString, kind);
+    // Only the plain file is read.
+    const bool read = kind == "huge";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vascorel2.INI");
+    QVERIFY(oddfiles::make(kind, path, "16777215\r\n 5 \r\n 1 \r\nfalso\r\n"));
+    const std::optional<QByteArray> start = textcodec::readStart(path, textcodec::kSettingsBytes);
+    QCOMPARE(start.has_value(), read);
+    const std::optional<QStringList> lines = textcodec::readLines(path);
+    QCOMPARE(lines.has_value(), read);
+    if (read) {
+        // The hole reads as zero bytes; the lines at the end are beyond the bound.
+        QCOMPARE(*start, QByteArray(textcodec::kSettingsBytes, '\0'));
+        QCOMPARE(*lines, QStringList{});
+    }
+}
+
+void TestTextCodec::linesCutByTheBoundAreLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    // The bound is 8 bytes.
+    QTest::newRow("within the bound") << QByteArray("ab\r\ncd\r\n") << QStringList{"ab", "cd"};
+    QTest::newRow("a line cut") << QByteArray("ab\r\ncdefgh\r\n") << QStringList{"ab"};
+    QTest::newRow("cut right after a line end")
+        << QByteArray("abcdef\r\ngh") << QStringList{"abcdef"};
+    QTest::newRow("cut between CR and LF") << QByteArray("abcdefg\r\nh") << QStringList{"abcdefg"};
+    QTest::newRow("one long line") << QByteArray(100, 'x') << QStringList{};
+}
+
+void TestTextCodec::linesCutByTheBoundAreLeftOut()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.ini");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QCOMPARE(textcodec::readLines(path, 8), lines);
+}
+
 namespace {
 
 QByteArray contents(const QString &path)
@@ -113,8 +170,7 @@ void TestTextCodec::fullDiskLeavesTheOldFileWhole()
     QFETCH(qint64, freeBytes);
     QFETCH(int, lines);
     SmallFileSystem disk;
-    if (disk.path().isEmpty())
-        QSKIP("no small file system can be mounted here (needs root)");
+    QVERIFY2(!disk.path().isEmpty(), "no small file system could be mounted");
     const QString path = disk.path() + "/_predefinito.ini";
     const QByteArray old = writeFile(path, QByteArray(" 3 \r\nFalse\r\n").repeated(8));
     QVERIFY(disk.fill(freeBytes));

@@ -3,7 +3,10 @@
 #include "twips.h"
 #include "vbcolor.h"
 #include "vbmath.h"
+#include "vbnumbers.h"
+#include "vbtimer.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 class TestVbBasics : public QObject
@@ -23,6 +26,12 @@ private Q_SLOTS:
     void settingsLineValues_data();
     void settingsLineValues();
     void printedNumbers();
+    void numberTexts_data();
+    void numberTexts();
+    void countsStopAtTheLimit_data();
+    void countsStopAtTheLimit();
+    void timerAtIntervalZeroStaysStill_data();
+    void timerAtIntervalZeroStaysStill();
 };
 
 void TestVbBasics::roundsHalvesToEven_data()
@@ -141,6 +150,69 @@ void TestVbBasics::printedNumbers()
     QCOMPARE(seqtext::printNumber(16777152), QString(" 16777152 "));
     QCOMPARE(seqtext::printNumber(0), QString(" 0 "));
     QCOMPARE(seqtext::printNumber(-1), QString("-1 "));
+}
+
+void TestVbBasics::numberTexts_data()
+{
+    QTest::addColumn<long long>("n");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0LL << " 0";
+    QTest::newRow("positive") << 12LL << " 12";
+    QTest::newRow("count limit") << 32767LL << " 32767";
+    QTest::newRow("beyond 32 bits") << 16777152000LL << " 16777152000";
+    QTest::newRow("negative: the minus takes the blank") << -3LL << "-3";
+    QTest::newRow("lowest 16-bit") << -32768LL << "-32768";
+}
+
+void TestVbBasics::numberTexts()
+{
+    QFETCH(long long, n);
+    QFETCH(QString, text);
+    QCOMPARE(vb::str(n), text);
+}
+
+void TestVbBasics::countsStopAtTheLimit_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("first") << 0 << 1;
+    QTest::newRow("reaches the limit") << 32766 << 32767;
+    QTest::newRow("stays at the limit") << 32767 << 32767;
+}
+
+void TestVbBasics::countsStopAtTheLimit()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QCOMPARE(vb::nextCount(before), after);
+}
+
+void TestVbBasics::timerAtIntervalZeroStaysStill_data()
+{
+    // The first interval is set before the timer is enabled, the others after.
+    QTest::addColumn<QList<int>>("intervals");
+    QTest::newRow("enabled at 0") << QList<int>{0};
+    QTest::newRow("set to 0 while ticking") << QList<int>{5, 0};
+    QTest::newRow("a negative interval") << QList<int>{-3};
+}
+
+void TestVbBasics::timerAtIntervalZeroStaysStill()
+{
+    QFETCH(QList<int>, intervals);
+    VbTimer timer;
+    QSignalSpy ticks(&timer, &VbTimer::timeout);
+    timer.setInterval(intervals.first());
+    timer.setEnabled(true);
+    for (int ms : intervals.mid(1))
+        timer.setInterval(ms);
+    // A busy timer would tick at every turn of the event loop.
+    QTest::qWait(50);
+    QCOMPARE(ticks.count(), 0);
+    QVERIFY(timer.enabled());
+    QCOMPARE(timer.interval(), 0);
+    // Still enabled: an interval above 0 starts it.
+    timer.setInterval(5);
+    QVERIFY(ticks.wait(1000));
 }
 
 QTEST_MAIN(TestVbBasics)

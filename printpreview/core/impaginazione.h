@@ -40,9 +40,7 @@ public:
     float proporzione() const { return m_proporzione; }
 
     void setMantieniProporzioni(bool on) { m_mantieni = on; }
-    bool mantieniProporzioni() const { return m_mantieni; }
     void setAlCentro(bool on) { m_alCentro = on; }
-    bool alCentro() const { return m_alCentro; }
 
     // A preview is drawn after a size edit only while both sides exceed 1 mm.
     bool anteprimaPossibile() const { return prW() > 1 && prH() > 1; }

@@ -6,6 +6,9 @@
 #include "forms/label.h"
 #include "forms/picturebox.h"
 #include "frmstampa.h"
+#include "inifile.h"
+#include "languagesupport.h"
+#include "linguastampa.h"
 #include "messagebox.h"
 #include "updown.h"
 #include "windowtesting.h"
@@ -18,7 +21,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 // The print window driven as a user would, over printers that record what they print.
 class TstFrmStampa : public QObject
@@ -51,9 +56,10 @@ private Q_SLOTS:
     void foglioIlleggibile();
     void etichetteStaccateDaiCampi_data();
     void etichetteStaccateDaiCampi();
-    void foglioStampa_data();
-    void foglioStampa();
+    void foglioDellaStampante_data();
+    void foglioDellaStampante();
     void stampaDiUnaFinestra();
+    void nomiETestiComeScritti();
 
 private:
     QWidget *controllo(const char *name) const;
@@ -655,7 +661,7 @@ void TstFrmStampa::foglioIlleggibile()
     QVERIFY(m_stampanti.documenti.isEmpty());
 }
 
-void TstFrmStampa::foglioStampa_data()
+void TstFrmStampa::foglioDellaStampante_data()
 {
     QTest::addColumn<bool>("predefinita");
     QTest::addColumn<int>("orientamento");
@@ -669,7 +675,7 @@ void TstFrmStampa::foglioStampa_data()
                                 << "Stampante di default non specificata.";
 }
 
-void TstFrmStampa::foglioStampa()
+void TstFrmStampa::foglioDellaStampante()
 {
     QFETCH(bool, predefinita);
     QFETCH(int, orientamento);
@@ -695,6 +701,65 @@ void TstFrmStampa::stampaDiUnaFinestra()
     QCOMPARE(m_stampanti.documenti.size(), 1);
     QCOMPARE(m_stampanti.documenti[0].titolo, QString("frmProva"));
     QCOMPARE(m_stampanti.documenti[0].impostazioni.orientamento, 1);
+}
+
+// A printer name and language texts that look like markup show as they are written.
+void TstFrmStampa::nomiETestiComeScritti()
+{
+    const QString markup = windowtesting::markupName();
+    m_stampanti.aggiungi(markup);
+    m_stampanti.nomePredefinita = markup;
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("Markup.lng");
+    for (const char *chiave : {"zLabel1.Caption", "cmdOrigine.ToolTipText"})
+        QVERIFY(WriteIni(file, "frmStampa", chiave, markup));
+    QVERIFY(WriteIni(file, "Strings", "0012", markup));
+    const QString primaCartella = languageFolder();
+    const QString primaLingua = CurrentLanguage();
+    setLanguageFolder(cartella.path());
+    setCurrentLanguage("Markup");
+    m_stampa->setLingua(linguaDelProgramma());
+
+    AllApertura apertura(*m_stampa, [&] {
+        FormWidget *w = m_stampa->widget();
+        auto *stampanti = qobject_cast<QComboBox *>(controllo("cboPrinterNames"));
+        QCOMPARE(stampanti->currentText(), markup);
+        QCOMPARE(windowtesting::redPixels(stampanti), 0);
+        auto *etichetta = qobject_cast<QLabel *>(controllo("zLabel1"));
+        QCOMPARE(windowtesting::plainText(etichetta), markup);
+        QVERIFY(windowtesting::saveScreenshot(w, QStringLiteral("frmStampa-markup")));
+        QLabel *suggerimento = windowtesting::showToolTip(controllo("cmdOrigine"));
+        QVERIFY(suggerimento);
+        QCOMPARE(windowtesting::shownText(suggerimento), markup);
+        QToolTip::hideText();
+
+        // The enlarged page's tooltip, a text of the language's own.
+        QTest::mouseClick(qobject_cast<PictureBox *>(controllo("picPreview"))->clientArea(),
+                          Qt::LeftButton);
+        auto *paginaZoom = qobject_cast<PictureBox *>(controllo("picPreviewZoom"));
+        QTest::mouseMove(w->windowHandle(), paginaZoom->clientArea()->mapTo(w, QPoint(5, 5)));
+        suggerimento = windowtesting::showToolTip(paginaZoom);
+        QVERIFY(suggerimento);
+        QCOMPARE(windowtesting::shownText(suggerimento), markup);
+        QCOMPARE(windowtesting::redPixels(suggerimento), 0);
+        QToolTip::hideText();
+        QTest::mouseClick(paginaZoom->clientArea(), Qt::LeftButton);
+
+        QString titolo;
+        QTimer::singleShot(0, this, [&] {
+            auto *d = qobject_cast<DialogoProprieta *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            titolo = d->windowTitle();
+            d->reject();
+        });
+        QTest::mouseClick(pulsante("cmdProprieta"), Qt::LeftButton);
+        QCOMPARE(titolo, QString::fromUtf8("Proprietà - ") + markup);
+        QTest::mouseClick(pulsante("cmdChiudi"), Qt::LeftButton);
+    });
+    m_prova->mnuStampa(*m_stampa);
+    setLanguageFolder(primaCartella);
+    setCurrentLanguage(primaLingua);
+    QVERIFY(apertura.eseguite());
 }
 
 QTEST_MAIN(TstFrmStampa)

@@ -14,8 +14,8 @@ private Q_SLOTS:
     void nessunaPredefinita();
     void stampanteSconosciuta();
     void orientamentoSegueLaStampante();
-    void misureFoglio();
-    void proprietaConfermate();
+    void misureDelFoglio();
+    void proprietaScelteApplicate();
 
 private:
     StampantiFinte m_stampanti;
@@ -78,7 +78,7 @@ void TstSessioneStampante::orientamentoSegueLaStampante()
     QCOMPARE(s.impostazioni().colore, 1);
 }
 
-void TstSessioneStampante::misureFoglio()
+void TstSessioneStampante::misureDelFoglio()
 {
     SessioneStampante s(m_stampanti);
     int w = 0, h = 0, o = 0;
@@ -97,7 +97,7 @@ void TstSessioneStampante::misureFoglio()
     QVERIFY(!s.ApriDCStampante(nome));
 }
 
-void TstSessioneStampante::proprietaConfermate()
+void TstSessioneStampante::proprietaScelteApplicate()
 {
     SessioneStampante s(m_stampanti);
     QString nome = "Ufficio";

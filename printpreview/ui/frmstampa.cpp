@@ -146,7 +146,7 @@ void frmStampa::StampaFPB(QObject *VSrc, int DocX_mm, int DocY_mm, int DocW_mm, 
         vb::MsgBox(messaggio, 16, titolo);
         unload();
     };
-    if (m_nomeStampante.isEmpty() && !apriStampante(m_nomeStampante))
+    if (m_nomeStampante.isEmpty() && !apriStampanteOAvvisa(m_nomeStampante))
         return;
 
     m_sorgenteValida = qobject_cast<PictureBox *>(VSrc) || eFinestra(VSrc);
@@ -268,7 +268,7 @@ void frmStampa::onActivate()
         stampa->setFocus();
 }
 
-bool frmStampa::apriStampante(QString &nome)
+bool frmStampa::apriStampanteOAvvisa(QString &nome)
 {
     switch (m_sessione.ApriStampante(nome)) {
     case SessioneStampante::Apertura::Ok:
@@ -289,7 +289,7 @@ void frmStampa::stampanteScelta()
         return;
     m_stampanteScelta =
         qobject_cast<QComboBox *>(widget()->control("cboPrinterNames"))->currentText();
-    if (!apriStampante(m_stampanteScelta))
+    if (!apriStampanteOAvvisa(m_stampanteScelta))
         return;
     int w = 0, h = 0, orientamento = 0;
     m_sessione.MisureFoglio(m_stampanteScelta, w, h, orientamento);
@@ -408,7 +408,7 @@ void frmStampa::onUnload()
 void frmStampa::FoglioStampa(int &PrW_mm, int &PrH_mm, std::optional<int> VOrien)
 {
     PrW_mm = PrH_mm = -1;
-    if (!apriStampante(m_nomeStampante))
+    if (!apriStampanteOAvvisa(m_nomeStampante))
         return;
     if (VOrien) {
         if (*VOrien != 1 && *VOrien != 2) {

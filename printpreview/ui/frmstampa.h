@@ -54,7 +54,7 @@ protected:
     void onUnload() override;
 
 private:
-    bool apriStampante(QString &nome);
+    bool apriStampanteOAvvisa(QString &nome);
     bool cattura(QObject *sorgente);
     void stampanteScelta();
     void proprieta();

@@ -1,8 +1,7 @@
 #include "battolo.h"
 
-#include "paths.h"
 #include "randomsource.h"
-#include "sound.h"
+#include "vbnumbers.h"
 
 #include <QStringList>
 
@@ -26,18 +25,18 @@ const QString kTitoloBox = QStringLiteral("Battolo");
 } // namespace
 
 Battolo::Battolo(RandomSource &random, SoundSink &sink, QString programFolder)
-    : m_random(random), m_sink(sink), m_programFolder(std::move(programFolder))
+    : m_random(random), m_suoni(kSuoniSempre, random, sink, std::move(programFolder))
 {
 }
 
 void Battolo::contaEsatto()
 {
-    RightCount = std::min(RightCount + 1, kMaxConteggio);
+    RightCount = vb::nextCount(RightCount);
 }
 
 void Battolo::contaErrato()
 {
-    WrongCount = std::min(WrongCount + 1, kMaxConteggio);
+    WrongCount = vb::nextCount(WrongCount);
 }
 
 void Battolo::azzeraConteggi()
@@ -62,24 +61,14 @@ long long Battolo::CaricaColori(Variante v)
     return tabellaColori(v)[static_cast<std::size_t>(m_random.between(0, 17))];
 }
 
-void Battolo::suona(const QString &nome)
-{
-    m_sink.play(paths::resolve(paths::resolve(m_programFolder, QStringLiteral("suoni")), nome));
-}
-
 void Battolo::PlayRightSound()
 {
-    suona(QStringLiteral("si%1.wav").arg(m_random.between(1, 4)));
+    m_suoni.PlayRightSound();
 }
 
 void Battolo::PlayWrongSound()
 {
-    suona(QStringLiteral("no.wav"));
-}
-
-QString testoConteggio(int n)
-{
-    return u' ' + QString::number(n);
+    m_suoni.PlayWrongSound();
 }
 
 Messaggio messaggioCrediti()

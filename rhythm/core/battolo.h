@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modulocolorisuoni.h"
+
 #include <QString>
 
 #include <array>
@@ -42,8 +44,6 @@ struct Messaggio
 class Battolo
 {
 public:
-    static constexpr int kMaxConteggio = 32767;
-
     // `random` and `sink` must outlive the state.
     Battolo(RandomSource &random, SoundSink &sink, QString programFolder);
     Q_DISABLE_COPY_MOVE(Battolo)
@@ -75,15 +75,12 @@ public:
     void PlayWrongSound();
 
 private:
-    void suona(const QString &nome);
+    // The program has no sound switch: its sounds are always on.
+    static constexpr bool kSuoniSempre = true;
 
     RandomSource &m_random;
-    SoundSink &m_sink;
-    QString m_programFolder;
+    ModuloColoriSuoni m_suoni;
 };
-
-// " 12": a count as written after it grows, with the sign place of a number not negative.
-QString testoConteggio(int n);
 
 Messaggio messaggioCrediti();
 Messaggio domandaUscita();

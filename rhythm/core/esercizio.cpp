@@ -1,6 +1,7 @@
 #include "esercizio.h"
 
 #include "randomsource.h"
+#include "vbnumbers.h"
 
 #include <algorithm>
 
@@ -229,7 +230,7 @@ void Esercizio::sbagliato()
     m_contenta = false;
     m_stato.PlayWrongSound();
     m_stato.contaErrato();
-    m_testoErrati = testoConteggio(m_stato.WrongCount);
+    m_testoErrati = vb::str(m_stato.WrongCount);
 }
 
 void Esercizio::completa()
@@ -237,7 +238,7 @@ void Esercizio::completa()
     m_contenta = true;
     m_stato.contaEsatto();
     m_stato.PlayRightSound();
-    m_testoEsatti = testoConteggio(m_stato.RightCount);
+    m_testoEsatti = vb::str(m_stato.RightCount);
     m_avantiAttivo = true;
     m_caselleAttive = false;
 }

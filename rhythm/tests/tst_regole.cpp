@@ -7,6 +7,9 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace battolo;
 
 // The program's rules over scripted draws: colour tables, sounds, counts, the tasks of the
@@ -59,14 +62,14 @@ float colore(int k)
 // square (shape floor(1.2) = 1, colour code floor(1.2) + 1 = 2, red in the boxes' order).
 constexpr float kResto = 0.3f;
 
+// The element colours by code 1 to 4 (&HBBGGRR): red, yellow, green, blue.
+constexpr long long kElementi[4] = {0xFF, 0xFFFF, 0xC000, 0xFF0000};
+
 // "R0": a red rectangle; Y yellow, G green, B blue; shapes 0 to 3.
 QString nome(const Elemento &e)
 {
-    const QChar c = e.colore == kRosso    ? u'R'
-                    : e.colore == kGiallo ? u'Y'
-                    : e.colore == kVerde  ? u'G'
-                    : e.colore == kBlu    ? u'B'
-                                          : u'?';
+    const auto *k = std::find(std::begin(kElementi), std::end(kElementi), e.colore);
+    const QChar c = k == std::end(kElementi) ? u'?' : u"RYGB"[k - std::begin(kElementi)];
     return QString(c) + QString::number(e.forma);
 }
 
@@ -126,11 +129,18 @@ void TestRegole::colourTables_data()
     QTest::addColumn<float>("draw");
     QTest::addColumn<long long>("exercise");
     QTest::addColumn<long long>("title");
+    // Both tables written out entry by entry (exercise, title), not taken from the program.
+    const long long tabella[18][2] = {
+        {0xC0C0FF, 0xC0C0FF}, {0x8080FF, 0x8080FF}, {0xC0C0FF, 0xC0C0FF}, {0x80C0FF, 0x80C0FF},
+        {0x80FF, 0x80FF},     {0xC0FFFF, 0xFFFF00}, {0xC0C0FF, 0xFFFF},   {0x40C0, 0x40C0},
+        {0x80FF80, 0x80FF80}, {0xFFC0C0, 0xC000},   {0xFFFFC0, 0xFFFFC0}, {0xFFFF00, 0xFFFF00},
+        {0xFFC0C0, 0xFFC0C0}, {0xFFC0FF, 0xFFC0FF}, {0xFFC0FF, 0xFFC0FF}, {0xE0E0E0, 0xE0E0E0},
+        {0xFFC0FF, 0xFFC0FF}, {0xFF00FF, 0xFF00FF},
+    };
+    for (int k = 1; k <= 18; ++k)
+        QTest::addRow("entry %d", k) << d(k - 1, 18) << tabella[k - 1][0] << tabella[k - 1][1];
+    // The ends of the draws: 0 and the largest float below 1.
     QTest::newRow("0 gives entry 1") << 0.0f << 0xC0C0FFLL << 0xC0C0FFLL;
-    QTest::newRow("entry 6") << d(5, 18) << 0xC0FFFFLL << 0xFFFF00LL;
-    QTest::newRow("entry 7: yellow in the title table") << d(6, 18) << 0xC0C0FFLL << 0xFFFFLL;
-    QTest::newRow("entry 10: green in the title table") << d(9, 18) << 0xFFC0C0LL << 0xC000LL;
-    QTest::newRow("entry 16") << d(15, 18) << 0xE0E0E0LL << 0xE0E0E0LL;
     QTest::newRow("the last draw below 1 gives entry 18")
         << 0.99999994f << 0xFF00FFLL << 0xFF00FFLL;
 }
@@ -150,7 +160,7 @@ void TestRegole::colourTables()
 
 void TestRegole::exerciseBackgroundsAvoidElementColours()
 {
-    const QSet<long long> elementi = {kRosso, kGiallo, kVerde, kBlu};
+    const QSet<long long> elementi(std::begin(kElementi), std::end(kElementi));
     const auto &esercizio = Battolo::tabellaColori(Variante::Esercizio);
     const auto &titolo = Battolo::tabellaColori(Variante::Titolo);
     for (std::size_t i = 0; i < esercizio.size(); ++i) {
@@ -201,7 +211,6 @@ void TestRegole::countsStopAt32767()
     }
     QCOMPARE(p.stato.RightCount, 32767);
     QCOMPARE(p.stato.WrongCount, 32767);
-    QCOMPARE(testoConteggio(32767), QString(" 32767"));
     p.stato.azzeraConteggi();
     QCOMPARE(p.stato.RightCount, 0);
     QCOMPARE(p.stato.WrongCount, 0);
@@ -390,7 +399,7 @@ void TestRegole::tableEveryDraw()
                             // The shape one step after the first never shows.
                             QVERIFY2(!formeUsate.contains((s + 1) % 4), qPrintable(caso));
                             QCOMPARE(p.stato.PatternShape[1], s);
-                            QCOMPARE(p.stato.PatternColor[1], Battolo::coloreElemento(c));
+                            QCOMPARE(p.stato.PatternColor[1], kElementi[c - 1]);
                             for (int r = 0; r < 3; ++r) {
                                 const Elemento &primo = p.esercizio.cella(3 * r);
                                 for (int k = 1; k < 3; ++k) {
@@ -530,7 +539,7 @@ void TestRegole::rowAnsweredToTheEnd()
     QVERIFY(!p.esercizio.avantiAttivo());
     QCOMPARE(p.esercizio.sfondo(), 0xC0FFFFLL);
     QCOMPARE(p.stato.NextPosition, prima);
-    QCOMPARE(p.esercizio.cella(0), (Elemento{kGiallo, 1}));
+    QCOMPARE(p.esercizio.cella(0), (Elemento{kElementi[1], 1}));
     QVERIFY(!p.esercizio.cellaVisibile(prima));
     QCOMPARE(p.esercizio.testoEsatti(), QString(" 5"));
 }

@@ -4,7 +4,9 @@
 #include "formmenu.h"
 
 #include "forms/controls.h"
+#include "forms/formwidget.h"
 #include "forms/label.h"
+#include "forms/shape.h"
 #include "programenvironment.h"
 #include "windowtesting.h"
 
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void windows_data();
     void windows();
     void titleWholeOnOneLine();
+    void titleTouchesNoShape();
     void countsAt32767ShowWhole();
 
 private:
@@ -85,8 +88,8 @@ void TestSchermate::titleWholeOnOneLine()
     const QFontMetrics fm(titolo->font());
     const QString parola = QStringLiteral("   Battolo");
     QCOMPARE(titolo->text(), parola);
-    // Wider than the 7335 twips it was drawn for.
-    QVERIFY(fm.horizontalAdvance(parola) > 7335 / 15);
+    // Its letters narrowed, it fits the label's design size.
+    QCOMPARE(titolo->size(), QSize(7335 / 15, 2535 / 15));
     QVERIFY(titolo->contentsRect().width() >= fm.horizontalAdvance(parola));
     QVERIFY(titolo->contentsRect().height() >= fm.height());
     // Its last letter is drawn: dark pixels in the label's right part, at the letters' height.
@@ -97,6 +100,64 @@ void TestSchermate::titleWholeOnOneLine()
         for (int y = r.top(); y < r.top() + fm.height(); ++y)
             scuri += qGray(quadro.pixel(x, y)) < 60;
     QVERIFY2(scuri > 200, qPrintable(QString::number(scuri)));
+}
+
+// The splash's two labels and the shapes they are touching: a pixel of a letter on or next to
+// one of the shape's, as "Label2(0) / Shape1(1)".
+QStringList lettereSulleForme(FormWidget *w)
+{
+    QWidget *area = w->clientArea();
+    QStringList tocchi;
+    for (QObject *e : w->members(QStringLiteral("Label2"))) {
+        auto *etichetta = qobject_cast<QWidget *>(e);
+        const QImage lettere = windowtesting::paintedAlone(etichetta);
+        for (QObject *f : w->members(QStringLiteral("Shape1"))) {
+            auto *forma = qobject_cast<QWidget *>(f);
+            const QImage pixel = windowtesting::paintedAlone(forma);
+            // From the label's pixels to the shape's.
+            const QPoint scarto = etichetta->mapTo(area, QPoint()) - forma->mapTo(area, QPoint());
+            bool tocca = false;
+            for (int y = 0; y < lettere.height() && !tocca; ++y)
+                for (int x = 0; x < lettere.width() && !tocca; ++x) {
+                    if (qAlpha(lettere.pixel(x, y)) == 0)
+                        continue;
+                    for (int dy = -1; dy <= 1 && !tocca; ++dy)
+                        for (int dx = -1; dx <= 1 && !tocca; ++dx) {
+                            const QPoint q = QPoint(x + dx, y + dy) + scarto;
+                            tocca = pixel.rect().contains(q) && qAlpha(pixel.pixel(q)) > 0;
+                        }
+                }
+            if (tocca)
+                tocchi << e->objectName() + QStringLiteral(" / ") + f->objectName();
+        }
+    }
+    return tocchi;
+}
+
+// The title passes between the shapes, clear of each, in the places and the font it was
+// designed with.
+void TestSchermate::titleTouchesNoShape()
+{
+    FormAvvio &f = m_app->window<FormAvvio>();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.widget()));
+    auto *titolo = qobject_cast<QLabel *>(f.widget()->control("Label2", 0));
+    QCOMPARE(titolo->pos(), QPoint(1080 / 15, 1800 / 15));
+    QCOMPARE(titolo->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(titolo->font().pointSizeF(), 99.75);
+    QVERIFY(titolo->font().bold());
+    const QList<std::tuple<QRect, int>> forme = {{{0, 960, 2655, 2055}, 3},
+                                                 {{7440, 360, 2655, 2055}, 1},
+                                                 {{1440, 3840, 2655, 2055}, 2},
+                                                 {{6840, 3480, 2655, 2055}, 3}};
+    for (int i = 0; i < forme.size(); ++i) {
+        const auto &[twip, tipo] = forme.at(i);
+        auto *forma = qobject_cast<Shape *>(f.widget()->control("Shape1", i));
+        QCOMPARE(forma->geometry(), QRect(twip.topLeft() / 15, twip.size() / 15));
+        QCOMPARE(int(forma->kind()), tipo);
+    }
+    QCOMPARE(lettereSulleForme(f.widget()).join(QStringLiteral(", ")), QString());
+    QVERIFY(windowtesting::saveScreenshot(f.widget(), "battolo-FormAvvio-titolo"));
 }
 
 // The counts stop at 32767, which still shows whole in the table window's narrow labels.

@@ -31,9 +31,4 @@ void Finestra::onLoad()
     connect(widget(), &FormWidget::closeRequested, this, &Finestra::richiestaChiusura);
 }
 
-QObject *Finestra::ctl(const QString &name, int index) const
-{
-    return widget() ? widget()->control(name, index) : nullptr;
-}
-
 } // namespace battolo

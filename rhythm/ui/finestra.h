@@ -31,12 +31,6 @@ protected:
     FormWidget *createWidget() override;
     void onLoad() override;
 
-    QObject *ctl(const QString &name, int index = -1) const;
-    template <class T> T *ctl(const QString &name, int index = -1) const
-    {
-        return qobject_cast<T *>(ctl(name, index));
-    }
-
     BattoloApp &m_app;
 };
 

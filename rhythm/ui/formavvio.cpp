@@ -19,6 +19,9 @@ namespace {
 using design::Control;
 using design::Kind;
 
+// The title's letters, in percent of their width in the font.
+constexpr int kLarghezzaTitolo = 77;
+
 std::vector<Control> controlli()
 {
     std::vector<Control> t;
@@ -64,8 +67,14 @@ FormWidget *FormAvvio::creaFinestra()
     vbctl::setBackColor(w, 0xFFFFFF);
     w->setWindowIcon(readIcon(m_app.immagine(QStringLiteral("icona.png"))));
 
-    // The title is wider than its label at this size.
-    suUnaRiga(qobject_cast<QLabel *>(w->control(QStringLiteral("Label2"), 0)));
+    // In its font and size the title is wider than the room between the shapes: its "l" would
+    // reach into the yellow square and its last "o" into the orange circle. Its letters are
+    // drawn narrower, as high as ever, so that it passes clear of them and fits its label.
+    auto *titolo = qobject_cast<QLabel *>(w->control(QStringLiteral("Label2"), 0));
+    QFont stretto = titolo->font();
+    stretto.setStretch(kLarghezzaTitolo);
+    titolo->setFont(stretto);
+    suUnaRiga(titolo);
 
     // The shapes let clicks through to the window; the labels take their own.
     connect(new MouseWatcher(w->clientArea()), &MouseWatcher::click, this, &FormAvvio::Form_Click);

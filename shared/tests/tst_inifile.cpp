@@ -460,8 +460,7 @@ void TestIniFile::writerLeavesHugeFileAlone()
 void TestIniFile::writerOnAFullDiskKeepsTheOldFile()
 {
     SmallFileSystem disk;
-    if (disk.path().isEmpty())
-        QSKIP("no small file system can be mounted here (needs root)");
+    QVERIFY2(!disk.path().isEmpty(), "no small file system could be mounted");
     const QString path = disk.path() + "/LangSetting.ini";
     const QByteArray before = "[Language]\r\nCurrentLanguage=Italiano\r\n";
     writeFile(path, before);

@@ -5,6 +5,7 @@
 #include "languagemenu.h"
 #include "languagesupport.h"
 #include "messagebox.h"
+#include "windowtesting.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void noLanguageFileSaysSo();
     void unsafeFileNamesAreNotOffered();
     void clickTranslatesEveryWindowAndRemembers();
+    void markupInALanguageNameShowsAsWritten();
 
 private:
     QList<QAction *> items(const FormWidget *w) const;
@@ -247,6 +249,27 @@ void TestLanguageMenu::clickTranslatesEveryWindowAndRemembers()
     list = items(m_menu->widget());
     QVERIFY(list.at(0)->isChecked());
     QVERIFY(!list.at(1)->isChecked());
+}
+
+void TestLanguageMenu::markupInALanguageNameShowsAsWritten()
+{
+    const QString markup = windowtesting::markupName();
+    copyLanguage("English.lng", m_dir->path());
+    QVERIFY(QFile::copy(m_dir->filePath("English.lng"), m_dir->filePath(markup + ".lng")));
+    m_menu->show();
+    FormWidget *w = m_menu->widget();
+    MLSFillMenuLanguages(w, [w](int k) { LanguageItemClick(w, k); });
+    const QList<QAction *> list = items(w);
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(vbctl::caption(list.at(0)), markup);
+    list.at(0)->trigger();
+    QCOMPARE(CurrentLanguage(), markup);
+    // The open menu shows the name in the menu's own colours, no word in red.
+    auto *menu = qobject_cast<QMenu *>(w->control("mnuLanguages"));
+    menu->popup(w->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QCOMPARE(windowtesting::redPixels(menu), 0);
+    menu->hide();
 }
 
 QTEST_MAIN(TestLanguageMenu)

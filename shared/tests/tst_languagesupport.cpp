@@ -1,5 +1,6 @@
 #include "inifile.h"
 #include "languagesupport.h"
+#include "oddfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,6 +31,9 @@ private Q_SLOTS:
     void unsafeNamesAreRefused_data();
     void unsafeNamesAreRefused();
     void folderAtTheRoot();
+    void oddLangSettingGivesNoLanguage_data();
+    void oddLangSettingGivesNoLanguage();
+    void choiceBeyondTheBoundIsNotRead();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -119,6 +123,35 @@ void TestLanguageSupport::folderAtTheRoot()
     setLanguageFolder("/");
     QCOMPARE(langSettingPath(), QString("/LangSetting.ini"));
     QCOMPARE(languageFilePath("Inglese"), QString("/Inglese.lng"));
+}
+
+void TestLanguageSupport::oddLangSettingGivesNoLanguage_data()
+{
+    oddfiles::addRows();
+}
+
+// The choice is a few bytes: nothing else is read, and nothing blocks the start.
+void TestLanguageSupport::oddLangSettingGivesNoLanguage()
+{
+    QFETCH(QString, kind);
+    writeFile(m_folder + "/English.lng", "[Strings]\r\n0001=Hello\r\n");
+    // A choice the huge file holds at its end is never reached.
+    QVERIFY(oddfiles::make(kind, m_folder + "/LangSetting.ini",
+                           "\r\n[Language]\r\nCurrentLanguage=\"English\"\r\n"));
+    QCOMPARE(readLangSetting(), QString());
+    QCOMPARE(GetLangString("0001"), QString());
+    QCOMPARE(CurrentLanguage(), QString());
+}
+
+void TestLanguageSupport::choiceBeyondTheBoundIsNotRead()
+{
+    writeFile(m_folder + "/English.lng", "[Strings]\r\n0001=Hello\r\n");
+    // A language file this large would be scanned line by line; a choice is not read at all.
+    writeFile(m_folder + "/LangSetting.ini",
+              QByteArray(ini::kProfileLimit, ' ') +
+                  "\r\n[Language]\r\nCurrentLanguage=\"English\"\r\n");
+    QCOMPARE(readLangSetting(), QString());
+    QCOMPARE(GetLangString("0001"), QString());
 }
 
 QTEST_GUILESS_MAIN(TestLanguageSupport)

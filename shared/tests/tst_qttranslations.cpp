@@ -1,8 +1,14 @@
 #include "qttranslations.h"
 
+#include "messagebox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 // Qt's own dialogs follow the program's language.
 class TestQtTranslations : public QObject
@@ -14,6 +20,8 @@ private Q_SLOTS:
     void languageNamesGiveTheirLocale();
     void colourDialogSpeaksTheLanguage_data();
     void colourDialogSpeaksTheLanguage();
+    void messageBoxButtonsSpeakTheLanguage_data();
+    void messageBoxButtonsSpeakTheLanguage();
 };
 
 void TestQtTranslations::languageNamesGiveTheirLocale_data()
@@ -69,6 +77,40 @@ void TestQtTranslations::colourDialogSpeaksTheLanguage()
     for (const QLabel *label : dialog.findChildren<QLabel *>())
         labels.append(label->text());
     QVERIFY2(labels.contains(basicColours), qPrintable(labels.join(" | ")));
+}
+
+void TestQtTranslations::messageBoxButtonsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("buttons");
+    // In this order, so each row switches from the language before it.
+    const QString si = QString::fromUtf16(u"Sì");
+    QTest::newRow("no language yet: Italian") << "" << QStringList{si, "No", "Annulla"};
+    QTest::newRow("English") << "English" << QStringList{"Yes", "No", "Cancel"};
+    QTest::newRow("back to Italian") << "Italiano" << QStringList{si, "No", "Annulla"};
+}
+
+// A question with Yes, No and Cancel (style 35), as the message boxes of every program ask.
+void TestQtTranslations::messageBoxButtonsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, buttons);
+    useQtTranslations(language);
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        // "&" only marks the letter that Alt presses.
+        for (const QAbstractButton *b : box->buttons())
+            shown.append(b->text().remove(u'&'));
+        box->done(0);
+    });
+    vb::MsgBox(QStringLiteral("Vuoi uscire dal programma?"), 35);
+    // In the order of the platform's layout.
+    shown.sort();
+    buttons.sort();
+    QCOMPARE(shown, buttons);
 }
 
 QTEST_MAIN(TestQtTranslations)

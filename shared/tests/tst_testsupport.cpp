@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -76,7 +77,9 @@ private Q_SLOTS:
     void checksFindCutTextsAndControlsOutside();
     void checksFindOverlapsAndCutMenuItems();
     void tickFiresOnlyAnEnabledTimer();
+    void paintedAloneIsTheControlsOwnInk();
     void screenshotsOnlyWhenAsked();
+    void keysGoToTheFocus();
 };
 
 void TestTestSupport::environmentLaysOutTheProgramAndRecords()
@@ -188,6 +191,47 @@ void TestTestSupport::tickFiresOnlyAnEnabledTimer()
     QVERIFY(!windowtesting::tick(w->control("Largo")));
 }
 
+void TestTestSupport::paintedAloneIsTheControlsOwnInk()
+{
+    using design::Kind;
+    FormWidget w(QStringLiteral("frmProva"));
+    w.resize(400, 300);
+    auto scritta = design::control(Kind::Label, "Scritta", -1, {}, 300, 300, 1500, 900, "I",
+                                   design::arial(36, true));
+    scritta.backStyle = 0;
+    scritta.foreColor = 0;
+    // A red disc under the letter, on a cyan window.
+    auto disco = design::control(Kind::Shape, "Disco", -1, {}, 300, 300, 1500, 1500);
+    disco.shape = 3;
+    disco.backStyle = 1;
+    disco.backColor = 0xFF;
+    design::buildControls(&w, {disco, scritta});
+    vbctl::setBackColor(&w, 0xFFFF00);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    auto *etichetta = qobject_cast<QWidget *>(w.control("Scritta"));
+    const QImage lettera = windowtesting::paintedAlone(etichetta);
+    QCOMPARE(lettera.size(), etichetta->size());
+    // Black ink and clear space: neither the window's cyan nor the disc under it.
+    int nere = 0;
+    for (int y = 0; y < lettera.height(); ++y)
+        for (int x = 0; x < lettera.width(); ++x) {
+            const QRgb p = lettera.pixel(x, y);
+            if (qAlpha(p) == 255) {
+                QVERIFY(qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60);
+                ++nere;
+            }
+        }
+    QVERIFY(nere > 50);
+    QCOMPARE(qAlpha(lettera.pixel(0, 0)), 0);
+
+    auto *forma = qobject_cast<QWidget *>(w.control("Disco"));
+    const QImage cerchio = windowtesting::paintedAlone(forma);
+    QCOMPARE(cerchio.pixel(cerchio.rect().center()), qRgb(255, 0, 0));
+    QCOMPARE(qAlpha(cerchio.pixel(0, 0)), 0);
+}
+
 void TestTestSupport::screenshotsOnlyWhenAsked()
 {
     auto w = finestra();
@@ -208,6 +252,23 @@ void TestTestSupport::screenshotsOnlyWhenAsked()
     QVERIFY(windowtesting::screenshotFolder().startsWith(QStringLiteral(TRALVI_BUILD_FOLDER)));
     QCOMPARE(QImage(file).size(), w->size());
     QFile::remove(file);
+}
+
+void TestTestSupport::keysGoToTheFocus()
+{
+    QWidget finestra;
+    auto *primo = new QLineEdit(&finestra);
+    auto *secondo = new QLineEdit(&finestra);
+    secondo->move(0, 40);
+    QVERIFY(!QApplication::focusWidget());
+    QVERIFY(!windowtesting::pressKey(Qt::Key_A));
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    QVERIFY(QTest::qWaitForWindowActive(&finestra));
+    secondo->setFocus();
+    QVERIFY(windowtesting::pressKey(Qt::Key_A));
+    QCOMPARE(secondo->text(), QString("a"));
+    QCOMPARE(primo->text(), QString());
 }
 
 QTEST_MAIN(TestTestSupport)

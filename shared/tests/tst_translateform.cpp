@@ -2,16 +2,22 @@
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/label.h"
+#include "inifile.h"
 #include "languagesupport.h"
 #include "translateform.h"
+#include "windowtesting.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 
@@ -85,6 +91,7 @@ private Q_SLOTS:
     void untitledWindowStaysUntitled();
     void tagFromTheLanguageFileGuidesTheResizer();
     void stopsWhenTheWindowGoesAway();
+    void textsThatLookLikeMarkupShowAsWritten();
 };
 
 void TestTranslateForm::initTestCase()
@@ -206,6 +213,47 @@ void TestTranslateForm::stopsWhenTheWindowGoesAway()
     TranslateForm(w->form.get());
     // The window went away while it was being translated, after its first control.
     QVERIFY(gone);
+}
+
+void TestTranslateForm::textsThatLookLikeMarkupShowAsWritten()
+{
+    const QString markup = windowtesting::markupName();
+    QTemporaryDir folder;
+    const QString file = folder.filePath("Markup.lng");
+    for (const char *key :
+         {"frmProva.Caption", "Label1.Caption", "Command1.Caption", "Command1.ToolTipText",
+          "Check1.Caption", "mnuEsci.Caption", "Schede.TabCaption(0)"})
+        QVERIFY(WriteIni(file, "frmProva", key, markup));
+    const QString before = languageFolder();
+    const auto restore = qScopeGuard([&] {
+        QToolTip::hideText();
+        setLanguageFolder(before);
+    });
+    setLanguageFolder(folder.path());
+    setCurrentLanguage("Markup");
+    Window w;
+    TranslateForm(w.form.get());
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+
+    QCOMPARE(w.form->windowTitle(), markup);
+    for (const char *name : {"Command1", "Check1", "mnuEsci"})
+        QCOMPARE(w.caption(name), markup);
+    QCOMPARE(qobject_cast<QTabWidget *>(w.form->control("Schede"))->tabText(0), markup);
+
+    auto *label = qobject_cast<QLabel *>(w.form->control("Label1"));
+    label->resize(600, 200);
+    QCOMPARE(windowtesting::plainText(label), markup);
+    QCOMPARE(windowtesting::redPixels(label), 0);
+
+    auto *button = qobject_cast<QWidget *>(w.form->control("Command1"));
+    QCOMPARE(vbctl::toolTip(button), markup);
+    QLabel *tip = windowtesting::showToolTip(button);
+    QVERIFY(tip);
+    QCOMPARE(windowtesting::shownText(tip), markup);
+    // One line of the usual size, nothing in red.
+    QCOMPARE(windowtesting::redPixels(tip), 0);
+    QVERIFY(tip->height() < 2 * tip->fontMetrics().height() + 12);
 }
 
 QTEST_MAIN(TestTranslateForm)

@@ -7,16 +7,21 @@
 #include "vbtimer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QWidget>
 
 #include <algorithm>
@@ -156,6 +161,14 @@ QStringList controlsOutside(FormWidget *w)
     return out;
 }
 
+QImage paintedAlone(QWidget *w)
+{
+    QImage out(w->size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    w->render(&out, QPoint(), QRegion(), QWidget::RenderFlags());
+    return out;
+}
+
 bool tick(QObject *timer)
 {
     auto *t = qobject_cast<VbTimer *>(timer);
@@ -163,6 +176,59 @@ bool tick(QObject *timer)
         return false;
     Q_EMIT t->timeout();
     return true;
+}
+
+bool pressKey(Qt::Key key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    QTest::keyClick(focus, key);
+    return true;
+}
+
+QString markupName()
+{
+    return QStringLiteral("<b>grassetto <font color=red size=7>ROSSO");
+}
+
+QString shownText(const QLabel *label)
+{
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+}
+
+QString plainText(const QLabel *label)
+{
+    const QString shown = shownText(label);
+    return label->textFormat() == Qt::PlainText ? shown
+                                                : QStringLiteral("(not plain text) ") + shown;
+}
+
+QLabel *showToolTip(QWidget *w)
+{
+    const QPoint centre = w->rect().center();
+    QHelpEvent event(QEvent::ToolTip, centre, w->mapToGlobal(centre));
+    QApplication::sendEvent(w, &event);
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible())
+            return qobject_cast<QLabel *>(top);
+    }
+    return nullptr;
+}
+
+int redPixels(QWidget *w)
+{
+    const QImage shot = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            n += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    }
+    return n;
 }
 
 } // namespace windowtesting

@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <qnamespace.h>
 
 class FormWidget;
+class QImage;
+class QLabel;
 class QObject;
 class QWidget;
 
@@ -37,8 +40,33 @@ QStringList overlappingControls(FormWidget *w);
 // The visible controls placed on the inner area of `w` that reach beyond it.
 QStringList controlsOutside(FormWidget *w);
 
+// What `w` paints by itself, in its own coordinates: its own painting alone, without the
+// window's or its container's background or its children; transparent where it paints nothing.
+QImage paintedAlone(QWidget *w);
+
 // One tick of the timer control `timer`, as its interval would bring it; false (and no
 // tick) when the timer is disabled or is no timer.
 bool tick(QObject *timer);
+
+// `key` pressed and released as a real key press goes: to the widget that has the focus, shown
+// or not. False, with nothing sent, when no widget has it.
+bool pressKey(Qt::Key key);
+// A name that markup would change: bold, then a large red word. Shown as plain text it reads
+// exactly so, in the usual colour.
+QString markupName();
+
+// The text `label` puts on the screen: its markup applied when the label takes its text as
+// rich text, the text itself otherwise.
+QString shownText(const QLabel *label);
+// shownText(), marked "(not plain text) " in front unless the label takes its text as plain
+// text: a label that shows outside text as written gives that text back.
+QString plainText(const QLabel *label);
+
+// Shows the tooltip of `w` as resting the mouse on it does; the label that shows it, or
+// nullptr when none shows.
+QLabel *showToolTip(QWidget *w);
+
+// The pixels of `w` (grabbed as shown) in a strong red, as <font color=red> paints.
+int redPixels(QWidget *w);
 
 } // namespace windowtesting

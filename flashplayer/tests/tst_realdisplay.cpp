@@ -1,0 +1,211 @@
+// The real window and player on a real X display (a private Xvfb at 1920 x 1080, no window
+// manager): one native window for the whole run that keeps the keyboard focus, the first Space,
+// Tab and Shift+Tab out of the movie, no console error of the player's page, and a home folder
+// that a run leaves as it was.
+
+#include "filelistbox.h"
+#include "flashcontrol.h"
+#include "fonts.h"
+#include "form1.h"
+#include "panel.h"
+#include "playertesting.h"
+#include "privatedisplay.h"
+#include "webenginesetup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineView>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(it.next());
+    return found;
+}
+
+// Counts the times the window's native window changes.
+class WindowIdWatch : public QObject
+{
+public:
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WinIdChange)
+            ++changes;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestRealDisplay : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void oneWindowThatKeepsTheFocus();
+    void firstSpaceChoosesTheFirstEntry();
+    void tabLeavesTheMovie_data();
+    void tabLeavesTheMovie();
+    void cleanupTestCase();
+
+private:
+    void choose(const QString &name);
+    void clickIntoTheMovie();
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Form1> m_form;
+    FlashControl *m_player = nullptr;
+    WindowIdWatch m_watch;
+};
+
+void TestRealDisplay::initTestCase()
+{
+    QVERIFY(QGuiApplication::platformName() == QLatin1String("xcb"));
+    QVERIFY(makePlayerFolder(m_dir.path(), QStringLiteral(CERCAVOX_PROGRAM),
+                             {"griglia30.swf", "Animali/griglia30-cws.swf"}));
+    const QString folder = m_dir.path() + u'/';
+    m_form = std::make_unique<Form1>(folder, [this, folder](QWidget *parent) {
+        m_player = new FlashControl(folder, parent);
+        return m_player;
+    });
+    m_form->installEventFilter(&m_watch);
+}
+
+void TestRealDisplay::init()
+{
+    failOnConsoleErrors();
+}
+
+void TestRealDisplay::oneWindowThatKeepsTheFocus()
+{
+    QSignalSpy prepared(m_player, &FlashControl::prepared);
+    // Maximised as a window manager would do it: the display has none.
+    m_form->setGeometry(m_form->screen()->availableGeometry());
+    m_form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    const WId first = m_form->winId();
+    QVERIFY(first != 0);
+    m_watch.changes = 0;
+
+    // The web engine starts and the page prepares the player meanwhile.
+    QVERIFY(prepared.wait(60000));
+    QTest::qWait(5000);
+    QCOMPARE(m_form->winId(), first);
+    QCOMPARE(m_watch.changes, 0);
+    QVERIFY(m_player->view());
+    QCOMPARE(m_player->view()->window(), m_form.get());
+    QCOMPARE(QGuiApplication::focusWindow(), m_form->windowHandle());
+    QCOMPARE(QApplication::focusWidget(), m_form->CaricaSwf);
+}
+
+void TestRealDisplay::firstSpaceChoosesTheFirstEntry()
+{
+    QVERIFY(m_form->CaricaSwf->selectedItems().isEmpty());
+    press(Qt::Key_Space);
+    QCOMPARE(m_form->CaricaSwf->fileName(), m_dir.path() + "/swf/Animali");
+    QCOMPARE(QApplication::focusWidget(), m_form->CaricaSwf);
+}
+
+void TestRealDisplay::choose(const QString &name)
+{
+    QSignalSpy loaded(m_player, &FlashControl::loaded);
+    const auto items = m_form->CaricaSwf->findItems(name, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    QTest::mouseClick(m_form->CaricaSwf->viewport(), Qt::LeftButton, {},
+                      m_form->CaricaSwf->visualItemRect(items.first()).center());
+    QVERIFY(loaded.wait(60000));
+}
+
+void TestRealDisplay::clickIntoTheMovie()
+{
+    QWidget *drawn = m_player->view()->focusProxy();
+    QVERIFY(drawn);
+    QTest::mouseClick(drawn, Qt::LeftButton, {}, drawn->rect().center());
+    QTRY_VERIFY(m_player->view()->isAncestorOf(QApplication::focusWidget()));
+    QTest::qWait(200); // the page takes the focus into the movie
+}
+
+void TestRealDisplay::tabLeavesTheMovie_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Tab") << Qt::Key_Tab << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab") << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void TestRealDisplay::tabLeavesTheMovie()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    if (m_form->Titolo->text().isEmpty())
+        choose(QStringLiteral("griglia30.swf"));
+    clickIntoTheMovie();
+    press(key, modifiers);
+    QTRY_COMPARE(QApplication::focusWidget(), m_form->CaricaSwf);
+    // And the list goes on from where it was.
+    press(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), m_form->CaricaSwf);
+}
+
+void TestRealDisplay::cleanupTestCase()
+{
+    m_form.reset();
+}
+
+int main(int argc, char *argv[])
+{
+    const PrivateDisplay display(QSize(1920, 1080));
+    if (display.name().isEmpty()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    qputenv("DISPLAY", display.name().toLatin1());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // Every per-user folder is the empty home, so that whatever the run writes there shows; the
+    // runtime folder is one of its own, as a desktop session has (without one the sound library
+    // keeps a link to its own in the home folder).
+    QTemporaryDir homeDir;
+    QTemporaryDir runtimeDir;
+    qputenv("HOME", QFile::encodeName(homeDir.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    for (const char *variable :
+         {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        qunsetenv(variable);
+
+    int failed = 0;
+    {
+        prepareWebEngine();
+        QApplication app(argc, argv);
+        installFontSubstitutions();
+        TestRealDisplay test;
+        failed = QTest::qExec(&test, argc, argv);
+    }
+    const QStringList written = filesUnder(homeDir.path());
+    if (!written.isEmpty()) {
+        std::fprintf(stderr, "FAIL: the run wrote into the home folder: %s\n",
+                     qPrintable(written.join(u' ')));
+        return 1;
+    }
+    return failed;
+}
+
+#include "tst_realdisplay.moc"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What can stand where a program expects a small settings file, a profile or a language
+// choice: a huge file, a link to an endless device, a fifo with nobody writing into it.
+namespace oddfiles {
+
+// The huge file's size: far more than any reader may take in.
+inline constexpr qint64 kHugeBytes = 300 * 1024 * 1024;
+
+// Makes at `path`, by its name: "huge" (a sparse file of kHugeBytes, so the test stays fast
+// and small, ending in `tail`), "zero" (a link to /dev/zero) or "fifo". False when it could
+// not be made.
+bool make(const QString &kind, const QString &path, const QByteArray &tail = {});
+
+// A test's rows, one for each kind, in the column "kind".
+void addRows();
+
+} // namespace oddfiles

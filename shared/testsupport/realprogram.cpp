@@ -1,0 +1,319 @@
+#include "realprogram.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTest>
+#include <QThread>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply> Owned<Reply> own(Reply *reply)
+{
+    return Owned<Reply>(reply, &std::free);
+}
+
+// How often the screen is looked at while waiting: a message box is on it far longer.
+constexpr int kPollMs = 20;
+
+} // namespace
+
+RealProgram::RealProgram(const QString &executable)
+{
+    if (!m_temp.isValid())
+        return;
+    // The server writes the number of the display it found free on its standard output.
+    m_server.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp")});
+    QByteArray number;
+    const QDeadlineTimer deadline(30000);
+    while (!number.contains('\n') && m_server.waitForReadyRead(int(deadline.remainingTime())))
+        number += m_server.readAllStandardOutput();
+    if (!number.contains('\n'))
+        return;
+    const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    xcb_connection_t *c = xcb_connect(display.toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return;
+    }
+    m_connection = c;
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+
+    QDir(m_temp.path()).mkpath(QStringLiteral("impostazioni"));
+    QDir(m_temp.path()).mkpath(QStringLiteral("run"));
+    QFile::setPermissions(m_temp.filePath(QStringLiteral("run")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("TRALVI_SETTINGS_ROOT"), settingsRoot());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_temp.filePath(QStringLiteral("run")));
+    m_program.setProcessEnvironment(env);
+    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_program.start(executable, QStringList());
+    m_program.waitForStarted();
+}
+
+RealProgram::~RealProgram()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished();
+    }
+    if (m_connection)
+        xcb_disconnect(m_connection);
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.terminate();
+        if (!m_server.waitForFinished())
+            m_server.kill();
+    }
+}
+
+quint32 RealProgram::atom(const char *name)
+{
+    const auto reply = own(xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, uint16_t(qstrlen(name)), name), nullptr));
+    return reply ? reply->atom : quint32(XCB_ATOM_NONE);
+}
+
+QList<RealProgram::Window> RealProgram::windows()
+{
+    QList<Window> shown;
+    if (!m_connection || m_program.state() == QProcess::NotRunning)
+        return shown;
+    const quint32 pidAtom = atom("_NET_WM_PID");
+    const quint32 nameAtom = atom("_NET_WM_NAME");
+    const quint32 typeAtom = atom("_NET_WM_WINDOW_TYPE");
+    const quint32 dialogAtom = atom("_NET_WM_WINDOW_TYPE_DIALOG");
+    const auto tree =
+        own(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+    if (!tree)
+        return shown;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const xcb_window_t w = children[i];
+        const auto attributes = own(xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, w), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        const auto property = [&](quint32 name, quint32 type, uint32_t length) {
+            return own(xcb_get_property_reply(
+                m_connection, xcb_get_property(m_connection, 0, w, name, type, 0, length),
+                nullptr));
+        };
+        const auto pid = property(pidAtom, XCB_ATOM_CARDINAL, 1);
+        if (!pid || xcb_get_property_value_length(pid.get()) != 4 ||
+            *static_cast<const uint32_t *>(xcb_get_property_value(pid.get())) !=
+                uint32_t(m_program.processId()))
+            continue;
+        Window window;
+        window.id = w;
+        const auto name = property(nameAtom, XCB_GET_PROPERTY_TYPE_ANY, 1024);
+        if (name)
+            window.title =
+                QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(name.get())),
+                                  xcb_get_property_value_length(name.get()));
+        const auto type = property(typeAtom, XCB_ATOM_ATOM, 16);
+        if (type) {
+            const auto *types = static_cast<const uint32_t *>(xcb_get_property_value(type.get()));
+            for (int k = 0; k < xcb_get_property_value_length(type.get()) / 4; ++k)
+                window.dialog = window.dialog || types[k] == dialogAtom;
+        }
+        if (window.dialog)
+            m_dialogsSeen.insert(w);
+        shown.append(window);
+    }
+    return shown;
+}
+
+bool RealProgram::waitFor(const std::function<bool(const QList<Window> &)> &condition, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        if (condition(windows()))
+            return true;
+        if (m_program.state() == QProcess::NotRunning)
+            return false;
+        QThread::msleep(kPollMs);
+    }
+    return false;
+}
+
+std::optional<RealProgram::Window> RealProgram::waitForNextForm(quint32 previous, int ms)
+{
+    std::optional<Window> found;
+    waitFor(
+        [&](const QList<Window> &shown) {
+            QList<Window> forms;
+            for (const Window &w : shown) {
+                if (!w.dialog)
+                    forms.append(w);
+            }
+            // The keys pressed next go to it.
+            if (forms.size() == 1 && forms.first().id != previous &&
+                focusWindow() == forms.first().id)
+                found = forms.first();
+            return found.has_value();
+        },
+        ms);
+    return found;
+}
+
+std::optional<RealProgram::Window> RealProgram::startToNextForm(const QList<Key> &pastStart)
+{
+    const auto start = waitForNextForm();
+    if (!start)
+        return std::nullopt;
+    press(pastStart);
+    return waitForNextForm(start->id);
+}
+
+std::optional<RealProgram::Window> RealProgram::waitForDialog(int ms)
+{
+    std::optional<Window> found;
+    waitFor(
+        [&](const QList<Window> &shown) {
+            for (const Window &w : shown) {
+                if (w.dialog && focusWindow() == w.id)
+                    found = w;
+            }
+            return found.has_value();
+        },
+        ms);
+    return found;
+}
+
+quint32 RealProgram::focusWindow()
+{
+    const auto focus =
+        own(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    return focus ? focus->focus : quint32(XCB_NONE);
+}
+
+quint32 RealProgram::keycodeOf(quint32 keysym)
+{
+    const xcb_setup_t *setup = xcb_get_setup(m_connection);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    const auto map = own(xcb_get_keyboard_mapping_reply(
+        m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, uint8_t(count)),
+        nullptr));
+    if (!map)
+        return 0;
+    const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(map.get());
+    for (int k = 0; k < count; ++k) {
+        for (int col = 0; col < map->keysyms_per_keycode; ++col) {
+            if (syms[k * map->keysyms_per_keycode + col] == keysym)
+                return quint32(setup->min_keycode + k);
+        }
+    }
+    return 0;
+}
+
+void RealProgram::fakeKey(quint32 keycode, bool down)
+{
+    xcb_test_fake_input(m_connection, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, uint8_t(keycode),
+                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(m_connection);
+    QThread::msleep(kPollMs);
+}
+
+void RealProgram::press(const QList<Key> &keys)
+{
+    if (!m_connection)
+        return;
+    constexpr quint32 kShift = 0xffe1;
+    for (const Key &k : keys) {
+        const quint32 code = keycodeOf(k.keysym);
+        if (k.shift)
+            fakeKey(keycodeOf(kShift), true);
+        fakeKey(code, true);
+        fakeKey(code, false);
+        if (k.shift)
+            fakeKey(keycodeOf(kShift), false);
+    }
+    windows();
+}
+
+void RealProgram::requestClose(const Window &window)
+{
+    xcb_client_message_event_t event = {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window.id;
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_connection, 0, window.id, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(m_connection);
+}
+
+void RealProgram::giveFocus(const Window &window)
+{
+    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, window.id, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+    waitFor([&](const QList<Window> &) { return focusWindow() == window.id; });
+}
+
+std::optional<int> RealProgram::waitForExit(int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (m_program.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        windows();
+        m_program.waitForFinished(kPollMs);
+    }
+    if (m_program.state() != QProcess::NotRunning || m_program.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return m_program.exitCode();
+}
+
+void addExitQuestionRows()
+{
+    QTest::addColumn<bool>("chiusura");
+    QTest::addColumn<bool>("primaNo");
+    QTest::newRow("Esci, Sì") << false << false;
+    QTest::newRow("Esci, No, then Esci, Sì") << false << true;
+    QTest::newRow("window manager's close (Alt+F4), Sì") << true << false;
+}
+
+void checkExitQuestion(const QString &executable, const KeysToExit &keys)
+{
+    QFETCH(bool, chiusura);
+    QFETCH(bool, primaNo);
+    RealProgram program(executable);
+    QVERIFY(program.isStarted());
+    const auto menu = program.startToNextForm(keys.pastStart);
+    QVERIFY(menu);
+    const auto ask = [&] {
+        if (chiusura)
+            program.requestClose(*menu);
+        else
+            program.press(keys.pressExit);
+    };
+    if (!chiusura)
+        program.press(keys.toExit);
+    if (primaNo) {
+        ask();
+        QVERIFY(program.waitForDialog());
+        program.press({{RealProgram::kEscape}});
+        QVERIFY(program.waitFor([&](const QList<RealProgram::Window> &shown) {
+            return shown.size() == 1 && shown.first().id == menu->id;
+        }));
+        program.giveFocus(*menu);
+    }
+    ask();
+    QVERIFY(program.waitForDialog());
+    program.press({{RealProgram::kReturn}});
+    QCOMPARE(program.waitForExit(), std::optional<int>(0));
+    QCOMPARE(program.dialogsShown(), primaNo ? 2 : 1);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QList>
+#include <QProcess>
+#include <QSet>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
+
+struct xcb_connection_t;
+
+// A program run for real, as a user meets it: the built executable started as a process on a
+// private X display (Xvfb) of its own, with a settings root and a runtime folder of its own,
+// driven from outside through the X server only: keys pressed on the keyboard go to whatever
+// window has the focus, and the window manager's close request is the one Alt+F4 sends.
+class RealProgram
+{
+public:
+    struct Window
+    {
+        quint32 id = 0;
+        QString title;
+        bool dialog = false; // a message box or another dialog, not one of the program's forms
+    };
+
+    // A key of the keyboard as an X key symbol (kSpace, kReturn, 'a' ...), with Shift held or not.
+    struct Key
+    {
+        quint32 keysym = 0;
+        bool shift = false;
+    };
+    // X key symbols of the keys the tests press.
+    static constexpr quint32 kSpace = 0x0020, kReturn = 0xff0d, kTab = 0xff09, kEscape = 0xff1b,
+                             kLeft = 0xff51, kAlt = 0xffe9;
+
+    // On a screen of 1024 x 768, the smallest usual in schools.
+    explicit RealProgram(const QString &executable);
+    ~RealProgram();
+    Q_DISABLE_COPY_MOVE(RealProgram)
+
+    // The X server and the program both started.
+    bool isStarted() const { return m_connection && m_program.state() != QProcess::NotRunning; }
+    QString settingsRoot() const { return m_temp.filePath(QStringLiteral("impostazioni")); }
+
+    // The program's windows on the screen now, in stacking order (topmost last).
+    QList<Window> windows();
+    // Waits until `condition` holds for the windows on the screen, at most `ms`.
+    bool waitFor(const std::function<bool(const QList<Window> &)> &condition, int ms = 30000);
+    // Waits until the program shows one form (a window that is no dialog), holding the
+    // keyboard, and it is another than `previous`: the first one when `previous` is 0, else the
+    // one the program moved on to.
+    std::optional<Window> waitForNextForm(quint32 previous = 0, int ms = 30000);
+    // The keys `pastStart` on the first window, then the window the program moves on to.
+    std::optional<Window> startToNextForm(const QList<Key> &pastStart);
+    // Waits until a dialog (a message box) is on the screen, holding the keyboard.
+    std::optional<Window> waitForDialog(int ms = 30000);
+    // Every dialog that has been on the screen so far, each counted once.
+    int dialogsShown() const { return m_dialogsSeen.size(); }
+
+    // Presses and releases each key in turn, as the keyboard does.
+    void press(const QList<Key> &keys);
+    // Sends `window` the window manager's close request (WM_DELETE_WINDOW).
+    void requestClose(const Window &window);
+    // Gives `window` the keyboard, as a window manager does when the dialog over it closes.
+    void giveFocus(const Window &window);
+
+    // Waits for the program to end: its exit status, or nothing when it is still running after
+    // `ms` or did not end normally. Dialogs shown meanwhile are counted.
+    std::optional<int> waitForExit(int ms = 30000);
+
+private:
+    quint32 atom(const char *name);
+    // The window the keyboard's keys go to.
+    quint32 focusWindow();
+    quint32 keycodeOf(quint32 keysym);
+    void fakeKey(quint32 keycode, bool down);
+
+    QTemporaryDir m_temp;
+    QProcess m_server;
+    QProcess m_program;
+    xcb_connection_t *m_connection = nullptr;
+    quint32 m_root = 0;
+    QSet<quint32> m_dialogsSeen;
+};
+
+// How a user reaches a program's exit question by keys: `pastStart` on the first window (Space
+// through a splash; a name and Enter), `toExit` once on the menu (nothing where the focus
+// starts on the exit button), `pressExit` on the menu for each question.
+struct KeysToExit
+{
+    QList<RealProgram::Key> pastStart;
+    QList<RealProgram::Key> toExit;
+    QList<RealProgram::Key> pressExit;
+};
+
+// The rows of the exit question: "chiusura" (the window manager's close of the menu instead of
+// the keys) and "primaNo" ("No" first, then the question again and "Sì").
+void addExitQuestionRows();
+
+// One row of addExitQuestionRows() on the real program `executable`: the question comes once
+// (twice with "No" first), "Sì" (Enter, on the first button) ends the program at once with
+// status 0, and "No" (Escape) leaves it on the menu.
+void checkExitQuestion(const QString &executable, const KeysToExit &keys);
