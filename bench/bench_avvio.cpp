@@ -196,9 +196,11 @@ struct Programma
 // Drawn within 1.6 times a bare window's time (on an idle machine); no more libraries than
 // Qt's widgets, sound and printing need; nothing awake when idle but what its window shows
 // (Lacunetto's name box has its blinking cursor: some five wake-ups a blink, two blinks a
-// second). Cercavox9x hosts a web engine and has no targets here.
+// second). Cercavox9x hosts a web engine: only its idling is held, to what the engine's own
+// threads need with no movie playing.
 constexpr Limiti kProgramma{1.6, 120, 60, 5};
 constexpr Limiti kConCursore{1.6, 120, 60, 150};
+constexpr Limiti kMotoreWeb{-1, -1, -1, 600};
 
 std::string leggi(const fs::path &file)
 {
@@ -381,7 +383,7 @@ int main(int argc, char *argv[])
         {"Vascorel2", (cartella / "vascorel2/Vascorel2").string(), {kSpazio}, kProgramma},
         {"Lacunetto", (cartella / "lacunetto/Lacunetto").string(), {}, kConCursore},
         {"Battolo", (cartella / "battolo/Battolo").string(), {kSpazio}, kProgramma},
-        {"Cercavox9x", (cartella / "cercavox9x/Cercavox9x").string(), {}, {}},
+        {"Cercavox9x", (cartella / "cercavox9x/Cercavox9x").string(), {}, kMotoreWeb},
     };
     // Only the programs named after the runs, when some are (the bare window always).
     const std::set<std::string> scelti(argv + std::min(argc, 3), argv + argc);
