@@ -2,8 +2,6 @@
 
 #include "testolacunetto.h"
 
-#include <algorithm>
-
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -23,13 +21,8 @@ int Esercizio::posizioneMostrata(int pos) const
 {
     const int pausa = m_buchi.ListBreakPosition();
     if (m_listMode && pausa > 0 && pos >= pausa)
-        return pos + m_listLength;
+        return pos + m_parole.ListLength();
     return pos;
-}
-
-int Esercizio::bottoniOfferti() const
-{
-    return std::clamp(m_holesOffered, 0, kBottoniParola);
 }
 
 // --- Preparing ------------------------------------------------------------------------------
@@ -38,8 +31,7 @@ void Esercizio::AzzeraEsercizio()
 {
     m_buchi.AzzeraEsercizio(m_impostazioni);
     m_ignoreCase = m_impostazioni.DefaultIgnoreCase;
-    m_holesOffered = -1;
-    m_listLength = 0;
+    m_parole.azzera();
 }
 
 void Esercizio::AzzeraBuchi(bool Azzera)
@@ -95,7 +87,7 @@ bool Esercizio::PreparaLacunetto(bool Azzera)
     m_buchi.setBaseTextLength(static_cast<int>(testo.size()));
     const int limite = m_buchi.ButtonHoleLimit();
     if (m_buttonsMode || m_listMode)
-        m_holesOffered = limite >= 0 ? limite : m_buchi.HoleCount();
+        m_parole.offri(limite >= 0 ? limite : m_buchi.HoleCount());
     // There are 22 word buttons; a longer exercise is typed, and stays so for later texts
     // until a mode is chosen again.
     if (m_buchi.HoleCount() > kBottoniParola)
@@ -112,8 +104,7 @@ bool Esercizio::fallita()
     AzzeraBuchi(true);
     m_buchi.nessunBuco();
     m_buchi.setBaseTextLength(static_cast<int>(m_vista.testo.size()));
-    m_wordList.svuota();
-    m_fullWordList.svuota();
+    m_parole.svuota();
     m_vista.chiudiInput();
     m_servizi.segnalaFallimento();
     return false;
@@ -173,23 +164,19 @@ void Esercizio::PreparaInput(bool Azzera)
 {
     const int holeCount = m_buchi.HoleCount();
     if (m_buttonsMode) {
-        m_vista.offriBottoni(bottoniOfferti());
+        m_vista.offriBottoni(m_parole.bottoni());
         // A separator before the first hole offers no button: every hole is typed.
         if (m_buchi.ButtonHoleLimit() == 0 && holeCount > 0)
             m_vista.mostraInserisci(true);
     } else if (holeCount > 0) {
         m_vista.mostraInserisci(true);
     }
-    // A restart keeps the words offered, unless they were shuffled for something else: the
-    // full text (no hole) or the other mode would leave empty buttons or an empty list.
-    const bool altroMescolato =
-        m_mescolatoPulsanti != m_buttonsMode || m_mescolatoOfferti != m_holesOffered;
-    if ((Azzera || altroMescolato) && (m_buttonsMode || m_listMode)) {
+    if (m_parole.daRimescolare(Azzera, m_buttonsMode) && (m_buttonsMode || m_listMode)) {
         RiempiBottoni();
     } else {
         if (m_vista.bottoni[0].visible)
             m_vista.metti(Fuoco::Bottone, 0);
-        m_wordList = m_fullWordList;
+        m_parole.ripristina();
     }
     AttaccaListaLacunetto();
     ShowCurrent();
@@ -197,66 +184,23 @@ void Esercizio::PreparaInput(bool Azzera)
 
 void Esercizio::RiempiBottoni()
 {
-    std::array<QString, kBottoniParola> prima;
-    for (int i = 0; i < kBottoniParola; ++i)
-        prima[i] = m_vista.bottoni[i].caption;
-    QList<int> buchi;
-    for (int i = 0; i < m_holesOffered; ++i)
-        buchi.append(i);
-    m_wordList.svuota();
-    for (int i = 0; i < m_holesOffered; ++i) {
-        const int r = m_servizi.estrai(static_cast<int>(buchi.size()));
-        const QString parola = parolaOfferta(m_buchi.HoleWord(buchi.at(r)));
-        if (m_buttonsMode && i < kBottoniParola)
-            m_vista.bottoni[i].caption = parola;
-        else if (m_listMode)
-            m_wordList.aggiungi(parola);
-        buchi.removeAt(r);
-    }
-    if (m_listMode)
-        m_fullWordList = m_wordList;
-    if (m_buttonsMode)
-        seguiRimescolamento(prima);
-    m_mescolatoPulsanti = m_buttonsMode;
-    m_mescolatoOfferti = m_holesOffered;
+    m_parole.RiempiBottoni(m_buchi, m_servizi, m_vista, m_buttonsMode, m_listMode);
     m_vista.fuocoAlPrimo();
-}
-
-void Esercizio::seguiRimescolamento(const std::array<QString, kBottoniParola> &prima)
-{
-    // Old button k holds the same word as new button posto[k] - 1 (0: no new button does);
-    // repeated words pair up in their order, so each keeps a button of its own. A shuffle of
-    // no word (the full text) leaves every button where it was.
-    std::array<int, kBottoniParola> posto{};
-    std::array<bool, kBottoniParola> preso{};
-    for (int k = 0; k < kBottoniParola; ++k) {
-        for (int j = 0; j < kBottoniParola; ++j) {
-            if (!preso[j] && m_vista.bottoni[j].caption == prima[k]) {
-                preso[j] = true;
-                posto[k] = j + 1;
-                break;
-            }
-        }
-    }
-    m_buchi.spostaBottoni(posto);
 }
 
 void Esercizio::AttaccaListaLacunetto()
 {
     // Without a prepared text there is no list to show.
-    if (!m_listMode || m_listLength > 0 || !m_preparato)
+    if (!m_listMode || m_parole.ListLength() > 0 || !m_preparato)
         return;
-    m_vista.inserisciLista(m_buchi.ListBreakPosition(), m_buchi.BaseTextLength(),
-                           m_wordList.testo());
-    m_listLength = m_wordList.lunghezzaInserita();
+    m_parole.Attacca(m_vista, m_buchi);
 }
 
 void Esercizio::StaccaListaLacunetto()
 {
-    if (!m_listMode || m_listLength == 0)
+    if (!m_listMode || m_parole.ListLength() == 0)
         return;
-    m_vista.togliLista(m_buchi.ListBreakPosition(), m_buchi.BaseTextLength(), m_listLength);
-    m_listLength = 0;
+    m_parole.Stacca(m_vista, m_buchi);
 }
 
 void Esercizio::SetInserisciFocus()
@@ -284,9 +228,9 @@ void Esercizio::ScegliMod(int Previous)
     const int L = m_buchi.ButtonHoleLimit();
     const int corrente = m_buchi.CurrentHole();
     if (Previous < L && corrente >= L)
-        m_vista.passaAInserisci(bottoniOfferti());
+        m_vista.passaAInserisci(m_parole.bottoni());
     else if (Previous >= L && corrente < L)
-        m_vista.passaABottoni(bottoniOfferti());
+        m_vista.passaABottoni(m_parole.bottoni());
 }
 
 // --- Answering ------------------------------------------------------------------------------
@@ -332,7 +276,7 @@ void Esercizio::controlloLista(const QString &risposta, qsizetype lunghezzaParol
 {
     int trovata = 0;
     if (lunghezzaParola > 0) {
-        trovata = m_wordList.LacunettoPosInString(risposta, m_ignoreCase);
+        trovata = m_parole.lista().LacunettoPosInString(risposta, m_ignoreCase);
         if (trovata == 0) {
             QString testo = m_servizi.lingua("0001") + kCrLf + m_servizi.lingua("0002") + kCrLf +
                             m_servizi.lingua("0003");
@@ -344,7 +288,7 @@ void Esercizio::controlloLista(const QString &risposta, qsizetype lunghezzaParol
     }
     StaccaListaLacunetto();
     if (VerificaRisposta(risposta, 0) && lunghezzaParola > 0)
-        m_wordList.TogliDallaLista(risposta, trovata, m_ignoreCase);
+        m_parole.lista().TogliDallaLista(risposta, trovata, m_ignoreCase);
     AttaccaListaLacunetto();
     ShowCurrent();
 }
@@ -400,7 +344,7 @@ void Esercizio::RiempiTesto(const QString &TestoIns, bool SegnaErrati, int CmdIn
         m_vista.bottoni[CmdIndex].enabled = false;
     m_vista.sostituisci(P, larghezza, TestoIns);
     m_vista.seleziona(0, 0);
-    m_buchi.setBaseTextLength(static_cast<int>(m_vista.testo.size()) - m_listLength);
+    m_buchi.setBaseTextLength(static_cast<int>(m_vista.testo.size()) - m_parole.ListLength());
     NextHole();
 }
 

@@ -3,20 +3,20 @@
 #include "buchi.h"
 #include "conteggi.h"
 #include "impostazioniesercizio.h"
-#include "listaparole.h"
+#include "paroleofferte.h"
 #include "serviziesercizio.h"
 #include "vistaesercizio.h"
 
 #include <QString>
 
-#include <array>
-
 enum class ModoInput { Pulsanti, ConLista, SenzaLista };
 
-// One gap-filling exercise: the rules that tie its parts together. It is set up with
+// One gap-filling exercise: the rules that tie its parts together (preparing a text, the
+// input modes, judging answers, moving the current hole). It is set up with
 // ImpostazioniEsercizio, calls out through ServiziEsercizio, and drives VistaEsercizio, which
 // the window shows and passes its events in from; the holes are a Buchi, the counts
-// Conteggi, the words still to place a ListaParole. Nothing here knows widgets.
+// Conteggi, the words on the buttons and in the list ParoleOfferte. Nothing here knows
+// widgets.
 //
 // Positions are 1-based indices into the text without the word list, CR LF counting two.
 class Esercizio
@@ -86,14 +86,14 @@ public:
     // --- Word list --------------------------------------------------------------------------
     void AttaccaListaLacunetto();
     void StaccaListaLacunetto();
-    QString WordList() const { return m_wordList.testo(); }
+    QString WordList() const { return m_parole.lista().testo(); }
 
     // --- State read by the window, the worksheet and the tests ------------------------------
     int HoleCount() const { return m_buchi.HoleCount(); }
     int FilledCount() const { return m_buchi.FilledCount(); }
     int CurrentHole() const { return m_buchi.CurrentHole(); }
-    int HolesOffered() const { return m_holesOffered; }
-    int ListLength() const { return m_listLength; }
+    int HolesOffered() const { return m_parole.HolesOffered(); }
+    int ListLength() const { return m_parole.ListLength(); }
     int ButtonHoleLimit() const { return m_buchi.ButtonHoleLimit(); }
     int ButtonBreakPosition() const { return m_buchi.ButtonBreakPosition(); }
     int ListBreakPosition() const { return m_buchi.ListBreakPosition(); }
@@ -107,8 +107,6 @@ public:
 private:
     // Where a position of the text without the list lies in the text as shown.
     int posizioneMostrata(int pos) const;
-    // The buttons that carry words: the offered holes, at most 22.
-    int bottoniOfferti() const;
     bool fallita();
     void RiempiTesto(const QString &TestoIns, bool SegnaErrati, int CmdIndex);
     void DoNextHole(int Previous);
@@ -118,9 +116,6 @@ private:
     void ScegliMod(int Previous);
     void PreparaInput(bool Azzera);
     void RiempiBottoni();
-    // After a shuffle, each hole's button of an earlier attempt is the one that now holds its
-    // word (`prima`: the captions before), or none when no button does.
-    void seguiRimescolamento(const std::array<QString, kBottoniParola> &prima);
     void SetInserisciFocus();
     void invio();
     void controlloLista(const QString &risposta, qsizetype lunghezzaParola);
@@ -130,6 +125,7 @@ private:
     VistaEsercizio m_vista;
     Buchi m_buchi;
     Conteggi m_conteggi;
+    ParoleOfferte m_parole;
 
     QString m_currentFile;
     bool m_preparato = false; // the last preparation succeeded
@@ -138,12 +134,4 @@ private:
     bool m_listMode = false;
     bool m_testMode = false;
     bool m_fullTextShown = false;
-
-    int m_holesOffered = -1;
-    // What the last shuffle was for: buttons or list, and how many words.
-    bool m_mescolatoPulsanti = false;
-    int m_mescolatoOfferti = -1;
-    int m_listLength = 0;
-    ListaParole m_wordList;
-    ListaParole m_fullWordList;
 };
