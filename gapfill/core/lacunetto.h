@@ -1,7 +1,7 @@
 #pragma once
 
 #include "impostazioni.h"
-#include "serviziesercizio.h"
+#include "impostazioniesercizio.h"
 
 #include <QString>
 #include <QStringList>

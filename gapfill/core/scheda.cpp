@@ -80,7 +80,7 @@ DatiScheda datiScheda(const Esercizio &e, const QString &ChildName, const QStrin
     d.corpo = e.vista().testo;
     d.RightCount = e.RightCount();
     d.HoleCount = e.HoleCount();
-    for (int i = 0; i < std::min(e.HoleCount(), Esercizio::kMaxBuchi); ++i)
+    for (int i = 0; i < std::min(e.HoleCount(), Buchi::kMaxBuchi); ++i)
         d.WrongPositions.push_back(e.WrongPosition(i));
     for (const BottoneParola &b : e.vista().bottoni)
         d.bottoni.emplace_back(b.caption, b.visible && b.enabled);

@@ -8,21 +8,10 @@
 
 class RandomSource;
 
-// What the exercise reads from the program-wide state. The program owns one instance and may
-// change it at any time; the exercise reads it again at every preparation.
-struct ImpostazioniEsercizio
-{
-    int MaxHoles = 120;        // the last hole index a text may use; 0 <= MaxHoles <= 120
-    int DefaultHoleWidth = 12; // underscores per hole; at least 2 (the marker needs ">" and "<")
-    bool DefaultIgnoreCase = true;
-    // Given the rest of a text file's "#PAR=" first line (the value does not come from the
-    // command line).
-    std::function<void(const QString &valore)> HandleParameter;
-};
-
 enum class Suono { Giusto, Sbagliato };
 
-// The services and the events out of the exercise. Every function may be left empty.
+// The services and the events out of the exercise. Every function may be left empty; the
+// exercise calls out through the const members below, which pass over an empty one.
 struct ServiziEsercizio
 {
     RandomSource *random = nullptr; // the program's one generator; must be set
@@ -42,4 +31,14 @@ struct ServiziEsercizio
     // A preparation failed: the window hides "Leggi testo" and "Stampa scheda" and shows
     // "Azzera conteggio" unless in test mode.
     std::function<void()> preparazioneFallita;
+
+    // The language text of `id`; empty without GetLangString.
+    QString lingua(const char *id) const;
+    std::optional<QByteArray> leggi(const QString &percorso) const;
+    // A whole number from 0 to n - 1; n >= 1.
+    int estrai(int n) const;
+    void suona(Suono s) const;
+    void avvisaNonInLista(const QString &testo) const;
+    void applicaModalita() const;
+    void segnalaFallimento() const;
 };
