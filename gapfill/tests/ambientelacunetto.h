@@ -13,6 +13,7 @@
 #include "paths.h"
 #include "programenvironment.h"
 #include "randomsource.h"
+#include "singleinstance.h"
 #include "windowtesting.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 // The real program in a test's world: started through its own start-up with a temporary
 // settings root, a copy of its folder, a lock of its own, a clock the test moves and the
@@ -47,8 +49,10 @@ public:
 
     bool avvia(const QStringList &argomenti = {})
     {
-        if (!app->avvia(argomenti, blocco.path()))
+        copia.emplace(QStringLiteral("lacunetto"), blocco.path());
+        if (!app->avvia(argomenti, !copia->tryLock()))
             return false;
+        avvio().show();
         return QTest::qWaitForWindowExposed(avvio().widget());
     }
     // The name typed and Enter pressed: the exercise window is up.
@@ -137,6 +141,7 @@ public:
     ProgramEnvironment env;
     std::unique_ptr<LacunettoApp> app;
     QTemporaryDir blocco;
+    std::optional<SingleInstance> copia;
     qint64 millisecondi = 1'000'000;
     QStringList cartelleDialogo;
 };

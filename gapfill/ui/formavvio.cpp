@@ -4,34 +4,24 @@
 #include "lacunettoapp.h"
 #include "progetti.h"
 
-#include "clsresize.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "languagesupport.h"
-#include "translateform.h"
 #include "windowhelpers.h"
 
 #include <QLineEdit>
 #include <QPoint>
 #include <QPushButton>
 
-FormAvvio::FormAvvio(LacunettoApp &app) : Form(QStringLiteral("FormAvvio")), m_app(app) {}
+FormAvvio::FormAvvio(LacunettoApp &app) : ProgramWindow(QStringLiteral("FormAvvio")), m_app(app) {}
 
-FormAvvio::~FormAvvio() = default;
-
-FormWidget *FormAvvio::createWidget()
+FormWidget *FormAvvio::buildWindow()
 {
     auto *w = new FormWidget(name());
     m_app.preparaFinestra(w);
     design::buildControls(w, progetti::FormAvvio(m_app.immagine(QStringLiteral("avvio.png"))));
     vbctl::setBackColor(w, 0xFFFF00);
     windowhelpers::setDesignArea(w, progetti::kAvvioLarghezza, progetti::kAvvioAltezza);
-    connect(w, &FormWidget::resized, this, [this] {
-        if (m_resizer)
-            m_resizer->ResizeControls();
-    });
-    // The only way on is the start button: the window system cannot close it.
-    connect(w, &FormWidget::closeRequested, this, [] {});
 
     auto *avvio = qobject_cast<QPushButton *>(w->control(QStringLiteral("BottoneAvvio")));
     // Enter with the focus on the button starts, as Space does.
@@ -46,21 +36,16 @@ FormWidget *FormAvvio::createWidget()
 
 void FormAvvio::onLoad()
 {
-    disconnect(widget(), &FormWidget::closeRequested, this, &Form::unload);
+    ProgramWindow::onLoad();
     if (CurrentLanguage().isEmpty())
         setCurrentLanguage(readLangSetting());
-    TranslateForm(widget());
-    if (!isLoaded())
-        return;
-    m_resizer = windowhelpers::sizeToScreen(widget(), 75);
-    vbctl::setBackColor(widget(), m_app.coloriSuoni().RandomBackColor());
+    if (translateToScreen())
+        vbctl::setBackColor(widget(), m_app.coloriSuoni().RandomBackColor());
 }
 
 void FormAvvio::onActivate()
 {
-    widget()->fillScreen();
-    if (auto *nome = qobject_cast<QWidget *>(widget()->control(QStringLiteral("Text1"))))
-        nome->setFocus();
+    activateFullScreen(QStringLiteral("Text1"));
 }
 
 void FormAvvio::StartExercise()

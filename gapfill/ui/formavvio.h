@@ -1,30 +1,25 @@
 #pragma once
 
-#include "forms/form.h"
-
-#include <memory>
+#include "programwindow.h"
 
 class LacunettoApp;
-class clsResize;
 
-// The name window: the child types a name and starts the exercise window.
-class FormAvvio : public Form
+// The name window: the child types a name and starts the exercise window. The only way on is
+// the start button: the window system cannot close it.
+class FormAvvio : public ProgramWindow
 {
     Q_OBJECT
 
 public:
     explicit FormAvvio(LacunettoApp &app);
-    ~FormAvvio() override;
 
     void StartExercise();
 
 protected:
-    FormWidget *createWidget() override;
+    FormWidget *buildWindow() override;
     void onLoad() override;
     void onActivate() override;
 
 private:
     LacunettoApp &m_app;
-    // Its own: another window's load must not make this one rescale that window.
-    std::unique_ptr<clsResize> m_resizer;
 };

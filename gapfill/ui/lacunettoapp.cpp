@@ -1,13 +1,11 @@
 #include "lacunettoapp.h"
 
 #include "avvio.h"
-#include "formavvio.h"
 
 #include "fileprobe.h"
 #include "forms/formwidget.h"
 #include "messagebox.h"
 #include "picturefile.h"
-
 
 LacunettoApp::LacunettoApp(Services services)
     : ProgramAppOf(std::move(services)),
@@ -21,19 +19,15 @@ LacunettoApp::~LacunettoApp()
     closeWindows();
 }
 
-bool LacunettoApp::avvia(const QStringList &argomenti, const QString &cartellaBlocco)
+bool LacunettoApp::avvia(const QStringList &argomenti, bool altraCopiaInEsecuzione)
 {
-    m_copia = std::make_unique<SingleInstance>(QStringLiteral("lacunetto"), cartellaBlocco);
     AmbienteAvvio ambiente;
-    ambiente.altraCopiaInEsecuzione = !m_copia->tryLock();
+    ambiente.altraCopiaInEsecuzione = altraCopiaInEsecuzione;
     ambiente.cartellaProgramma = programFolder();
     ambiente.argomenti = argomenti;
     ambiente.MsgBox = &vb::MsgBox;
     ambiente.FileExists = &FileExists;
-    if (!Main(stato, ambiente))
-        return false;
-    window<FormAvvio>().show();
-    return true;
+    return Main(stato, ambiente);
 }
 
 void LacunettoApp::preparaFinestra(FormWidget *w) const

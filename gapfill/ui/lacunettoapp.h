@@ -5,7 +5,6 @@
 #include "orologio.h"
 #include "programapp.h"
 #include "settingswarning.h"
-#include "singleinstance.h"
 #include "stampantetesto.h"
 
 #include <QStringList>
@@ -33,9 +32,9 @@ public:
 
     ModuloColoriSuoni &coloriSuoni() { return m_coloriSuoni; }
 
-    // Start-up with the shell's arguments, then the name window. False when the program must
-    // end (another copy holds the lock in `cartellaBlocco`, the runtime folder when empty).
-    bool avvia(const QStringList &argomenti, const QString &cartellaBlocco = {});
+    // Start-up with the shell's arguments, before the name window. False when the program must
+    // end (another copy is running).
+    bool avvia(const QStringList &argomenti, bool altraCopiaInEsecuzione);
 
     QString immagine(const QString &nome) const
     {
@@ -50,5 +49,4 @@ public:
 private:
     ModuloColoriSuoni m_coloriSuoni;
     SettingsWarning m_avviso{QStringLiteral("Lacunetto"), true};
-    std::unique_ptr<SingleInstance> m_copia;
 };

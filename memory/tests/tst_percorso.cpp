@@ -1,3 +1,4 @@
+#include "formavvio.h"
 #include "formmenu.h"
 #include "formricorda.h"
 #include "formsequenza.h"
@@ -139,6 +140,7 @@ void TestPercorso::wholeProgram()
 
     // The start: the readme of the settings root, nothing else written, the splash.
     QVERIFY(avvia(*app, false));
+    app->window<FormAvvio>().show();
     QVERIFY(QFileInfo::exists(env.settingsRoot() + "/leggimi.txt"));
     QVERIFY(!QFileInfo::exists(impostazioni));
     Form &avvio = attiva();

@@ -12,35 +12,30 @@
 
 namespace vascorel {
 
-Finestra::Finestra(const QString &name, Vascorel2App &app) : Form(name), m_app(app) {}
+Finestra::Finestra(const QString &name, Vascorel2App &app) : ProgramWindow(name), m_app(app) {}
 
 FormWidget *Finestra::createWidget()
 {
-    FormWidget *w = creaFinestra();
-    w->setBorderless(true);
+    FormWidget *w = ProgramWindow::createWidget();
     w->setWindowIcon(readIcon(m_app.immagine(QStringLiteral("icona.png"))));
-    connect(w, &FormWidget::resized, this, &Finestra::Form_Resize);
     return w;
+}
+
+clsResize *Finestra::resizer() const
+{
+    return m_app.Resizer.get();
 }
 
 void Finestra::onLoad()
 {
-    // A close request does what the window's own way out does, never a plain unload.
-    disconnect(widget(), &FormWidget::closeRequested, this, &Form::unload);
-    connect(widget(), &FormWidget::closeRequested, this, &Finestra::richiestaChiusura);
+    ProgramWindow::onLoad();
     vbctl::setBackColor(widget(), m_app.stato.BackColorSetting);
     m_app.Resizer = windowhelpers::sizeToScreen(widget(), 75);
 }
 
 void Finestra::onActivate()
 {
-    widget()->fillScreen();
-}
-
-void Finestra::Form_Resize()
-{
-    if (m_app.Resizer)
-        m_app.Resizer->ResizeControls();
+    activateFullScreen();
 }
 
 void Finestra::tornaAlMenu()

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "forms/form.h"
+#include "programwindow.h"
 
 namespace vascorel {
 
 class Vascorel2App;
 
-// What every window of the program does alike: borderless, at load the background colour of
-// the settings and a new resizer sizing it to three quarters of the screen, at activation the
-// whole screen, and at each resize its controls rescaled. There is no close box: a close
-// request from the window system does what the window's own way out does.
-class Finestra : public Form
+// What every window of the program does alike, over the suite's program window: at load the
+// background colour of the settings and a new resizer, the program's, sizing it to three
+// quarters of the screen; at activation the whole screen; at each resize its controls rescaled
+// by the resizer of the window that loaded last.
+class Finestra : public ProgramWindow
 {
     Q_OBJECT
 
@@ -18,12 +18,8 @@ public:
     Finestra(const QString &name, Vascorel2App &app);
 
 protected:
-    // The window with its controls and menus, at its design inner size; the base wires it.
-    virtual FormWidget *creaFinestra() = 0;
-    // The window's own way out; nothing by default.
-    virtual void richiestaChiusura() {}
-
     FormWidget *createWidget() override;
+    clsResize *resizer() const override;
     void onLoad() override;
     void onActivate() override;
 
@@ -31,9 +27,6 @@ protected:
     void tornaAlMenu();
 
     Vascorel2App &m_app;
-
-private:
-    void Form_Resize();
 };
 
 } // namespace vascorel

@@ -62,7 +62,7 @@ std::vector<Control> controlli(const Vascorel2App &app)
 
 FormAvvio::FormAvvio(Vascorel2App &app) : Finestra(QStringLiteral("FormAvvio"), app) {}
 
-FormWidget *FormAvvio::creaFinestra()
+FormWidget *FormAvvio::buildWindow()
 {
     auto *w = new FormWidget(name());
     design::buildControls(w, controlli(m_app));

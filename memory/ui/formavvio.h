@@ -15,7 +15,7 @@ public:
     void Command1_Click();
 
 protected:
-    FormWidget *creaFinestra() override;
+    FormWidget *buildWindow() override;
     void onActivate() override;
 };
 

@@ -100,7 +100,7 @@ FormConfigurazione::FormConfigurazione(Vascorel2App &app)
 {
 }
 
-FormWidget *FormConfigurazione::creaFinestra()
+FormWidget *FormConfigurazione::buildWindow()
 {
     auto *w = new FormWidget(name());
     design::buildControls(w, controlli());

@@ -20,10 +20,10 @@ public:
     void mnuTorna_Click();
 
 protected:
-    FormWidget *creaFinestra() override;
+    FormWidget *buildWindow() override;
     void onActivate() override;
     void onUnload() override;
-    void richiestaChiusura() override { mnuTorna_Click(); }
+    void closeRequest() override { mnuTorna_Click(); }
 
 private:
     // The twenty previews of archive ArchiveNumber, each read at the size it is drawn; a

@@ -51,7 +51,7 @@ FormGioco::FormGioco(const QString &name, Vascorel2App &app, int iconaTop, int p
 {
 }
 
-FormWidget *FormGioco::creaFinestra()
+FormWidget *FormGioco::buildWindow()
 {
     auto *w = new FormWidget(name());
     std::vector<Control> t;

@@ -42,11 +42,11 @@ protected:
     virtual void Command1_Click() = 0;
     virtual void Image2_Click(int index) = 0;
 
-    FormWidget *creaFinestra() override;
+    FormWidget *buildWindow() override;
     void onLoad() override;
     // Measures SlotSpacing on the window as the screen sized it.
     void onActivate() override;
-    void richiestaChiusura() override { mnuEsci_Click(); }
+    void closeRequest() override { mnuEsci_Click(); }
 
     // Reads picture `picture` of archive `archive` at the size `box` draws it; an empty frame
     // when it cannot be read.

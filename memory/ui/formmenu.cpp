@@ -73,7 +73,7 @@ std::vector<Control> controlli(const Vascorel2App &app)
 
 FormMenu::FormMenu(Vascorel2App &app) : Finestra(QStringLiteral("FormMenu"), app) {}
 
-FormWidget *FormMenu::creaFinestra()
+FormWidget *FormMenu::buildWindow()
 {
     auto *w = new FormWidget(name());
     design::buildControls(w, controlli(m_app));

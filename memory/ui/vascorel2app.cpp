@@ -1,7 +1,5 @@
 #include "vascorel2app.h"
 
-#include "formavvio.h"
-
 #include "clsresize.h"
 #include "fileprobe.h"
 #include "messagebox.h"
@@ -28,7 +26,6 @@ bool avvia(Vascorel2App &app, bool altraCopiaInEsecuzione)
         mostra(messaggioCopiaAvviata());
         return false;
     }
-    app.window<FormAvvio>().show();
     return true;
 }
 

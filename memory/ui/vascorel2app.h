@@ -34,8 +34,8 @@ public:
     }
 };
 
-// The start after the program object is made: the splash on the screen, or, when another
-// copy runs, its box and false.
+// The start after the program object is made, before the splash: when another copy runs, its
+// box and false.
 bool avvia(Vascorel2App &app, bool altraCopiaInEsecuzione);
 
 // Shows a message box described by the rules; the answer as vb::MsgBox gives it.

@@ -1,13 +1,11 @@
 #include "formavvio.h"
 
-#include "clsresize.h"
 #include "formmenu.h"
 #include "forms/controls.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "languagesupport.h"
 #include "pomarelleapp.h"
-#include "translateform.h"
 #include "windowhelpers.h"
 
 #include <QPushButton>
@@ -48,17 +46,15 @@ std::vector<Control> controlli(const PomarelleApp &app)
 
 } // namespace
 
-FormAvvio::FormAvvio(PomarelleApp &app) : Form(QStringLiteral("FormAvvio")), m_app(app) {}
+FormAvvio::FormAvvio(PomarelleApp &app) : ProgramWindow(QStringLiteral("FormAvvio")), m_app(app) {}
 
 FormAvvio::~FormAvvio() = default;
 
-FormWidget *FormAvvio::createWidget()
+FormWidget *FormAvvio::buildWindow()
 {
     auto *w = new FormWidget(name());
-    w->setBorderless(true);
     design::buildControls(w, controlli(m_app));
     windowhelpers::setDesignArea(w, 9915, 7095);
-    connect(w, &FormWidget::resized, this, &FormAvvio::Form_Resize);
     auto *avvio = qobject_cast<QPushButton *>(w->control(QStringLiteral("BottoneAvvio")));
     m_app.impostaPuntatore(avvio);
     // Either switch starts: Space, and Enter while the button has the focus.
@@ -69,25 +65,15 @@ FormWidget *FormAvvio::createWidget()
 
 void FormAvvio::onLoad()
 {
+    ProgramWindow::onLoad();
     setCurrentLanguage(readLangSetting());
-    TranslateForm(widget());
-    if (!isLoaded())
-        return;
-    m_resizer = windowhelpers::sizeToScreen(widget(), 75);
-    vbctl::setBackColor(widget(), m_app.coloriSuoni().RandomBackColor());
+    if (translateToScreen())
+        vbctl::setBackColor(widget(), m_app.coloriSuoni().RandomBackColor());
 }
 
 void FormAvvio::onActivate()
 {
-    widget()->fillScreen();
-    if (auto *avvio = qobject_cast<QWidget *>(widget()->control(QStringLiteral("BottoneAvvio"))))
-        avvio->setFocus();
-}
-
-void FormAvvio::Form_Resize()
-{
-    if (m_resizer)
-        m_resizer->ResizeControls();
+    activateFullScreen(QStringLiteral("BottoneAvvio"));
 }
 
 void FormAvvio::BottoneAvvio_Click()

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "forms/form.h"
-
-#include <memory>
-
-class clsResize;
+#include "programwindow.h"
 
 namespace pomarelle {
 
@@ -12,7 +8,7 @@ class PomarelleApp;
 
 // The splash: the title, what the program is, its date and the start button, on a random
 // pale background drawn anew at each load.
-class FormAvvio : public Form
+class FormAvvio : public ProgramWindow
 {
     Q_OBJECT
 
@@ -21,16 +17,16 @@ public:
     ~FormAvvio() override;
 
 protected:
-    FormWidget *createWidget() override;
+    FormWidget *buildWindow() override;
+    // The window manager's close unloads the splash, which ends the program.
+    void closeRequest() override { unload(); }
     void onLoad() override;
     void onActivate() override;
 
 private:
-    void Form_Resize();
     void BottoneAvvio_Click();
 
     PomarelleApp &m_app;
-    std::unique_ptr<clsResize> m_resizer;
 };
 
 } // namespace pomarelle

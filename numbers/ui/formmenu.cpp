@@ -1,6 +1,5 @@
 #include "formmenu.h"
 
-#include "clsresize.h"
 #include "formcollocare.h"
 #include "forms/controls.h"
 #include "forms/designtable.h"
@@ -10,7 +9,6 @@
 #include "formvicini.h"
 #include "languagemenu.h"
 #include "pomarelleapp.h"
-#include "translateform.h"
 #include "windowhelpers.h"
 
 #include <QAction>
@@ -81,7 +79,7 @@ std::vector<design::Menu> menu()
 
 } // namespace
 
-FormMenu::FormMenu(PomarelleApp &app) : Form(QStringLiteral("FormMenu")), m_app(app) {}
+FormMenu::FormMenu(PomarelleApp &app) : ProgramWindow(QStringLiteral("FormMenu")), m_app(app) {}
 
 FormMenu::~FormMenu() = default;
 
@@ -114,14 +112,12 @@ Form *FormMenu::finestraEsercizio(PomarelleApp &app, const QString &nome)
     return nullptr;
 }
 
-FormWidget *FormMenu::createWidget()
+FormWidget *FormMenu::buildWindow()
 {
     auto *w = new FormWidget(name());
-    w->setBorderless(true);
     design::buildControls(w, controlli());
     design::buildMenus(w, menu());
     windowhelpers::setDesignArea(w, 9495, 6135);
-    connect(w, &FormWidget::resized, this, &FormMenu::Form_Resize);
 
     const auto avviaConInvio = [this](QObject *c) {
         auto *b = qobject_cast<QPushButton *>(c);
@@ -146,17 +142,13 @@ FormWidget *FormMenu::createWidget()
 
 void FormMenu::onLoad()
 {
-    // The window manager's close (Alt+F4) asks, as "Esci" does.
-    disconnect(widget(), &FormWidget::closeRequested, this, &Form::unload);
-    connect(widget(), &FormWidget::closeRequested, this, &FormMenu::Command1_Click);
+    ProgramWindow::onLoad();
     MLSFillMenuLanguages(widget(), [this](int k) { mnuLanguage_Click(k); });
     if (!isLoaded())
         return;
-    TranslateForm(widget());
-    if (!isLoaded())
+    if (!translateToScreen())
         return;
     vbctl::setChecked(widget()->control(QStringLiteral("Check1")), m_app.stato.SuoniAttivi);
-    m_resizer = windowhelpers::sizeToScreen(widget(), 75);
     const long long sfondo = m_app.coloriSuoni().RandomBackColor();
     vbctl::setBackColor(widget(), sfondo);
     vbctl::setBackColor(widget()->control(QStringLiteral("Check1")), sfondo);
@@ -164,16 +156,7 @@ void FormMenu::onLoad()
 
 void FormMenu::onActivate()
 {
-    widget()->fillScreen();
-    if (auto *primo =
-            qobject_cast<QWidget *>(widget()->control(QString::fromLatin1(Rotte.front().pulsante))))
-        primo->setFocus();
-}
-
-void FormMenu::Form_Resize()
-{
-    if (m_resizer)
-        m_resizer->ResizeControls();
+    activateFullScreen(QString::fromLatin1(Rotte.front().pulsante));
 }
 
 void FormMenu::Check1_Click()

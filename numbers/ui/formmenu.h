@@ -1,13 +1,10 @@
 #pragma once
 
-#include "forms/form.h"
+#include "programwindow.h"
 
 #include <QString>
 
 #include <array>
-#include <memory>
-
-class clsResize;
 
 namespace pomarelle {
 
@@ -16,7 +13,7 @@ class PomarelleApp;
 // The exercise menu: nineteen buttons, the sound switch, the language menu and "Esci". It
 // unloads itself whenever it opens an exercise, so each return loads it afresh with a new
 // background colour.
-class FormMenu : public Form
+class FormMenu : public ProgramWindow
 {
     Q_OBJECT
 
@@ -40,19 +37,19 @@ public:
     static Form *finestraEsercizio(PomarelleApp &app, const QString &nome);
 
 protected:
-    FormWidget *createWidget() override;
+    FormWidget *buildWindow() override;
+    // The window manager's close (Alt+F4) asks, as "Esci" does.
+    void closeRequest() override { Command1_Click(); }
     void onLoad() override;
     void onActivate() override;
 
 private:
-    void Form_Resize();
     void Check1_Click();
     void Command1_Click();
     void esercizio_Click(const Rotta &rotta);
     void mnuLanguage_Click(int index);
 
     PomarelleApp &m_app;
-    std::unique_ptr<clsResize> m_resizer;
 };
 
 } // namespace pomarelle

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/form.h"
+#include "programwindow.h"
 
 class QLabel;
 
@@ -12,10 +12,9 @@ class BattoloApp;
 // design width.
 void suUnaRiga(QLabel *label);
 
-// What every window of the program does alike: no border, opening maximised with its controls
-// at their design places (nothing resizes), and a close request from the window system doing
-// what the window's own way out does.
-class Finestra : public Form
+// What every window of the program does alike, over the suite's program window: opening
+// maximised with its controls at their design places (nothing resizes).
+class Finestra : public ProgramWindow
 {
     Q_OBJECT
 
@@ -23,13 +22,7 @@ public:
     Finestra(const QString &name, BattoloApp &app);
 
 protected:
-    // The window with its controls and menus; the base wires it.
-    virtual FormWidget *creaFinestra() = 0;
-    // The window's own way out; nothing by default.
-    virtual void richiestaChiusura() {}
-
     FormWidget *createWidget() override;
-    void onLoad() override;
 
     BattoloApp &m_app;
 };

@@ -60,7 +60,7 @@ std::vector<Control> controlli()
 
 FormAvvio::FormAvvio(BattoloApp &app) : Finestra(QStringLiteral("FormAvvio"), app) {}
 
-FormWidget *FormAvvio::creaFinestra()
+FormWidget *FormAvvio::buildWindow()
 {
     auto *w = new FormWidget(name());
     design::buildControls(w, controlli());

@@ -16,7 +16,7 @@ public:
     void Form_Click();
 
 protected:
-    FormWidget *creaFinestra() override;
+    FormWidget *buildWindow() override;
     void onLoad() override;
 };
 

@@ -149,7 +149,7 @@ FormEsercizio::FormEsercizio(BattoloApp &app, int numero)
 {
 }
 
-FormWidget *FormEsercizio::creaFinestra()
+FormWidget *FormEsercizio::buildWindow()
 {
     auto *w = new FormWidget(name());
     design::buildControls(w, controlli(m_progetto, m_app, m_regole));

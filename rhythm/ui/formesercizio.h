@@ -29,10 +29,10 @@ public:
     void Form_KeyDown(int KeyCode, int Shift);
 
 protected:
-    FormWidget *creaFinestra() override;
+    FormWidget *buildWindow() override;
     void onLoad() override;
     void onActivate() override;
-    void richiestaChiusura() override { mnuEsci_Click(); }
+    void closeRequest() override { mnuEsci_Click(); }
 
 private:
     void mostra();

@@ -44,7 +44,7 @@ std::vector<Control> controlli(const BattoloApp &app)
 
 FormMenu::FormMenu(BattoloApp &app) : Finestra(QStringLiteral("FormMenu"), app) {}
 
-FormWidget *FormMenu::creaFinestra()
+FormWidget *FormMenu::buildWindow()
 {
     auto *w = new FormWidget(name());
     design::buildControls(w, controlli(m_app));

@@ -15,10 +15,10 @@ public:
     void BottoneEsci_Click();
 
 protected:
-    FormWidget *creaFinestra() override;
+    FormWidget *buildWindow() override;
     void onLoad() override;
     void onActivate() override;
-    void richiestaChiusura() override { BottoneEsci_Click(); }
+    void closeRequest() override { BottoneEsci_Click(); }
 
 private:
     template <class F> void apri();

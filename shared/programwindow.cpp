@@ -1,0 +1,48 @@
+#include "programwindow.h"
+
+#include "clsresize.h"
+#include "forms/formwidget.h"
+#include "translateform.h"
+#include "windowhelpers.h"
+
+ProgramWindow::ProgramWindow(const QString &name) : Form(name) {}
+
+ProgramWindow::~ProgramWindow() = default;
+
+clsResize *ProgramWindow::resizer() const
+{
+    return m_resizer.get();
+}
+
+FormWidget *ProgramWindow::createWidget()
+{
+    FormWidget *w = buildWindow();
+    w->setBorderless(true);
+    connect(w, &FormWidget::resized, this, [this] {
+        if (clsResize *r = resizer())
+            r->ResizeControls();
+    });
+    return w;
+}
+
+void ProgramWindow::onLoad()
+{
+    disconnect(widget(), &FormWidget::closeRequested, this, &Form::unload);
+    connect(widget(), &FormWidget::closeRequested, this, &ProgramWindow::closeRequest);
+}
+
+bool ProgramWindow::translateToScreen()
+{
+    TranslateForm(widget());
+    if (!isLoaded())
+        return false;
+    m_resizer = windowhelpers::sizeToScreen(widget(), 75);
+    return true;
+}
+
+void ProgramWindow::activateFullScreen(const QString &focus)
+{
+    widget()->fillScreen();
+    if (auto *c = focus.isEmpty() ? nullptr : ctl<QWidget>(focus))
+        c->setFocus();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "forms/form.h"
+
+#include <memory>
+
+class clsResize;
+
+// What the windows of the suite's programs do alike: no border, and a close request from the
+// window system doing what the window's own way out does (closeRequest()), never a plain
+// unload. A window sized to the screen at its load (translateToScreen()) keeps its controls in
+// proportion at each resize and fills the screen at each activation (activateFullScreen()).
+class ProgramWindow : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit ProgramWindow(const QString &name);
+    ~ProgramWindow() override;
+
+protected:
+    // The window with its controls and menus, at its design size; the base wires it.
+    virtual FormWidget *buildWindow() = 0;
+    // The window's own way out; nothing by default.
+    virtual void closeRequest() {}
+    // What rescales the controls at each resize: by default the window's own resizer, made by
+    // translateToScreen(); none before.
+    virtual clsResize *resizer() const;
+
+    FormWidget *createWidget() override;
+    // Wires the close request; a derived window's load calls it first.
+    void onLoad() override;
+
+    // The load of a window sized to the screen: translated into the current language, then at
+    // three quarters of the screen with a resizer of its own. False when the window unloaded
+    // while being translated.
+    bool translateToScreen();
+    // The activation of a window sized to the screen: the whole screen, and the focus on its
+    // control `focus` when it has one.
+    void activateFullScreen(const QString &focus = QString());
+
+private:
+    std::unique_ptr<clsResize> m_resizer;
+};
