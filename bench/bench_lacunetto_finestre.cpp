@@ -84,9 +84,10 @@ int main(int argc, char *argv[])
     const QString programma = QStringLiteral(LACUNETTO_FOLDER);
     setLanguageFolder(programma);
     LacunettoApp app(ProgramApp::Services::running(programma));
-    if (!app.avvia({}, cartella.path()))
+    if (!app.avvia({}, false))
         return 1;
     auto &avvio = app.window<FormAvvio>();
+    avvio.show();
     if (!QTest::qWaitForWindowExposed(avvio.widget()))
         return 1;
     const double nome = misure::millisecondiDallAvvio();

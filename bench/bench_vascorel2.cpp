@@ -76,6 +76,7 @@ int main(int argc, char *argv[])
     if (!vascorel::avvia(app, false))
         return 1;
     auto &avvio = app.window<vascorel::FormAvvio>();
+    avvio.show();
     if (!QTest::qWaitForWindowExposed(avvio.widget()))
         return 1;
     avvio.widget()->repaint();
