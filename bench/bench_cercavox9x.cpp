@@ -150,7 +150,7 @@ int run(int argc, char *argv[])
                     dir.filePath(QStringLiteral("swf/") + QLatin1String(name)));
     const QString folder = dir.path() + u'/';
 
-    Cercavox9xApp program(ProgramApp::Services::running(folder));
+    Cercavox9xApp program(Cercavox9xApp::services(folder));
     Form1 &form = program.window<Form1>();
     form.load();
     QWidget *window = form.widget();

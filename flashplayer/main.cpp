@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     installFontSubstitutions();
     installApplicationStyle();
 
-    Cercavox9xApp app(ProgramApp::Services::running(paths::programFolder()));
+    Cercavox9xApp app(Cercavox9xApp::services(paths::programFolder()));
     app.window<Form1>().show();
     return QApplication::exec();
 }

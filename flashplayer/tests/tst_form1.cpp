@@ -177,7 +177,7 @@ QString TestForm1::makeProgramFolder(bool withMovies, const QByteArray &cursor)
 
 void TestForm1::openForm(const QString &programFolder)
 {
-    m_app = std::make_unique<Cercavox9xApp>(ProgramApp::Services::running(programFolder),
+    m_app = std::make_unique<Cercavox9xApp>(Cercavox9xApp::services(programFolder),
                                             [this](QWidget *parent) {
                                                 m_player = new RecordingPlayer(parent);
                                                 return m_player;

@@ -70,7 +70,7 @@ void TestPlayer::initTestCase()
                              {"griglia30.swf", "griglia30-cws.swf", "Animali/griglia30-stop.swf"}));
     FormManager::setQuitHandler([this] { ++m_quits; });
     // The program as it runs: its own player over its folder.
-    m_app = std::make_unique<Cercavox9xApp>(ProgramApp::Services::running(m_dir.path()));
+    m_app = std::make_unique<Cercavox9xApp>(Cercavox9xApp::services(m_dir.path()));
     m_form = &m_app->window<Form1>();
     m_form->load();
     m_player = m_form->ctl<FlashControl>(QStringLiteral("FlashControl1"));

@@ -88,7 +88,7 @@ void TestRealDisplay::initTestCase()
     QVERIFY(makePlayerFolder(m_dir.path(), QStringLiteral(CERCAVOX_PROGRAM),
                              {"griglia30.swf", "Animali/griglia30-cws.swf"}));
     // The program as it runs: its own player over its folder.
-    m_app = std::make_unique<Cercavox9xApp>(ProgramApp::Services::running(m_dir.path()));
+    m_app = std::make_unique<Cercavox9xApp>(Cercavox9xApp::services(m_dir.path()));
     m_form = &m_app->window<Form1>();
     m_form->load();
     m_window = m_form->widget();

@@ -2,6 +2,13 @@
 
 #include "flashcontrol.h"
 
+ProgramApp::Services Cercavox9xApp::services(const QString &folder)
+{
+    Services s;
+    s.programFolder = folder;
+    return s;
+}
+
 Cercavox9xApp::Cercavox9xApp(Services services, PlayerFactory makePlayer)
     : ProgramAppOf(std::move(services)), m_makePlayer(std::move(makePlayer))
 {

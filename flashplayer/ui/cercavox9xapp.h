@@ -16,6 +16,9 @@ public:
     static constexpr auto title = "Flash Cercavox9x 1.0";
     using PlayerFactory = std::function<MoviePlayer *(QWidget *parent)>;
 
+    // What the program uses: its files in `folder`, and nothing to draw or play sounds with.
+    static Services services(const QString &folder);
+
     // makePlayer makes the player as the window is made; without it, the SWF player over the
     // program's folder.
     explicit Cercavox9xApp(Services services, PlayerFactory makePlayer = nullptr);
