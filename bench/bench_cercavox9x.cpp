@@ -7,10 +7,12 @@
 // tree after 5 and after 60 choices and with the demo playing. Each figure with a target says
 // "(target N)"; the run exits non-zero when one is missed. Figures print either way.
 
+#include "cercavox9xapp.h"
 #include "filelistbox.h"
 #include "flashcontrol.h"
 #include "fonts.h"
 #include "form1.h"
+#include "forms/formwidget.h"
 #include "privatedisplay.h"
 #include "webenginesetup.h"
 
@@ -148,17 +150,18 @@ int run(int argc, char *argv[])
                     dir.filePath(QStringLiteral("swf/") + QLatin1String(name)));
     const QString folder = dir.path() + u'/';
 
-    FlashControl *player = nullptr;
-    Form1 form(folder, [&](QWidget *parent) {
-        player = new FlashControl(folder, parent);
-        return player;
-    });
+    Cercavox9xApp program(Cercavox9xApp::services(folder));
+    Form1 &form = program.window<Form1>();
+    form.load();
+    QWidget *window = form.widget();
+    auto *player = form.ctl<FlashControl>(QStringLiteral("FlashControl1"));
+    auto *list = form.ctl<FileListBox>(QStringLiteral("CaricaSwf"));
     double preparedAt = -1;
     QObject::connect(player, &FlashControl::prepared, [&] { preparedAt = sinceProcessStart(); });
     // Maximised as a window manager would do it: the virtual display has none.
-    form.setGeometry(form.screen()->availableGeometry());
-    form.showMaximized();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    window->setGeometry(window->screen()->availableGeometry());
+    form.show();
+    if (!QTest::qWaitForWindowExposed(window)) {
         std::printf("  the window never showed\n");
         return 1;
     }
@@ -177,7 +180,7 @@ int run(int argc, char *argv[])
         QSignalSpy loaded(player, &FlashControl::loaded);
         QElapsedTimer choice;
         choice.start();
-        form.CaricaSwf->setCurrentItem(form.CaricaSwf->findItems(name, Qt::MatchExactly).first());
+        list->setCurrentItem(list->findItems(name, Qt::MatchExactly).first());
         if (!loaded.wait(60000))
             return -1;
         while (name.startsWith(QLatin1String("griglia")) && !showsFrame19(player)) {
@@ -238,7 +241,7 @@ int run(int argc, char *argv[])
     figure("tree PSS with the demo playing", demo.treeMb, "MB");
     // CERCAVOX_SCHERMATE names a folder for a picture of the window with the demo.
     if (const QString shots = qEnvironmentVariable("CERCAVOX_SCHERMATE"); !shots.isEmpty())
-        form.grab().save(
+        window->grab().save(
             shots + QStringLiteral("/cercavox9x-demo-%1.png").arg(QGuiApplication::platformName()));
     return misses;
 }

@@ -1,4 +1,4 @@
-#include "flashcontrol.h"
+#include "cercavox9xapp.h"
 #include "fonts.h"
 #include "form1.h"
 #include "forms/appstyle.h"
@@ -11,15 +11,12 @@ int main(int argc, char *argv[])
 {
     prepareFonts();
     prepareWebEngine();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QLatin1String(Form1::title));
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QLatin1String(Cercavox9xApp::title));
     installFontSubstitutions();
     installApplicationStyle();
 
-    const QString programFolder = paths::join(paths::programFolder(), QString());
-    Form1 form(programFolder, [programFolder](QWidget *parent) {
-        return new FlashControl(programFolder, parent);
-    });
-    form.showMaximized();
+    Cercavox9xApp app(Cercavox9xApp::services(paths::programFolder()));
+    app.window<Form1>().show();
     return QApplication::exec();
 }

@@ -56,3 +56,7 @@ std::unique_ptr<SoundSink> makeSoundChannel()
 {
     return std::make_unique<SoundChannel>();
 }
+
+// Its meta-object code here rather than with the library's other classes, so that a program that
+// plays no sounds links no sound library.
+#include "moc_sound.cpp"

@@ -2,16 +2,6 @@
 
 #include "paths.h"
 
-ProgramApp::Services ProgramApp::Services::running(const QString &folder)
-{
-    Services s;
-    s.random = std::make_unique<ClockRandom>();
-    s.soundSink = makeSoundChannel();
-    s.musicDevice = makeMusicDevice(folder);
-    s.programFolder = folder;
-    return s;
-}
-
 ProgramApp::ProgramApp(Services services) : m_services(std::move(services)) {}
 
 ProgramApp::~ProgramApp()

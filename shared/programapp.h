@@ -18,6 +18,8 @@
 class ProgramApp
 {
 public:
+    // A program that draws nothing and plays nothing may leave random, soundSink and
+    // musicDevice empty, and then never asks for them.
     struct Services
     {
         std::unique_ptr<RandomSource> random;

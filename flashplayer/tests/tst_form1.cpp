@@ -2,9 +2,11 @@
 // asks of the player, names shown as plain text, the error box, the cursor, and the layout on
 // two screens.
 
+#include "cercavox9xapp.h"
 #include "filelistbox.h"
 #include "fonts.h"
 #include "form1.h"
+#include "forms/formwidget.h"
 #include "messagebox.h"
 #include "panel.h"
 #include "playertesting.h"
@@ -92,6 +94,8 @@ private Q_SLOTS:
     void cursor_data();
     void cursor();
     void layoutOnTheScreen();
+    void leaving_data();
+    void leaving();
 
 private:
     // A program folder holding the movie tree; with or without its "swf" folder and cursor.
@@ -101,12 +105,22 @@ private:
     void moveMouseOverList();
     void select(const QString &name);
 
+    // The window's controls, by name.
+    template <class T = QWidget> T *ctl(const char *name) const
+    {
+        return m_form->ctl<T>(QLatin1String(name));
+    }
+    FileListBox *movieList() const { return ctl<FileListBox>("CaricaSwf"); }
+    Panel *panel(const char *name) const { return ctl<Panel>(name); }
+
     QTemporaryDir m_dir;
     int m_folders = 0;
     QByteArray m_cursor;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<Cercavox9xApp> m_app;
+    Form1 *m_form = nullptr;
     RecordingPlayer *m_player = nullptr;
     QList<vb::MsgBoxCall> m_boxes;
+    int m_quits = 0;
 };
 
 void TestForm1::initTestCase()
@@ -123,12 +137,16 @@ void TestForm1::initTestCase()
 void TestForm1::init()
 {
     m_boxes.clear();
+    m_quits = 0;
+    FormManager::setQuitHandler([this] { ++m_quits; });
 }
 
 void TestForm1::cleanup()
 {
-    m_form.reset();
+    m_app.reset();
+    m_form = nullptr;
     m_player = nullptr;
+    FormManager::setQuitHandler(nullptr);
 }
 
 QString TestForm1::makeProgramFolder(bool withMovies, const QByteArray &cursor)
@@ -159,18 +177,21 @@ QString TestForm1::makeProgramFolder(bool withMovies, const QByteArray &cursor)
 
 void TestForm1::openForm(const QString &programFolder)
 {
-    m_form = std::make_unique<Form1>(programFolder, [this](QWidget *parent) {
-        m_player = new RecordingPlayer(parent);
-        return m_player;
-    });
+    m_app = std::make_unique<Cercavox9xApp>(Cercavox9xApp::services(programFolder),
+                                            [this](QWidget *parent) {
+                                                m_player = new RecordingPlayer(parent);
+                                                return m_player;
+                                            });
+    m_form = &m_app->window<Form1>();
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QVERIFY(m_form->FlashControl1); // made with the window
+    QVERIFY(QTest::qWaitForWindowExposed(m_form->widget()));
+    QVERIFY(m_player); // made with the window
+    QCOMPARE(ctl<MoviePlayer>("FlashControl1"), m_player);
 }
 
 void TestForm1::doubleClick(const QString &name)
 {
-    FileListBox *list = m_form->CaricaSwf;
+    FileListBox *list = movieList();
     const auto items = list->findItems(name, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
     const QPoint at = list->visualItemRect(items.first()).center();
@@ -181,14 +202,14 @@ void TestForm1::doubleClick(const QString &name)
 
 void TestForm1::moveMouseOverList()
 {
-    QWidget *viewport = m_form->CaricaSwf->viewport();
+    QWidget *viewport = movieList()->viewport();
     QTest::mouseMove(viewport, QPoint(20, 5));
     QTest::mouseMove(viewport, QPoint(30, 10));
 }
 
 void TestForm1::select(const QString &name)
 {
-    FileListBox *list = m_form->CaricaSwf;
+    FileListBox *list = movieList();
     const auto items = list->findItems(name, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -234,13 +255,13 @@ void TestForm1::listRules()
         if (step == QLatin1String("move"))
             moveMouseOverList();
         else if (step == QLatin1String("back"))
-            QTest::mouseClick(m_form->VaiIndietro, Qt::LeftButton);
+            QTest::mouseClick(panel("VaiIndietro"), Qt::LeftButton);
         else
             doubleClick(step.section(u' ', 1));
     }
-    QCOMPARE(m_form->CaricaSwf->directory(), program + folder);
-    QCOMPARE(m_form->CaricaSwf->mask(), mask);
-    QCOMPARE(shown(m_form->CaricaSwf), entries);
+    QCOMPARE(movieList()->directory(), program + folder);
+    QCOMPARE(movieList()->mask(), mask);
+    QCOMPARE(shown(movieList()), entries);
     QVERIFY(m_boxes.isEmpty());
 }
 
@@ -279,12 +300,12 @@ void TestForm1::keyRules()
     QFETCH(QStringList, entries);
     const QString program = makeProgramFolder(true, m_cursor);
     openForm(program);
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form->widget()));
     for (const Qt::Key key : keys)
         press(key);
-    QCOMPARE(m_form->CaricaSwf->directory(), program + folder);
-    QCOMPARE(m_form->CaricaSwf->mask(), mask);
-    QCOMPARE(shown(m_form->CaricaSwf), entries);
+    QCOMPARE(movieList()->directory(), program + folder);
+    QCOMPARE(movieList()->mask(), mask);
+    QCOMPARE(shown(movieList()), entries);
     QVERIFY(m_boxes.isEmpty());
 }
 
@@ -345,11 +366,11 @@ void TestForm1::selection()
     const QString program = makeProgramFolder(true, m_cursor);
     openForm(program);
     QVERIFY(m_player);
-    QVERIFY(m_form->Titolo->text().isEmpty());
+    QVERIFY(panel("Titolo")->text().isEmpty());
     if (!subfolder.isEmpty()) {
         doubleClick(subfolder);
         moveMouseOverList(); // the mouse goes to the movie: movies only
-        QCOMPARE(m_form->CaricaSwf->mask(), QStringLiteral("*.swf"));
+        QCOMPARE(movieList()->mask(), QStringLiteral("*.swf"));
     }
     m_player->calls.clear();
     m_player->failAt = failAt;
@@ -362,9 +383,9 @@ void TestForm1::selection()
         expected.append(call.startsWith(QLatin1String("Movie ")) ? "Movie " + root + call.mid(6)
                                                                  : call);
     QCOMPARE(m_player->calls, expected);
-    QCOMPARE(m_form->Titolo->text(), title);
+    QCOMPARE(panel("Titolo")->text(), title);
     const QString path = root + (subfolder.isEmpty() ? entry : subfolder + u'/' + entry);
-    QCOMPARE(m_form->CaricaSwf->toolTip(), tooltipSet ? path : QString());
+    QCOMPARE(movieList()->toolTip(), tooltipSet ? path : QString());
     if (failAt.isEmpty()) {
         QVERIFY(m_boxes.isEmpty());
     } else {
@@ -379,9 +400,9 @@ void TestForm1::keysMoveAndLoad()
 {
     const QString program = makeProgramFolder(true, m_cursor);
     openForm(program);
-    FileListBox *list = m_form->CaricaSwf;
+    FileListBox *list = movieList();
     // The list has the keys from the start: a switch user has no mouse to give it the focus.
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form->widget()));
     QCOMPARE(QApplication::focusWidget(), list);
     const QString root = program + "swf/";
     // The first Space chooses the first entry; arrows and Space move on, and each movie loads as
@@ -395,7 +416,7 @@ void TestForm1::keysMoveAndLoad()
     press(Qt::Key_Up);    // at the top already: nothing changes
     QCOMPARE(m_player->calls, (QStringList{"Movie " + root + "a.b.swf", "Play", "GotoFrame 19",
                                            "Movie " + root + "uno.swf", "Play", "GotoFrame 19"}));
-    QCOMPARE(m_form->Titolo->text(), QStringLiteral("uno"));
+    QCOMPARE(panel("Titolo")->text(), QStringLiteral("uno"));
     // Enter opens the folder under the selection; the first Space there chooses its first entry.
     press(Qt::Key_Return);
     QCOMPARE(list->directory(), root + "Animali");
@@ -414,21 +435,21 @@ void TestForm1::namesArePlainText()
 
     // The title: the whole name in the title's own green, one line of letters, nothing red.
     const QString title = richName.chopped(4);
-    QCOMPARE(m_form->Titolo->text(), title);
-    const QImage titleShot = m_form->Titolo->grab().toImage();
+    QCOMPARE(panel("Titolo")->text(), title);
+    const QImage titleShot = panel("Titolo")->grab().toImage();
     QVERIFY(!hasRed(titleShot));
-    const QFontMetrics titleFont(m_form->Titolo->font());
-    QVERIFY(titleFont.horizontalAdvance(title) < m_form->Titolo->width()); // all of it shows
+    const QFontMetrics titleFont(panel("Titolo")->font());
+    QVERIFY(titleFont.horizontalAdvance(title) < panel("Titolo")->width()); // all of it shows
     const int titleRows = inkRows(titleShot, QColor(0, 128, 0));
     QVERIFY2(titleRows > 5 && titleRows <= titleFont.height(),
              qPrintable(QString::number(titleRows)));
 
     // The list.
-    const QImage listShot = m_form->CaricaSwf->viewport()->grab().toImage();
+    const QImage listShot = movieList()->viewport()->grab().toImage();
     QVERIFY(!hasRed(listShot));
 
     // The tooltip, where the mouse rests on the list.
-    QWidget *viewport = m_form->CaricaSwf->viewport();
+    QWidget *viewport = movieList()->viewport();
     const QPoint at(20, 5);
     QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
     QApplication::sendEvent(viewport, &help);
@@ -439,7 +460,6 @@ void TestForm1::namesArePlainText()
             tip = w;
     QVERIFY(tip);
     const QImage tipShot = tip->grab().toImage();
-    titleShot.save("/tmp/cv/title.png");
     QVERIFY(!hasRed(tipShot));
     // The whole path on one line, in letters of one size.
     const QFontMetrics tipFont(tip->font());
@@ -457,13 +477,13 @@ void TestForm1::missingMovieFolder()
     QCOMPARE(m_boxes.size(), 1);
     QVERIFY(m_boxes[0].prompt.contains(program + "swf"));
     QCOMPARE(m_boxes[0].style, 16);
-    QCOMPARE(m_form->CaricaSwf->count(), 0);
-    QCOMPARE(m_form->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(movieList()->count(), 0);
+    QCOMPARE(m_form->widget()->cursor().shape(), Qt::ArrowCursor);
     // Each "<" fails again; the list stays empty.
-    QTest::mouseClick(m_form->VaiIndietro, Qt::LeftButton);
+    QTest::mouseClick(panel("VaiIndietro"), Qt::LeftButton);
     QCOMPARE(m_boxes.size(), 2);
     moveMouseOverList();
-    QCOMPARE(m_form->CaricaSwf->count(), 0);
+    QCOMPARE(movieList()->count(), 0);
 }
 
 void TestForm1::cursor_data()
@@ -483,9 +503,9 @@ void TestForm1::cursor()
     QFETCH(bool, own);
     openForm(makeProgramFolder(true, file));
     for (QWidget *w :
-         {static_cast<QWidget *>(m_form.get()), static_cast<QWidget *>(m_form->Esci),
-          static_cast<QWidget *>(m_form->CaricaSwf), static_cast<QWidget *>(m_form->VaiIndietro),
-          static_cast<QWidget *>(m_form->Titolo), static_cast<QWidget *>(m_form->FlashControl1)}) {
+         {static_cast<QWidget *>(m_form->widget()), static_cast<QWidget *>(panel("Esci")),
+          static_cast<QWidget *>(movieList()), static_cast<QWidget *>(panel("VaiIndietro")),
+          static_cast<QWidget *>(panel("Titolo")), static_cast<QWidget *>(ctl("FlashControl1"))}) {
         const QCursor c = w->cursor();
         QCOMPARE(c.shape(), own ? Qt::BitmapCursor : Qt::ArrowCursor);
         if (own) {
@@ -497,41 +517,60 @@ void TestForm1::cursor()
 
 void TestForm1::layoutOnTheScreen()
 {
-    const QString program = makeProgramFolder(true, m_cursor);
-    m_form = std::make_unique<Form1>(program, [this](QWidget *parent) {
-        m_player = new RecordingPlayer(parent);
-        return m_player;
-    });
-    m_form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QTRY_VERIFY(m_form->FlashControl1);
+    // Opens maximised.
+    openForm(makeProgramFolder(true, m_cursor));
+    QWidget *window = m_form->widget();
     select(QStringLiteral("uno.swf"));
-    QTRY_COMPARE(m_form->frameGeometry(), m_form->screen()->availableGeometry());
+    QTRY_COMPARE(window->frameGeometry(), window->screen()->availableGeometry());
 
     // The column keeps its width and fills the height below the title; the player the rest.
-    const int w = m_form->width(), h = m_form->height();
-    QCOMPARE(m_form->Titolo->geometry(), QRect(0, 0, w, 41));
-    QCOMPARE(m_form->Files->geometry(), QRect(w - 162, 41, 162, h - 41));
-    QCOMPARE(m_form->FlashControl1->geometry(), QRect(0, 41, w - 162, h - 41));
+    const int w = window->width(), h = window->height();
+    QCOMPARE(panel("Titolo")->geometry(), QRect(0, 0, w, 41));
+    QCOMPARE(ctl("Files")->geometry(), QRect(w - 162, 41, 162, h - 41));
+    QCOMPARE(ctl("FlashControl1")->geometry(), QRect(0, 41, w - 162, h - 41));
     // The buttons grow in height only, their fonts keep their size; the list's lines grow with it.
     const double rh = (h - 41) / 492.0;
-    QCOMPARE(m_form->Esci->width(), 160);
-    QVERIFY(std::abs(m_form->Esci->height() - 32 * rh) <= 1);
-    QCOMPARE(m_form->Esci->font().pixelSize(), 21);
-    QCOMPARE(m_form->CaricaSwf->font().pixelSize(), 12);
-    const int line = m_form->CaricaSwf->visualItemRect(m_form->CaricaSwf->item(0)).height();
+    QCOMPARE(panel("Esci")->width(), 160);
+    QVERIFY(std::abs(panel("Esci")->height() - 32 * rh) <= 1);
+    QCOMPARE(panel("Esci")->font().pixelSize(), 21);
+    QCOMPARE(movieList()->font().pixelSize(), 12);
+    const int line = movieList()->visualItemRect(movieList()->item(0)).height();
     QVERIFY(std::abs(line - 18 * rh) <= 1);
-    const double rows = double(m_form->CaricaSwf->viewport()->height()) / line;
+    const double rows = double(movieList()->viewport()->height()) / line;
     QVERIFY2(rows > 22 && rows < 25, qPrintable(QString::number(rows)));
     // Captions fit their panels.
-    QVERIFY(m_form->Esci->fontMetrics().horizontalAdvance(m_form->Esci->text()) <
-            m_form->Esci->contentsRect().width());
-    QCOMPARE(m_form->Titolo->text(), QStringLiteral("uno"));
+    QVERIFY(panel("Esci")->fontMetrics().horizontalAdvance(panel("Esci")->text()) <
+            panel("Esci")->contentsRect().width());
+    QCOMPARE(panel("Titolo")->text(), QStringLiteral("uno"));
 
-    const QImage shot = m_form->grab().toImage();
+    const QImage shot = window->grab().toImage();
     QCOMPARE(shot.pixelColor(w - 81, h - 5), QColor(240, 202, 166)); // the list's background
     QCOMPARE(shot.pixelColor(10, 20), QColor(192, 220, 192)); // the title bar, left of its text
-    QVERIFY(windowtesting::saveScreenshot(m_form.get(), QStringLiteral("cercavox9x-form1")));
+    QVERIFY(windowtesting::saveScreenshot(window, QStringLiteral("cercavox9x-form1")));
+}
+
+void TestForm1::leaving_data()
+{
+    QTest::addColumn<bool>("closeButton");
+
+    QTest::newRow("ESCI") << false;
+    QTest::newRow("the title bar's close button") << true;
+}
+
+void TestForm1::leaving()
+{
+    QFETCH(bool, closeButton);
+    openForm(makeProgramFolder(true, m_cursor));
+    QWidget *window = m_form->widget();
+    if (closeButton)
+        window->close();
+    else
+        QTest::mouseClick(panel("Esci"), Qt::LeftButton);
+    // The one window goes, and with it the program.
+    QVERIFY(!m_form->isLoaded());
+    QVERIFY(!window->isVisible());
+    QTRY_COMPARE(m_quits, 1);
+    QVERIFY(m_boxes.isEmpty());
 }
 
 int main(int argc, char *argv[])

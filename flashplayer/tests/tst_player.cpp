@@ -2,10 +2,12 @@
 // twentieth frame, and a child's whole road through the window; never a console error of the
 // player's page.
 
+#include "cercavox9xapp.h"
 #include "filelistbox.h"
 #include "flashcontrol.h"
 #include "fonts.h"
 #include "form1.h"
+#include "forms/formwidget.h"
 #include "panel.h"
 #include "playertesting.h"
 #include "webenginesetup.h"
@@ -50,10 +52,15 @@ private:
     // The colour at the centre of grid cell i of the 300 x 250 stage, scaled to show all.
     QColor cellColour(const QImage &shot, int i) const;
 
+    FileListBox *movieList() const { return m_form->ctl<FileListBox>(QStringLiteral("CaricaSwf")); }
+    Panel *panel(const QString &name) const { return m_form->ctl<Panel>(name); }
+
     QTemporaryDir m_dir;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<Cercavox9xApp> m_app;
+    Form1 *m_form = nullptr;
     FlashControl *m_player = nullptr;
     std::unique_ptr<QSignalSpy> m_prepared;
+    int m_quits = 0;
 };
 
 void TestPlayer::initTestCase()
@@ -61,16 +68,16 @@ void TestPlayer::initTestCase()
     failOnConsoleErrors();
     QVERIFY(makePlayerFolder(m_dir.path(), QStringLiteral(CERCAVOX_PROGRAM),
                              {"griglia30.swf", "griglia30-cws.swf", "Animali/griglia30-stop.swf"}));
-    const QString folder = m_dir.path() + u'/';
-    m_form = std::make_unique<Form1>(folder, [this, folder](QWidget *parent) {
-        m_player = new FlashControl(folder, parent);
-        return m_player;
-    });
+    FormManager::setQuitHandler([this] { ++m_quits; });
+    // The program as it runs: its own player over its folder.
+    m_app = std::make_unique<Cercavox9xApp>(Cercavox9xApp::services(m_dir.path()));
+    m_form = &m_app->window<Form1>();
+    m_form->load();
+    m_player = m_form->ctl<FlashControl>(QStringLiteral("FlashControl1"));
     QVERIFY(m_player);
     m_prepared = std::make_unique<QSignalSpy>(m_player, &FlashControl::prepared);
-    m_form->resize(800, 500);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form->widget()));
 }
 
 void TestPlayer::preparedAtStart()
@@ -78,16 +85,16 @@ void TestPlayer::preparedAtStart()
     // Once the window shows, before any choice.
     QVERIFY(m_prepared->count() == 1 || m_prepared->wait(60000));
     QCOMPARE(m_prepared->count(), 1);
-    QVERIFY(m_form->Titolo->text().isEmpty());
+    QVERIFY(panel(QStringLiteral("Titolo"))->text().isEmpty());
 }
 
 void TestPlayer::choose(const QString &name)
 {
-    const auto items = m_form->CaricaSwf->findItems(name, Qt::MatchExactly);
+    const auto items = movieList()->findItems(name, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
     QSignalSpy loaded(m_player, &FlashControl::loaded);
-    QTest::mouseClick(m_form->CaricaSwf->viewport(), Qt::LeftButton, {},
-                      m_form->CaricaSwf->visualItemRect(items.first()).center());
+    QTest::mouseClick(movieList()->viewport(), Qt::LeftButton, {},
+                      movieList()->visualItemRect(items.first()).center());
     QVERIFY(loaded.wait(60000));
 }
 
@@ -114,13 +121,13 @@ void TestPlayer::choosingAMovieShowsItsTwentiethFrame()
          {QStringLiteral("griglia30.swf"), QStringLiteral("griglia30-cws.swf")}) {
         choose(name);
         showsFrame19();
-        QCOMPARE(m_form->Titolo->text(), QFileInfo(name).completeBaseName());
+        QCOMPARE(panel(QStringLiteral("Titolo"))->text(), QFileInfo(name).completeBaseName());
     }
 }
 
 void TestPlayer::endToEnd()
 {
-    FileListBox *list = m_form->CaricaSwf;
+    FileListBox *list = movieList();
     QCOMPARE(list->item(0)->text(), QStringLiteral("Animali"));
     const QPoint folder = list->visualItemRect(list->item(0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, folder);
@@ -133,12 +140,14 @@ void TestPlayer::endToEnd()
     // A movie that stops itself in its first frame still goes to the twentieth.
     choose(QStringLiteral("griglia30-stop.swf"));
     showsFrame19();
-    QCOMPARE(m_form->Titolo->text(), QStringLiteral("griglia30-stop"));
-    QTest::mouseClick(m_form->VaiIndietro, Qt::LeftButton);
+    QCOMPARE(panel(QStringLiteral("Titolo"))->text(), QStringLiteral("griglia30-stop"));
+    QTest::mouseClick(panel(QStringLiteral("VaiIndietro")), Qt::LeftButton);
     QCOMPARE(list->directory(), m_dir.path() + "/swf");
     QCOMPARE(list->count(), 3);
-    QTest::mouseClick(m_form->Esci, Qt::LeftButton);
-    QVERIFY(!m_form->isVisible());
+    QWidget *window = m_form->widget();
+    QTest::mouseClick(panel(QStringLiteral("Esci")), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QTRY_COMPARE(m_quits, 1);
 }
 
 int main(int argc, char *argv[])

@@ -3,10 +3,12 @@
 // Tab and Shift+Tab out of the movie, no console error of the player's page, and a home folder
 // that a run leaves as it was.
 
+#include "cercavox9xapp.h"
 #include "filelistbox.h"
 #include "flashcontrol.h"
 #include "fonts.h"
 #include "form1.h"
+#include "forms/formwidget.h"
 #include "panel.h"
 #include "playertesting.h"
 #include "privatedisplay.h"
@@ -70,8 +72,12 @@ private:
     void choose(const QString &name);
     void clickIntoTheMovie();
 
+    FileListBox *movieList() const { return m_form->ctl<FileListBox>(QStringLiteral("CaricaSwf")); }
+
     QTemporaryDir m_dir;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<Cercavox9xApp> m_app;
+    Form1 *m_form = nullptr;
+    QWidget *m_window = nullptr;
     FlashControl *m_player = nullptr;
     WindowIdWatch m_watch;
 };
@@ -81,12 +87,14 @@ void TestRealDisplay::initTestCase()
     QVERIFY(QGuiApplication::platformName() == QLatin1String("xcb"));
     QVERIFY(makePlayerFolder(m_dir.path(), QStringLiteral(CERCAVOX_PROGRAM),
                              {"griglia30.swf", "Animali/griglia30-cws.swf"}));
-    const QString folder = m_dir.path() + u'/';
-    m_form = std::make_unique<Form1>(folder, [this, folder](QWidget *parent) {
-        m_player = new FlashControl(folder, parent);
-        return m_player;
-    });
-    m_form->installEventFilter(&m_watch);
+    // The program as it runs: its own player over its folder.
+    m_app = std::make_unique<Cercavox9xApp>(Cercavox9xApp::services(m_dir.path()));
+    m_form = &m_app->window<Form1>();
+    m_form->load();
+    m_window = m_form->widget();
+    m_player = m_form->ctl<FlashControl>(QStringLiteral("FlashControl1"));
+    QVERIFY(m_player);
+    m_window->installEventFilter(&m_watch);
 }
 
 void TestRealDisplay::init()
@@ -98,39 +106,39 @@ void TestRealDisplay::oneWindowThatKeepsTheFocus()
 {
     QSignalSpy prepared(m_player, &FlashControl::prepared);
     // Maximised as a window manager would do it: the display has none.
-    m_form->setGeometry(m_form->screen()->availableGeometry());
-    m_form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    const WId first = m_form->winId();
+    m_window->setGeometry(m_window->screen()->availableGeometry());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const WId first = m_window->winId();
     QVERIFY(first != 0);
     m_watch.changes = 0;
 
     // The web engine starts and the page prepares the player meanwhile.
     QVERIFY(prepared.wait(60000));
     QTest::qWait(5000);
-    QCOMPARE(m_form->winId(), first);
+    QCOMPARE(m_window->winId(), first);
     QCOMPARE(m_watch.changes, 0);
     QVERIFY(m_player->view());
-    QCOMPARE(m_player->view()->window(), m_form.get());
-    QCOMPARE(QGuiApplication::focusWindow(), m_form->windowHandle());
-    QCOMPARE(QApplication::focusWidget(), m_form->CaricaSwf);
+    QCOMPARE(m_player->view()->window(), m_window);
+    QCOMPARE(QGuiApplication::focusWindow(), m_window->windowHandle());
+    QCOMPARE(QApplication::focusWidget(), movieList());
 }
 
 void TestRealDisplay::firstSpaceChoosesTheFirstEntry()
 {
-    QVERIFY(m_form->CaricaSwf->selectedItems().isEmpty());
+    QVERIFY(movieList()->selectedItems().isEmpty());
     press(Qt::Key_Space);
-    QCOMPARE(m_form->CaricaSwf->fileName(), m_dir.path() + "/swf/Animali");
-    QCOMPARE(QApplication::focusWidget(), m_form->CaricaSwf);
+    QCOMPARE(movieList()->fileName(), m_dir.path() + "/swf/Animali");
+    QCOMPARE(QApplication::focusWidget(), movieList());
 }
 
 void TestRealDisplay::choose(const QString &name)
 {
     QSignalSpy loaded(m_player, &FlashControl::loaded);
-    const auto items = m_form->CaricaSwf->findItems(name, Qt::MatchExactly);
+    const auto items = movieList()->findItems(name, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
-    QTest::mouseClick(m_form->CaricaSwf->viewport(), Qt::LeftButton, {},
-                      m_form->CaricaSwf->visualItemRect(items.first()).center());
+    QTest::mouseClick(movieList()->viewport(), Qt::LeftButton, {},
+                      movieList()->visualItemRect(items.first()).center());
     QVERIFY(loaded.wait(60000));
 }
 
@@ -156,19 +164,19 @@ void TestRealDisplay::tabLeavesTheMovie()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    if (m_form->Titolo->text().isEmpty())
+    if (m_form->ctl<Panel>(QStringLiteral("Titolo"))->text().isEmpty())
         choose(QStringLiteral("griglia30.swf"));
     clickIntoTheMovie();
     press(key, modifiers);
-    QTRY_COMPARE(QApplication::focusWidget(), m_form->CaricaSwf);
+    QTRY_COMPARE(QApplication::focusWidget(), movieList());
     // And the list goes on from where it was.
     press(Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), m_form->CaricaSwf);
+    QCOMPARE(QApplication::focusWidget(), movieList());
 }
 
 void TestRealDisplay::cleanupTestCase()
 {
-    m_form.reset();
+    m_app.reset();
 }
 
 int main(int argc, char *argv[])

@@ -17,7 +17,7 @@ class FlashControl : public MoviePlayer
 {
     Q_OBJECT
 public:
-    // programFolder ends with "/"; the player's files are in its "ruffle" folder.
+    // The player's files are in programFolder's "ruffle" folder, the movies in its "swf".
     explicit FlashControl(const QString &programFolder, QWidget *parent = nullptr);
     ~FlashControl() override;
 

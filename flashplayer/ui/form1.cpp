@@ -1,11 +1,14 @@
 #include "form1.h"
 
+#include "cercavox9xapp.h"
 #include "cursorfile.h"
 #include "filelistbox.h"
+#include "forms/formwidget.h"
 #include "messagebox.h"
 #include "movielist.h"
 #include "movieplayer.h"
 #include "panel.h"
+#include "paths.h"
 #include "resizerpanel.h"
 
 #include <QBuffer>
@@ -48,65 +51,83 @@ std::optional<QCursor> readCursor(const QString &path)
 
 } // namespace
 
-Form1::Form1(const QString &programFolder, PlayerFactory makePlayer, QWidget *parent)
-    : QWidget(parent), ProgramFolder(programFolder)
+Form1::Form1(Cercavox9xApp &app)
+    : Form(QStringLiteral("Form1")), m_app(app),
+      ProgramFolder(paths::join(app.programFolder(), QString()))
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QLatin1String(title));
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, false));
+}
+
+FormWidget *Form1::createWidget()
+{
+    auto *w = new FormWidget(name());
+    QWidget *client = w->clientArea();
+    w->setWindowTitle(QLatin1String(Cercavox9xApp::title));
+    w->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, false));
+    w->setOpenMaximized(true);
     const QColor green(192, 220, 192);
     const QColor column(240, 202, 166);
 
-    FlashControl1 = makePlayer(this);
-    FlashControl1->setObjectName(QStringLiteral("FlashControl1"));
-    connect(FlashControl1, &MoviePlayer::failedLater, this, &Form1::succeeded);
+    MoviePlayer *player = m_app.makePlayer(client);
+    player->setObjectName(QStringLiteral("FlashControl1"));
+    connect(player, &MoviePlayer::failedLater, this, &Form1::succeeded);
 
-    Titolo = new Panel(QStringLiteral("Titolo"), green,
-                       pixelFont(QStringLiteral("Courier New"), 19, true), this);
-    QPalette tp = Titolo->palette();
+    auto *titolo = new Panel(QStringLiteral("Titolo"), green,
+                             pixelFont(QStringLiteral("Courier New"), 19, true), client);
+    QPalette tp = titolo->palette();
     tp.setColor(QPalette::WindowText, QColor(0, 128, 0));
-    Titolo->setPalette(tp);
+    titolo->setPalette(tp);
 
-    Files = new ResizerPanel(columnDesignSize, this);
-    Files->setObjectName(QStringLiteral("Files"));
-    Files->setAutoFillBackground(true);
-    QPalette fp = Files->palette();
+    auto *files = new ResizerPanel(columnDesignSize, client);
+    files->setObjectName(QStringLiteral("Files"));
+    files->setAutoFillBackground(true);
+    QPalette fp = files->palette();
     fp.setColor(QPalette::Window, column);
-    Files->setPalette(fp);
+    files->setPalette(fp);
 
     const QFont buttonFont = pixelFont(QStringLiteral("Courier New"), 21, true);
-    Esci = new Panel(QStringLiteral("Esci"), green, buttonFont, Files);
-    Esci->setText(QStringLiteral("ESCI"));
-    VaiIndietro = new Panel(QStringLiteral("VaiIndietro"), green, buttonFont, Files);
-    VaiIndietro->setText(QStringLiteral("<"));
-    for (Panel *button : {Esci, VaiIndietro})
+    auto *esci = new Panel(QStringLiteral("Esci"), green, buttonFont, files);
+    esci->setText(QStringLiteral("ESCI"));
+    auto *vaiIndietro = new Panel(QStringLiteral("VaiIndietro"), green, buttonFont, files);
+    vaiIndietro->setText(QStringLiteral("<"));
+    for (Panel *button : {esci, vaiIndietro})
         button->setFrameStyle(QFrame::Box | QFrame::Raised);
 
-    CaricaSwf = new FileListBox(movieRoot(), Files);
-    CaricaSwf->setObjectName(QStringLiteral("CaricaSwf"));
-    CaricaSwf->setFont(pixelFont(QStringLiteral("Courier New"), 12, false));
-    QPalette lp = CaricaSwf->palette();
+    auto *list = new FileListBox(movieRoot(), files);
+    list->setObjectName(QStringLiteral("CaricaSwf"));
+    list->setFont(pixelFont(QStringLiteral("Courier New"), 12, false));
+    QPalette lp = list->palette();
     lp.setColor(QPalette::Base, column);
-    CaricaSwf->setPalette(lp);
+    list->setPalette(lp);
 
-    Files->addChild(Esci, QRect(1, 1, 160, 32));
-    Files->addChild(VaiIndietro, QRect(1, 33, 160, 32));
-    Files->addChild(CaricaSwf, QRect(1, 65, 160, 426));
-    connect(Files, &ResizerPanel::scaled, this, [this](double, double heightRatio) {
-        CaricaSwf->setItemHeight(int(std::lround(designItemHeight * heightRatio)));
+    files->addChild(esci, QRect(1, 1, 160, 32));
+    files->addChild(vaiIndietro, QRect(1, 33, 160, 32));
+    files->addChild(list, QRect(1, 65, 160, 426));
+    connect(files, &ResizerPanel::scaled, list, [list](double, double heightRatio) {
+        list->setItemHeight(int(std::lround(designItemHeight * heightRatio)));
     });
 
-    connect(Esci, &Panel::clicked, this, &Form1::EsciClick);
-    connect(VaiIndietro, &Panel::clicked, this, &Form1::VaiIndietroClick);
-    connect(CaricaSwf, &FileListBox::clicked, this, &Form1::CaricaSwfClick);
-    connect(CaricaSwf, &FileListBox::mouseMoved, this, &Form1::CaricaSwfMouseMove);
-    // Keys follow the mouse's rule, so that they too reach the root folder and one level below.
-    connect(CaricaSwf, &FileListBox::keyPressed, this, &Form1::CaricaSwfMouseMove);
-    connect(CaricaSwf, &FileListBox::failed, this, &Form1::succeeded);
+    for (QObject *control : {static_cast<QObject *>(player), static_cast<QObject *>(files),
+                             static_cast<QObject *>(list), static_cast<QObject *>(vaiIndietro),
+                             static_cast<QObject *>(esci), static_cast<QObject *>(titolo)})
+        w->addControl(control);
 
-    // Restored bounds; the program shows the window maximised.
-    resize(794, 533);
-    move(19, 42);
+    connect(esci, &Panel::clicked, this, &Form1::EsciClick);
+    connect(vaiIndietro, &Panel::clicked, this, &Form1::VaiIndietroClick);
+    connect(list, &FileListBox::clicked, this, &Form1::CaricaSwfClick);
+    connect(list, &FileListBox::mouseMoved, this, &Form1::CaricaSwfMouseMove);
+    // Keys follow the mouse's rule, so that they too reach the root folder and one level below.
+    connect(list, &FileListBox::keyPressed, this, &Form1::CaricaSwfMouseMove);
+    connect(list, &FileListBox::failed, this, &Form1::succeeded);
+    connect(w, &FormWidget::resized, this, &Form1::layoutComponents);
+
+    // Restored bounds; the window opens maximised.
+    w->resize(794, 533);
+    w->move(19, 42);
+    return w;
+}
+
+void Form1::onLoad()
+{
     FormCreate();
 }
 
@@ -115,76 +136,95 @@ QString Form1::movieRoot() const
     return ProgramFolder + QStringLiteral("swf");
 }
 
+Panel *Form1::Titolo() const
+{
+    return ctl<Panel>(QStringLiteral("Titolo"));
+}
+
+ResizerPanel *Form1::Files() const
+{
+    return ctl<ResizerPanel>(QStringLiteral("Files"));
+}
+
+Panel *Form1::Esci() const
+{
+    return ctl<Panel>(QStringLiteral("Esci"));
+}
+
+Panel *Form1::VaiIndietro() const
+{
+    return ctl<Panel>(QStringLiteral("VaiIndietro"));
+}
+
+FileListBox *Form1::CaricaSwf() const
+{
+    return ctl<FileListBox>(QStringLiteral("CaricaSwf"));
+}
+
+MoviePlayer *Form1::FlashControl1() const
+{
+    return ctl<MoviePlayer>(QStringLiteral("FlashControl1"));
+}
+
 void Form1::FormCreate()
 {
-    if (!succeeded(CaricaSwf->setFileName(movieRoot())))
+    if (!succeeded(CaricaSwf()->setFileName(movieRoot())))
         return;
     m_cursor = readCursor(ProgramFolder + QStringLiteral("Hwarrow.cur"));
     if (!m_cursor)
         return;
-    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(Esci),
-                       static_cast<QWidget *>(CaricaSwf), static_cast<QWidget *>(VaiIndietro),
-                       static_cast<QWidget *>(Titolo), static_cast<QWidget *>(FlashControl1)})
+    for (QWidget *w : {static_cast<QWidget *>(widget()), static_cast<QWidget *>(Esci()),
+                       static_cast<QWidget *>(CaricaSwf()), static_cast<QWidget *>(VaiIndietro()),
+                       static_cast<QWidget *>(Titolo()), static_cast<QWidget *>(FlashControl1())})
         w->setCursor(*m_cursor);
 }
 
 void Form1::CaricaSwfClick()
 {
-    const QString path = CaricaSwf->fileName();
+    const QString path = CaricaSwf()->fileName();
     // Compared as it is written: ".SWF" is no movie here.
     if (movielist::extensionOf(path) == QLatin1String(".swf")) {
-        if (!succeeded(FlashControl1->setMovie(path)) || !succeeded(FlashControl1->play()) ||
-            !succeeded(FlashControl1->gotoFrame(19)))
+        MoviePlayer *player = FlashControl1();
+        if (!succeeded(player->setMovie(path)) || !succeeded(player->play()) ||
+            !succeeded(player->gotoFrame(19)))
             return;
-        Titolo->setText(movielist::fileNameOf(path).chopped(4));
+        Titolo()->setText(movielist::fileNameOf(path).chopped(4));
     }
-    CaricaSwf->setToolTip(path);
+    CaricaSwf()->setToolTip(path);
 }
 
 void Form1::VaiIndietroClick()
 {
-    if (!succeeded(CaricaSwf->setFileName(movieRoot())))
+    if (!succeeded(CaricaSwf()->setFileName(movieRoot())))
         return;
-    CaricaSwf->setMask(QStringLiteral("*.*"));
+    CaricaSwf()->setMask(QStringLiteral("*.*"));
 }
 
 void Form1::EsciClick()
 {
-    close();
+    unload();
 }
 
 void Form1::CaricaSwfMouseMove()
 {
-    CaricaSwf->setMask(CaricaSwf->directory() == movieRoot() ? QStringLiteral("*.*")
-                                                             : QStringLiteral("*.swf"));
+    FileListBox *list = CaricaSwf();
+    list->setMask(list->directory() == movieRoot() ? QStringLiteral("*.*")
+                                                   : QStringLiteral("*.swf"));
 }
 
 bool Form1::succeeded(const QString &failure)
 {
     if (failure.isEmpty())
         return true;
-    vb::MsgBox(failure, 16, QLatin1String(title));
+    vb::MsgBox(failure, 16, QLatin1String(Cercavox9xApp::title));
     return false;
-}
-
-void Form1::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // The list has the keys at once, also where no window manager gives a new window the focus:
-    // a switch user has no mouse to click the window first.
-    activateWindow();
-}
-
-void Form1::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    layoutComponents();
 }
 
 void Form1::layoutComponents()
 {
-    const int below = height() - titleHeight;
-    Titolo->setGeometry(0, 0, width(), titleHeight);
-    Files->setGeometry(width() - columnWidth, titleHeight, columnWidth, below);
-    FlashControl1->setGeometry(0, titleHeight, width() - columnWidth, below);
+    const QWidget *client = widget()->clientArea();
+    const int width = client->width(), below = client->height() - titleHeight;
+    Titolo()->setGeometry(0, 0, width, titleHeight);
+    Files()->setGeometry(width - columnWidth, titleHeight, columnWidth, below);
+    FlashControl1()->setGeometry(0, titleHeight, width - columnWidth, below);
 }

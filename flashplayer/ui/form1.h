@@ -1,41 +1,31 @@
 #pragma once
 
-#include <QCursor>
-#include <QWidget>
+#include "forms/form.h"
 
-#include <functional>
+#include <QCursor>
+
 #include <optional>
 
+class Cercavox9xApp;
 class FileListBox;
 class MoviePlayer;
 class Panel;
 class ResizerPanel;
 
 // The program's one window: the movie list in a column on the right, the player beside it and
-// the movie's name above.
-class Form1 : public QWidget
+// the movie's name above. Its controls, by name: FlashControl1 (a MoviePlayer), Files (a
+// ResizerPanel), CaricaSwf (a FileListBox), VaiIndietro, Esci and Titolo (Panels).
+class Form1 : public Form
 {
     Q_OBJECT
 public:
-    static constexpr auto title = "Flash Cercavox9x 1.0";
-    using PlayerFactory = std::function<MoviePlayer *(QWidget *parent)>;
-
-    // programFolder ends with "/". makePlayer makes the player with the window, before it shows.
-    Form1(const QString &programFolder, PlayerFactory makePlayer, QWidget *parent = nullptr);
+    explicit Form1(Cercavox9xApp &app);
 
     QString movieRoot() const;
 
-    const QString ProgramFolder;
-    Panel *Titolo;
-    ResizerPanel *Files;
-    Panel *Esci;
-    Panel *VaiIndietro;
-    FileListBox *CaricaSwf;
-    MoviePlayer *FlashControl1;
-
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    FormWidget *createWidget() override;
+    void onLoad() override;
 
 private:
     void FormCreate();
@@ -48,5 +38,14 @@ private:
     bool succeeded(const QString &failure);
     void layoutComponents();
 
+    Panel *Titolo() const;
+    ResizerPanel *Files() const;
+    Panel *Esci() const;
+    Panel *VaiIndietro() const;
+    FileListBox *CaricaSwf() const;
+    MoviePlayer *FlashControl1() const;
+
+    Cercavox9xApp &m_app;
+    const QString ProgramFolder;
     std::optional<QCursor> m_cursor;
 };

@@ -1,0 +1,24 @@
+#include "cercavox9xapp.h"
+
+#include "flashcontrol.h"
+
+ProgramApp::Services Cercavox9xApp::services(const QString &folder)
+{
+    Services s;
+    s.programFolder = folder;
+    return s;
+}
+
+Cercavox9xApp::Cercavox9xApp(Services services, PlayerFactory makePlayer)
+    : ProgramAppOf(std::move(services)), m_makePlayer(std::move(makePlayer))
+{
+    if (!m_makePlayer)
+        m_makePlayer = [folder = programFolder()](QWidget *parent) {
+            return new FlashControl(folder, parent);
+        };
+}
+
+Cercavox9xApp::~Cercavox9xApp()
+{
+    closeWindows();
+}

@@ -1,0 +1,12 @@
+// Apart from the base itself, so that a program that plays no sounds links no sound library.
+#include "programapp.h"
+
+ProgramApp::Services ProgramApp::Services::running(const QString &folder)
+{
+    Services s;
+    s.random = std::make_unique<ClockRandom>();
+    s.soundSink = makeSoundChannel();
+    s.musicDevice = makeMusicDevice(folder);
+    s.programFolder = folder;
+    return s;
+}
