@@ -22,6 +22,8 @@ struct ProgramStart
     QString singleInstance{};
     // The pixmap cache limit in KB, for a style that keeps its drawn buttons; 0 leaves Qt's.
     int pixmapCacheKb = 0;
+    // What must be set before the application object exists (a web engine's switches).
+    void (*beforeApplication)() = nullptr;
 };
 
 // The start before the program object: everything after the application object is made, up to
@@ -29,15 +31,24 @@ struct ProgramStart
 QString prepareProgram(const ProgramStart &how);
 
 // A program's main(): the application, its fonts, style and translations, the program object
-// App with the running services, the single-instance lock, then `start(app,
-// otherCopyRunning)`, the program's own start step (false ends the program at once, with
-// status 0), then the first window, FirstWindow, and the event loop.
+// App with the running services (or App::services(folder) where App has them), the single-instance
+// lock, then `start(app, otherCopyRunning)`, the program's own start step (false ends the program
+// at once, with status 0), then the first window, FirstWindow, and the event loop.
 template <class App, class FirstWindow, class Start>
 int startProgram(int argc, char *argv[], const ProgramStart &how, Start start)
 {
     prepareFonts();
+    if (how.beforeApplication)
+        how.beforeApplication();
     QApplication application(argc, argv);
-    App app(ProgramApp::Services::running(prepareProgram(how)));
+    const QString folder = prepareProgram(how);
+    // A program that draws, sounds and plays nothing names its own, smaller services.
+    App app([&] {
+        if constexpr (requires { App::services(folder); })
+            return App::services(folder);
+        else
+            return ProgramApp::Services::running(folder);
+    }());
     std::optional<SingleInstance> lock;
     bool otherCopyRunning = false;
     if (!how.singleInstance.isEmpty())
