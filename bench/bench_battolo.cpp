@@ -2,11 +2,11 @@
 // memory with the table exercise open. A timed run with targets, e.g.
 //   build/release/bench/bench_battolo                  (offscreen)
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_battolo
-#include "battoloapp.h"
-#include "formavvio.h"
-#include "formesercizio.h"
-#include "formmenu.h"
 #include "misure.h"
+#include "rhythm/ui/battoloapp.h"
+#include "rhythm/ui/formavvio.h"
+#include "rhythm/ui/formesercizio.h"
+#include "rhythm/ui/formmenu.h"
 
 #include "fonts.h"
 #include "forms/appstyle.h"
@@ -18,6 +18,8 @@
 #include <QTest>
 
 #include <cstdio>
+
+using namespace battolo;
 
 int main(int argc, char *argv[])
 {

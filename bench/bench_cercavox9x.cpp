@@ -7,14 +7,14 @@
 // tree after 5 and after 60 choices and with the demo playing. Each figure with a target says
 // "(target N)"; the run exits non-zero when one is missed. Figures print either way.
 
-#include "cercavox9xapp.h"
-#include "filelistbox.h"
-#include "flashcontrol.h"
+#include "flashplayer/tests/privatedisplay.h"
+#include "flashplayer/ui/cercavox9xapp.h"
+#include "flashplayer/ui/filelistbox.h"
+#include "flashplayer/ui/flashcontrol.h"
+#include "flashplayer/ui/form1.h"
+#include "flashplayer/ui/webenginesetup.h"
 #include "fonts.h"
-#include "form1.h"
 #include "forms/formwidget.h"
-#include "privatedisplay.h"
-#include "webenginesetup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +31,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace cercavox9x;
 
 namespace {
 

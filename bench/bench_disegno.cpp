@@ -2,12 +2,12 @@
 // a path that already holds 5,000 points (every step draws the path again), with their
 // targets, e.g.
 //   build/release/bench/bench_disegno
-#include "disegnolabirinto.h"
-#include "generalabirinto.h"
-#include "labirinto.h"
-#include "percorso.h"
-#include "superficiepicturebox.h"
-#include "trivanti.h"
+#include "maze/core/disegnolabirinto.h"
+#include "maze/core/generalabirinto.h"
+#include "maze/core/labirinto.h"
+#include "maze/core/percorso.h"
+#include "maze/core/trivanti.h"
+#include "maze/ui/superficiepicturebox.h"
 
 #include "forms/picturebox.h"
 #include "obiettivibenchmark.h"
@@ -19,6 +19,8 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+
+using namespace trivanti;
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Lacunetto's rules on a long text (31,000 characters, 121 holes), with their targets, e.g.
 //   build/release/bench/bench_lacunetto
-#include "esercizio.h"
+#include "gapfill/core/esercizio.h"
+#include "gapfill/core/scheda.h"
 #include "obiettivibenchmark.h"
-#include "scheda.h"
 #include "testolungolacunetto.h"
 
 #include "randomsource.h"
@@ -13,6 +13,8 @@
 #include <chrono>
 #include <ctime>
 #include <vector>
+
+using namespace lacunetto;
 
 namespace {
 

@@ -4,12 +4,12 @@
 // targets, e.g.
 //   build/release/bench/bench_lacunetto_finestre                  (offscreen)
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_lacunetto_finestre
-#include "commdlgs.h"
-#include "formavvio.h"
-#include "forminfo.h"
-#include "formlacunetto.h"
-#include "formstampa.h"
-#include "lacunettoapp.h"
+#include "gapfill/ui/commdlgs.h"
+#include "gapfill/ui/formavvio.h"
+#include "gapfill/ui/forminfo.h"
+#include "gapfill/ui/formlacunetto.h"
+#include "gapfill/ui/formstampa.h"
+#include "gapfill/ui/lacunettoapp.h"
 #include "misure.h"
 #include "testolungolacunetto.h"
 
@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+using namespace lacunetto;
 
 namespace {
 

@@ -1,13 +1,15 @@
 // Maze generation, timed for each of the sixteen levels, with its target, e.g.
 //   build/release/bench/bench_maze
-#include "generalabirinto.h"
-#include "labirinto.h"
-#include "livelli.h"
+#include "maze/core/generalabirinto.h"
+#include "maze/core/labirinto.h"
+#include "maze/core/livelli.h"
 
 #include "obiettivibenchmark.h"
 #include "randomsource.h"
 
 #include <benchmark/benchmark.h>
+
+using namespace trivanti;
 
 // A new maze for one level, as a window builds it when activated: the grid sized afresh,
 // generated, start and goal placed.

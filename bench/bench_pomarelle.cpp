@@ -3,10 +3,10 @@
 // of each family open. A timed run with targets, e.g.
 //   build/release/bench/bench_pomarelle                  (offscreen)
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_pomarelle
-#include "formavvio.h"
-#include "formmenu.h"
 #include "misure.h"
-#include "pomarelleapp.h"
+#include "numbers/ui/formavvio.h"
+#include "numbers/ui/formmenu.h"
+#include "numbers/ui/pomarelleapp.h"
 
 #include "fonts.h"
 #include "forms/appstyle.h"
@@ -20,6 +20,8 @@
 #include <QTest>
 
 #include <cstdio>
+
+using namespace pomarelle;
 
 using misure::millisecondiDallAvvio;
 

@@ -4,12 +4,12 @@
 // e.g.
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_pomarelle_esercizi
 //   QT_QPA_PLATFORM=offscreen build/release/bench/bench_pomarelle_esercizi
-#include "formcollocare.h"
-#include "formmenu.h"
-#include "formsalti.h"
-#include "formvicini.h"
 #include "misure.h"
-#include "pomarelleapp.h"
+#include "numbers/ui/formcollocare.h"
+#include "numbers/ui/formmenu.h"
+#include "numbers/ui/formsalti.h"
+#include "numbers/ui/formvicini.h"
+#include "numbers/ui/pomarelleapp.h"
 
 #include "fonts.h"
 #include "forms/appstyle.h"

@@ -2,10 +2,10 @@
 // the threads after five level-completed windows without sound, then after five more with their
 // music: what the music leaves behind. A run with targets, e.g.
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_trivanti_musica
-#include "formavvio.h"
-#include "formfinale.h"
+#include "maze/ui/formavvio.h"
+#include "maze/ui/formfinale.h"
+#include "maze/ui/trivantiapp.h"
 #include "misure.h"
-#include "trivantiapp.h"
 
 #include "fonts.h"
 #include "forms/appstyle.h"
@@ -20,6 +20,8 @@
 #include <QTest>
 
 #include <cstdio>
+
+using namespace trivanti;
 
 namespace {
 

@@ -6,11 +6,11 @@
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/release/bench/bench_vascorel2
 #include "misure.h"
 
-#include "formavvio.h"
-#include "formconfigurazione.h"
-#include "formmenu.h"
-#include "formsequenza.h"
-#include "vascorel2app.h"
+#include "memory/ui/formavvio.h"
+#include "memory/ui/formconfigurazione.h"
+#include "memory/ui/formmenu.h"
+#include "memory/ui/formsequenza.h"
+#include "memory/ui/vascorel2app.h"
 
 #include "fonts.h"
 #include "forms/appstyle.h"
@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+
+using namespace vascorel2;
 
 namespace {
 
@@ -72,10 +74,10 @@ int main(int argc, char *argv[])
     installFontSubstitutions();
     installApplicationStyle();
     useQtTranslations(QString());
-    vascorel::Vascorel2App app(ProgramApp::Services::running(QStringLiteral(VASCOREL2_FOLDER)));
-    if (!vascorel::avvia(app, false))
+    vascorel2::Vascorel2App app(ProgramApp::Services::running(QStringLiteral(VASCOREL2_FOLDER)));
+    if (!vascorel2::avvia(app, false))
         return 1;
-    auto &avvio = app.window<vascorel::FormAvvio>();
+    auto &avvio = app.window<vascorel2::FormAvvio>();
     avvio.show();
     if (!QTest::qWaitForWindowExposed(avvio.widget()))
         return 1;
@@ -83,8 +85,8 @@ int main(int argc, char *argv[])
     const double splash = misure::millisecondiDallAvvio();
 
     avvio.Command1_Click();
-    app.window<vascorel::FormMenu>().Command1_Click();
-    auto &configurazione = app.window<vascorel::FormConfigurazione>();
+    app.window<vascorel2::FormMenu>().Command1_Click();
+    auto &configurazione = app.window<vascorel2::FormConfigurazione>();
     if (!QTest::qWaitForWindowExposed(configurazione.widget()))
         return 1;
     auto *archivio =
@@ -99,7 +101,7 @@ int main(int argc, char *argv[])
     const double memoriaConfigurazione = misure::residenteMB();
     configurazione.unload();
 
-    auto &gioco = app.window<vascorel::Form5>();
+    auto &gioco = app.window<vascorel2::Form5>();
     gioco.show();
     if (!QTest::qWaitForWindowExposed(gioco.widget()))
         return 1;

@@ -1,8 +1,10 @@
-#include "cercavox9xapp.h"
-#include "form1.h"
-#include "webenginesetup.h"
+#include "flashplayer/ui/cercavox9xapp.h"
+#include "flashplayer/ui/form1.h"
+#include "flashplayer/ui/webenginesetup.h"
 
 #include "startprogram.h"
+
+using namespace cercavox9x;
 
 int main(int argc, char *argv[])
 {

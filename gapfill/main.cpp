@@ -1,7 +1,9 @@
-#include "formavvio.h"
-#include "lacunettoapp.h"
+#include "gapfill/ui/formavvio.h"
+#include "gapfill/ui/lacunettoapp.h"
 
 #include "startprogram.h"
+
+using namespace lacunetto;
 
 int main(int argc, char *argv[])
 {

@@ -1,9 +1,11 @@
-#include "avvio.h"
-#include "formavvio.h"
-#include "trivantiapp.h"
+#include "maze/core/avvio.h"
+#include "maze/ui/formavvio.h"
+#include "maze/ui/trivantiapp.h"
 
 #include "languagesupport.h"
 #include "startprogram.h"
+
+using namespace trivanti;
 
 int main(int argc, char *argv[])
 {

@@ -1,8 +1,10 @@
-#include "formavvio.h"
-#include "pomarelleapp.h"
+#include "numbers/ui/formavvio.h"
+#include "numbers/ui/pomarelleapp.h"
 
 #include "languagesupport.h"
 #include "startprogram.h"
+
+using namespace pomarelle;
 
 int main(int argc, char *argv[])
 {

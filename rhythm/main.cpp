@@ -1,7 +1,9 @@
-#include "battoloapp.h"
-#include "formavvio.h"
+#include "rhythm/ui/battoloapp.h"
+#include "rhythm/ui/formavvio.h"
 
 #include "startprogram.h"
+
+using namespace battolo;
 
 int main(int argc, char *argv[])
 {

@@ -1,4 +1,6 @@
-#include "cursorfile.h"
+#include "flashplayer/core/cursorfile.h"
+
+namespace cercavox9x {
 
 namespace {
 
@@ -20,3 +22,5 @@ std::optional<QPoint> cursorHotSpot(const QByteArray &file)
         return std::nullopt;
     return QPoint(readLe16(file, directorySize + 4), readLe16(file, directorySize + 6));
 }
+
+} // namespace cercavox9x

@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace cercavox9x {
+
 // The hot spot of a Windows cursor file, from its first directory entry (the image itself is
 // read by Qt's ICO reader); nothing when the bytes are no cursor file.
 std::optional<QPoint> cursorHotSpot(const QByteArray &file);
+
+} // namespace cercavox9x

@@ -1,8 +1,10 @@
-#include "movielist.h"
+#include "flashplayer/core/movielist.h"
 
 #include "paths.h"
 
 #include <QFileInfo>
+
+namespace cercavox9x {
 
 namespace movielist {
 
@@ -54,3 +56,5 @@ QString extensionOf(const QString &path)
 }
 
 } // namespace movielist
+
+} // namespace cercavox9x

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace cercavox9x {
+
 // What the movie list shows of one folder, and the parts of a path the window reads.
 // Paths are split at "/" only: ":" is an ordinary name character here.
 namespace movielist {
@@ -30,3 +32,5 @@ QString fileNameOf(const QString &path);
 QString extensionOf(const QString &path);
 
 } // namespace movielist
+
+} // namespace cercavox9x

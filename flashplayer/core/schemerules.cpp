@@ -1,10 +1,12 @@
-#include "schemerules.h"
+#include "flashplayer/core/schemerules.h"
 
-#include "movielist.h"
+#include "flashplayer/core/movielist.h"
 #include "paths.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+namespace cercavox9x {
 
 SchemeRules::SchemeRules(QByteArray hostPage, QString ruffleFolder, QString movieRoot)
     : m_hostPage(std::move(hostPage)), m_ruffleFolder(std::move(ruffleFolder)),
@@ -73,3 +75,5 @@ SchemeRules::Reply SchemeRules::reply(const QUrl &url) const
     }
     return {};
 }
+
+} // namespace cercavox9x

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "swfmovie.h"
+#include "flashplayer/core/swfmovie.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+
+namespace cercavox9x {
 
 // What the player's own URL scheme serves. Only three things: the host page, the player's
 // files in the program's "ruffle" folder, and the movie chosen last, which is served only when
@@ -46,3 +48,5 @@ private:
     QString m_movie;
     int m_gotoFrame = -1;
 };
+
+} // namespace cercavox9x

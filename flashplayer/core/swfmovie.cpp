@@ -1,9 +1,11 @@
-#include "swfmovie.h"
+#include "flashplayer/core/swfmovie.h"
 
 #include <zlib.h>
 
 #include <optional>
 #include <vector>
+
+namespace cercavox9x {
 
 namespace swf {
 
@@ -199,3 +201,5 @@ Prepared prepare(const QByteArray &movie, int gotoFrame)
 }
 
 } // namespace swf
+
+} // namespace cercavox9x

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+namespace cercavox9x {
+
 // The bytes of a movie as the player is given them. Ruffle's JavaScript interface cannot jump
 // to a frame or switch looping off, so ActionScript 1/2 movies get both as frame actions:
 // "GotoFrame n; Stop" at the end of the first frame and a Stop in the last one.
@@ -34,3 +36,5 @@ bool declaresTooLarge(const QByteArray &head);
 Prepared prepare(const QByteArray &movie, int gotoFrame);
 
 } // namespace swf
+
+} // namespace cercavox9x

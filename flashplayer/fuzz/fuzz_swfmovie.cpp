@@ -2,10 +2,12 @@
 // back is either the input itself or a plain movie whose length field is right and which the
 // walker reads again.
 
-#include "swfmovie.h"
+#include "flashplayer/core/swfmovie.h"
 
 #include <cstdint>
 #include <cstdlib>
+
+using namespace cercavox9x;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

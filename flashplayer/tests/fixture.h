@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 
+namespace cercavox9x {
+
 // The bytes of a file in the tests' data folder (the movies that tools/make_swf.py writes).
 inline QByteArray fixture(const QString &name)
 {
@@ -11,3 +13,5 @@ inline QByteArray fixture(const QString &name)
         qFatal("missing fixture %s", qPrintable(name));
     return f.readAll();
 }
+
+} // namespace cercavox9x

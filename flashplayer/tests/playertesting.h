@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fixture.h"
-#include "hostpage.h"
+#include "flashplayer/tests/fixture.h"
+#include "flashplayer/ui/hostpage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
+
+namespace cercavox9x {
 
 // The keys go where a real key press goes: to the widget with the focus.
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -42,3 +44,5 @@ inline bool makePlayerFolder(const QString &folder, const QString &builtProgram,
     }
     return true;
 }
+
+} // namespace cercavox9x

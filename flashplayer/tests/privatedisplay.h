@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace cercavox9x {
+
 // A virtual X display of its own (Xvfb) for a test or a timed run, at the given screen size, ended
 // with the object, or with this process however it ends. Xvfb picks a free display number itself
 // and tells it (-displayfd), so runs in parallel never collide. name() is ":<n>", or empty when
@@ -73,3 +75,5 @@ private:
     pid_t m_pid = 0;
     QString m_name;
 };
+
+} // namespace cercavox9x

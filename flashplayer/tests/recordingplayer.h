@@ -1,8 +1,10 @@
 #pragma once
 
-#include "movieplayer.h"
+#include "flashplayer/ui/movieplayer.h"
 
 #include <QStringList>
+
+namespace cercavox9x {
 
 // A movie player that writes down what it is asked, and fails the call named failAt.
 class RecordingPlayer : public MoviePlayer
@@ -26,3 +28,5 @@ private:
         return !failAt.isEmpty() && call.startsWith(failAt) ? failure : QString();
     }
 };
+
+} // namespace cercavox9x

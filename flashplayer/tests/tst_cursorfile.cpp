@@ -1,7 +1,9 @@
-#include "cursorfile.h"
+#include "flashplayer/core/cursorfile.h"
 
 #include <QFile>
 #include <QTest>
+
+using namespace cercavox9x;
 
 class TestCursorFile : public QObject
 {

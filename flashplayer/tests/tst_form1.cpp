@@ -2,16 +2,16 @@
 // asks of the player, names shown as plain text, the error box, the cursor, and the layout on
 // two screens.
 
-#include "cercavox9xapp.h"
-#include "filelistbox.h"
+#include "flashplayer/tests/playertesting.h"
+#include "flashplayer/tests/recordingplayer.h"
+#include "flashplayer/ui/cercavox9xapp.h"
+#include "flashplayer/ui/filelistbox.h"
+#include "flashplayer/ui/form1.h"
+#include "flashplayer/ui/panel.h"
+#include "flashplayer/ui/resizerpanel.h"
 #include "fonts.h"
-#include "form1.h"
 #include "forms/formwidget.h"
 #include "messagebox.h"
-#include "panel.h"
-#include "playertesting.h"
-#include "recordingplayer.h"
-#include "resizerpanel.h"
 #include "windowtesting.h"
 
 #include <QApplication>
@@ -23,6 +23,8 @@
 #include <QToolTip>
 
 #include <unistd.h>
+
+using namespace cercavox9x;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "movielist.h"
+#include "flashplayer/core/movielist.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace cercavox9x;
 
 using movielist::Entry;
 

@@ -2,15 +2,15 @@
 // twentieth frame, and a child's whole road through the window; never a console error of the
 // player's page.
 
-#include "cercavox9xapp.h"
-#include "filelistbox.h"
-#include "flashcontrol.h"
+#include "flashplayer/tests/playertesting.h"
+#include "flashplayer/ui/cercavox9xapp.h"
+#include "flashplayer/ui/filelistbox.h"
+#include "flashplayer/ui/flashcontrol.h"
+#include "flashplayer/ui/form1.h"
+#include "flashplayer/ui/panel.h"
+#include "flashplayer/ui/webenginesetup.h"
 #include "fonts.h"
-#include "form1.h"
 #include "forms/formwidget.h"
-#include "panel.h"
-#include "playertesting.h"
-#include "webenginesetup.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
+
+using namespace cercavox9x;
 
 namespace {
 

@@ -3,16 +3,16 @@
 // Tab and Shift+Tab out of the movie, no console error of the player's page, and a home folder
 // that a run leaves as it was.
 
-#include "cercavox9xapp.h"
-#include "filelistbox.h"
-#include "flashcontrol.h"
+#include "flashplayer/tests/playertesting.h"
+#include "flashplayer/tests/privatedisplay.h"
+#include "flashplayer/ui/cercavox9xapp.h"
+#include "flashplayer/ui/filelistbox.h"
+#include "flashplayer/ui/flashcontrol.h"
+#include "flashplayer/ui/form1.h"
+#include "flashplayer/ui/panel.h"
+#include "flashplayer/ui/webenginesetup.h"
 #include "fonts.h"
-#include "form1.h"
 #include "forms/formwidget.h"
-#include "panel.h"
-#include "playertesting.h"
-#include "privatedisplay.h"
-#include "webenginesetup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +26,8 @@
 #include <QWindow>
 
 #include <cstdio>
+
+using namespace cercavox9x;
 
 namespace {
 

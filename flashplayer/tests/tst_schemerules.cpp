@@ -1,6 +1,6 @@
-#include "fixture.h"
-#include "schemerules.h"
-#include "swfmovie.h"
+#include "flashplayer/core/schemerules.h"
+#include "flashplayer/core/swfmovie.h"
+#include "flashplayer/tests/fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include <zlib.h>
+
+using namespace cercavox9x;
 
 namespace {
 

@@ -1,8 +1,10 @@
-#include "fixture.h"
-#include "swfmovie.h"
+#include "flashplayer/core/swfmovie.h"
+#include "flashplayer/tests/fixture.h"
 
 #include <QFile>
 #include <QTest>
+
+using namespace cercavox9x;
 
 using swf::Kind;
 

@@ -1,6 +1,8 @@
-#include "cercavox9xapp.h"
+#include "flashplayer/ui/cercavox9xapp.h"
 
-#include "flashcontrol.h"
+#include "flashplayer/ui/flashcontrol.h"
+
+namespace cercavox9x {
 
 ProgramApp::Services Cercavox9xApp::services(const QString &folder)
 {
@@ -22,3 +24,5 @@ Cercavox9xApp::~Cercavox9xApp()
 {
     closeWindows();
 }
+
+} // namespace cercavox9x

@@ -4,8 +4,11 @@
 
 #include <functional>
 
-class MoviePlayer;
 class QWidget;
+
+namespace cercavox9x {
+
+class MoviePlayer;
 
 // The running Cercavox9x: the suite's program base and the maker of the window's movie player.
 // It draws nothing, plays no sounds of its own and keeps no settings.
@@ -30,3 +33,5 @@ public:
 private:
     PlayerFactory m_makePlayer;
 };
+
+} // namespace cercavox9x

@@ -1,6 +1,6 @@
-#include "filelistbox.h"
+#include "flashplayer/ui/filelistbox.h"
 
-#include "movielist.h"
+#include "flashplayer/core/movielist.h"
 #include "paths.h"
 
 #include <QDir>
@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+
+namespace cercavox9x {
 
 namespace {
 
@@ -148,3 +150,5 @@ void FileListBox::keyPressEvent(QKeyEvent *event)
         QListWidget::keyPressEvent(event);
     }
 }
+
+} // namespace cercavox9x

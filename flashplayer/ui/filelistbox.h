@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 
+namespace cercavox9x {
+
 // The list of folders and files of one folder under a mask (the window's CaricaSwf). Folders
 // come first; double-click (or Enter) on a folder opens it. Only what lies inside root, links
 // followed, is listed. clicked fires on every change of the selection, by mouse or keys;
@@ -47,3 +49,5 @@ private:
     QString m_mask = QStringLiteral("*.*");
     int m_itemHeight = 18;
 };
+
+} // namespace cercavox9x

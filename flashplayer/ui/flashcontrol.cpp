@@ -1,8 +1,8 @@
-#include "flashcontrol.h"
+#include "flashplayer/ui/flashcontrol.h"
 
-#include "hostpage.h"
+#include "flashplayer/ui/hostpage.h"
+#include "flashplayer/ui/schemehandler.h"
 #include "paths.h"
-#include "schemehandler.h"
 
 #include <QChildEvent>
 #include <QDir>
@@ -14,6 +14,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+namespace cercavox9x {
 
 namespace {
 
@@ -234,3 +236,5 @@ void FlashControl::pageTitleChanged(const QString &title)
     else if (parts[0] == QLatin1String("failed"))
         Q_EMIT failedLater(title.section(u' ', 2));
 }
+
+} // namespace cercavox9x

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "movieplayer.h"
-#include "schemerules.h"
+#include "flashplayer/core/schemerules.h"
+#include "flashplayer/ui/movieplayer.h"
 
-class HostPage;
 class QWebEngineProfile;
 class QWebEngineView;
+
+namespace cercavox9x {
+
+class HostPage;
 
 // The movie player: a web view on an off-the-record profile holding our host page with one SWF
 // player. The web engine starts right after the window's first paint, and the page prepares the
@@ -58,3 +61,5 @@ private:
     int m_gotoFrame = -1;
     int m_serial = 0;
 };
+
+} // namespace cercavox9x

@@ -1,20 +1,22 @@
-#include "form1.h"
+#include "flashplayer/ui/form1.h"
 
-#include "cercavox9xapp.h"
-#include "cursorfile.h"
-#include "filelistbox.h"
+#include "flashplayer/core/cursorfile.h"
+#include "flashplayer/core/movielist.h"
+#include "flashplayer/ui/cercavox9xapp.h"
+#include "flashplayer/ui/filelistbox.h"
+#include "flashplayer/ui/movieplayer.h"
+#include "flashplayer/ui/panel.h"
+#include "flashplayer/ui/resizerpanel.h"
 #include "forms/formwidget.h"
 #include "messagebox.h"
-#include "movielist.h"
-#include "movieplayer.h"
-#include "panel.h"
 #include "paths.h"
-#include "resizerpanel.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
+
+namespace cercavox9x {
 
 namespace {
 
@@ -228,3 +230,5 @@ void Form1::layoutComponents()
     Files()->setGeometry(width - columnWidth, titleHeight, columnWidth, below);
     FlashControl1()->setGeometry(0, titleHeight, width - columnWidth, below);
 }
+
+} // namespace cercavox9x

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace cercavox9x {
+
 class Cercavox9xApp;
 class FileListBox;
 class MoviePlayer;
@@ -49,3 +51,5 @@ private:
     const QString ProgramFolder;
     std::optional<QCursor> m_cursor;
 };
+
+} // namespace cercavox9x

@@ -1,11 +1,13 @@
-#include "hostpage.h"
+#include "flashplayer/ui/hostpage.h"
 
-#include "schemerules.h"
+#include "flashplayer/core/schemerules.h"
 
 #include <QLoggingCategory>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInfo>
+
+namespace cercavox9x {
 
 // The page's console: errors always (they mean the page or the player went wrong), the rest
 // only with QT_LOGGING_RULES="cercavox.player.debug=true".
@@ -47,3 +49,5 @@ void RequestGuard::interceptRequest(QWebEngineUrlRequestInfo &info)
         scheme != QLatin1String("blob"))
         info.block(true);
 }
+
+} // namespace cercavox9x

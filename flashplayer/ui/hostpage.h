@@ -3,6 +3,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineUrlRequestInterceptor>
 
+namespace cercavox9x {
+
 // The page that holds the player: it stays on the host page, opens no windows and is granted
 // no permission. Its console errors are logged as warnings that begin with consoleErrorPrefix.
 class HostPage : public QWebEnginePage
@@ -28,3 +30,5 @@ public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
     void interceptRequest(QWebEngineUrlRequestInfo &info) override;
 };
+
+} // namespace cercavox9x

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace cercavox9x {
+
 // What the window asks of its movie player. Each call answers the failure's text, or an empty
 // string when the player took the request. Failures that come later, while the movie loads,
 // arrive through failedLater.
@@ -18,3 +20,5 @@ public:
 Q_SIGNALS:
     void failedLater(const QString &text);
 };
+
+} // namespace cercavox9x

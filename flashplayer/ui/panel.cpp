@@ -1,6 +1,8 @@
-#include "panel.h"
+#include "flashplayer/ui/panel.h"
 
 #include <QMouseEvent>
+
+namespace cercavox9x {
 
 Panel::Panel(const QString &name, const QColor &background, const QFont &font, QWidget *parent)
     : QLabel(parent)
@@ -23,3 +25,5 @@ void Panel::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT clicked();
     QLabel::mouseReleaseEvent(event);
 }
+
+} // namespace cercavox9x

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace cercavox9x {
+
 // A raised panel with a centred caption; the window's title bar and its two button panels.
 class Panel : public QLabel
 {
@@ -15,3 +17,5 @@ Q_SIGNALS:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
+
+} // namespace cercavox9x

@@ -1,7 +1,9 @@
-#include "resizerpanel.h"
+#include "flashplayer/ui/resizerpanel.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace cercavox9x {
 
 ResizerPanel::ResizerPanel(QSize designSize, QWidget *parent)
     : QFrame(parent), m_designSize(designSize)
@@ -32,3 +34,5 @@ void ResizerPanel::resizeEvent(QResizeEvent *event)
     }
     Q_EMIT scaled(rw, rh);
 }
+
+} // namespace cercavox9x

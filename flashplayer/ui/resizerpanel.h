@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QList>
 
+namespace cercavox9x {
+
 // A panel that keeps its children in proportion to its own size, measured against its design
 // size: bounds by the width and height ratios, each child's font by the smaller of the two.
 // scaled tells the ratios after each change, for what else a child scales (a list's lines).
@@ -31,3 +33,5 @@ private:
     QSize m_designSize;
     QList<Child> m_children;
 };
+
+} // namespace cercavox9x

@@ -1,9 +1,11 @@
-#include "schemehandler.h"
+#include "flashplayer/ui/schemehandler.h"
 
-#include "schemerules.h"
+#include "flashplayer/core/schemerules.h"
 
 #include <QBuffer>
 #include <QWebEngineUrlRequestJob>
+
+namespace cercavox9x {
 
 SchemeHandler::SchemeHandler(const SchemeRules &rules, QObject *parent)
     : QWebEngineUrlSchemeHandler(parent), m_rules(rules)
@@ -25,3 +27,5 @@ void SchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
     buffer->setData(std::move(reply.bytes));
     job->reply(reply.mimeType, buffer);
 }
+
+} // namespace cercavox9x

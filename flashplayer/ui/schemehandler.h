@@ -2,6 +2,8 @@
 
 #include <QWebEngineUrlSchemeHandler>
 
+namespace cercavox9x {
+
 class SchemeRules;
 
 // Answers the player's URL scheme from the rules; anything they refuse fails.
@@ -15,3 +17,5 @@ public:
 private:
     const SchemeRules &m_rules;
 };
+
+} // namespace cercavox9x

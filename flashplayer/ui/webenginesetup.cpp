@@ -1,12 +1,14 @@
-#include "webenginesetup.h"
+#include "flashplayer/ui/webenginesetup.h"
 
-#include "schemerules.h"
+#include "flashplayer/core/schemerules.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <QWebEngineUrlScheme>
 
 #include <unistd.h>
+
+namespace cercavox9x {
 
 void prepareWebEngine()
 {
@@ -27,3 +29,5 @@ void prepareWebEngine()
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
     QWebEngineUrlScheme::registerScheme(scheme);
 }
+
+} // namespace cercavox9x

@@ -1,8 +1,10 @@
-#include "avvio.h"
+#include "gapfill/core/avvio.h"
 
-#include "lacunetto.h"
+#include "gapfill/core/lacunetto.h"
 
 #include "paths.h"
+
+namespace lacunetto {
 
 bool Main(Lacunetto &stato, const AmbienteAvvio &ambiente)
 {
@@ -40,3 +42,5 @@ bool EsciDalProgramma(const Lacunetto &stato, const Messaggio &MsgBox,
         salvate(scritte);
     return AskExit(MsgBox, fine);
 }
+
+} // namespace lacunetto

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace lacunetto {
+
 struct Lacunetto;
 
 // A message box by its style number (16 stop and OK, 36 question with Yes and No); the
@@ -36,3 +38,5 @@ bool AskExit(const Messaggio &MsgBox, const std::function<void()> &fine);
 bool EsciDalProgramma(const Lacunetto &stato, const Messaggio &MsgBox,
                       const std::function<void()> &fine,
                       const std::function<void(bool salvate)> &salvate = {});
+
+} // namespace lacunetto

@@ -1,6 +1,8 @@
-#include "buchi.h"
+#include "gapfill/core/buchi.h"
 
 #include <algorithm>
+
+namespace lacunetto {
 
 void Buchi::AzzeraEsercizio(const ImpostazioniEsercizio &impostazioni)
 {
@@ -136,3 +138,5 @@ void Buchi::primoAperto()
     m_currentHole = -1;
     spostaCorrente(1);
 }
+
+} // namespace lacunetto

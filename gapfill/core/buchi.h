@@ -1,11 +1,13 @@
 #pragma once
 
-#include "impostazioniesercizio.h"
-#include "vistaesercizio.h"
+#include "gapfill/core/impostazioniesercizio.h"
+#include "gapfill/core/vistaesercizio.h"
 
 #include <QString>
 
 #include <array>
+
+namespace lacunetto {
 
 // The holes of the prepared text: each hole's word and place, the answers given, the current
 // hole, and where the separator line stood. Nothing here knows the shown text or the modes.
@@ -86,3 +88,5 @@ private:
     int m_listBreakPosition = -1;
     int m_baseTextLength = 0;
 };
+
+} // namespace lacunetto

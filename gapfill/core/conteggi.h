@@ -2,6 +2,8 @@
 
 #include "vbnumbers.h"
 
+namespace lacunetto {
+
 // The right and wrong answers counted, each stopping where the program's counts stop.
 class Conteggi
 {
@@ -16,3 +18,5 @@ private:
     int m_rightCount = 0;
     int m_wrongCount = 0;
 };
+
+} // namespace lacunetto

@@ -1,6 +1,8 @@
-#include "esercizio.h"
+#include "gapfill/core/esercizio.h"
 
-#include "testolacunetto.h"
+#include "gapfill/core/testolacunetto.h"
+
+namespace lacunetto {
 
 namespace {
 
@@ -425,3 +427,5 @@ void Esercizio::NavigaConTasto(int codice)
     else if (codice == kCtrlA || codice == kCtrlS)
         PreviousHole();
 }
+
+} // namespace lacunetto

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "buchi.h"
-#include "conteggi.h"
-#include "impostazioniesercizio.h"
-#include "paroleofferte.h"
-#include "serviziesercizio.h"
-#include "vistaesercizio.h"
+#include "gapfill/core/buchi.h"
+#include "gapfill/core/conteggi.h"
+#include "gapfill/core/impostazioniesercizio.h"
+#include "gapfill/core/paroleofferte.h"
+#include "gapfill/core/serviziesercizio.h"
+#include "gapfill/core/vistaesercizio.h"
 
 #include <QString>
+
+namespace lacunetto {
 
 enum class ModoInput { Pulsanti, ConLista, SenzaLista };
 
@@ -135,3 +137,5 @@ private:
     bool m_testMode = false;
     bool m_fullTextShown = false;
 };
+
+} // namespace lacunetto

@@ -1,9 +1,11 @@
-#include "impostazioni.h"
+#include "gapfill/core/impostazioni.h"
 
 #include "textcodec.h"
 #include "vbnumbers.h"
 
 #include <optional>
+
+namespace lacunetto {
 
 namespace impostazioni {
 namespace {
@@ -91,3 +93,5 @@ QStringList righe(const Impostazioni &valori)
 }
 
 } // namespace impostazioni
+
+} // namespace lacunetto

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace lacunetto {
+
 // The five settings kept in "lacunetto2.ini": the fonts of the text and of the word buttons
 // and the sound switch.
 struct Impostazioni
@@ -33,3 +35,5 @@ Impostazioni leggi(const QByteArray &dati);
 QStringList righe(const Impostazioni &valori);
 
 } // namespace impostazioni
+
+} // namespace lacunetto

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace lacunetto {
+
 // What the exercise reads from the program-wide state. The program owns one instance and may
 // change it at any time; the exercise reads it again at every preparation.
 struct ImpostazioniEsercizio
@@ -15,3 +17,5 @@ struct ImpostazioniEsercizio
     // command line).
     std::function<void(const QString &valore)> HandleParameter;
 };
+
+} // namespace lacunetto

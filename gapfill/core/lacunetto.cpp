@@ -1,10 +1,12 @@
-#include "lacunetto.h"
+#include "gapfill/core/lacunetto.h"
 
 #include "paths.h"
 #include "textcodec.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+namespace lacunetto {
 
 namespace {
 
@@ -26,7 +28,7 @@ QString trovato(const QString &percorso)
 Lacunetto::Lacunetto()
 {
     ImpostazioniEsercizio::HandleParameter = [](const QString &valore) {
-        ::HandleParameter(valore, false);
+        lacunetto::HandleParameter(valore, false);
     };
 }
 
@@ -45,7 +47,7 @@ void Lacunetto::ParseOptions(const QStringList &argomenti)
         } else if (a.startsWith(QStringLiteral("S="))) {
             StartText = a.sliced(2);
         } else if (a.startsWith(QStringLiteral("PAR="))) {
-            ::HandleParameter(a.sliced(4), true);
+            lacunetto::HandleParameter(a.sliced(4), true);
         }
     }
 }
@@ -99,3 +101,5 @@ bool Lacunetto::WriteSettings() const
 {
     return textcodec::writeLines(trovato(SettingsFile), impostazioni::righe(*this));
 }
+
+} // namespace lacunetto

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "impostazioni.h"
-#include "impostazioniesercizio.h"
+#include "gapfill/core/impostazioni.h"
+#include "gapfill/core/impostazioniesercizio.h"
 
 #include <QString>
 #include <QStringList>
+
+namespace lacunetto {
 
 // A parameter given by "PAR=" (daRigaComando) or by a text's "#PAR=" first line: accepted
 // and not used.
@@ -45,3 +47,5 @@ struct Lacunetto : Impostazioni, ImpostazioniEsercizio
     // The settings file whole, or nothing (the old file stays) when it cannot be written.
     bool WriteSettings() const;
 };
+
+} // namespace lacunetto

@@ -1,6 +1,8 @@
-#include "listaparole.h"
+#include "gapfill/core/listaparole.h"
 
-#include "testolacunetto.h"
+#include "gapfill/core/testolacunetto.h"
+
+namespace lacunetto {
 
 const QString ListaParole::kGiunto = QStringLiteral("   -   ");
 
@@ -52,3 +54,5 @@ void ListaParole::TogliDallaLista(const QString &parola, int posizione, bool ign
         inizio = fine + kGiunto.size();
     }
 }
+
+} // namespace lacunetto

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace lacunetto {
+
 // The words still to place in list mode: entries joined by "   -   ". Kept as entries so
 // that removing one always removes a whole entry with its joiner.
 class ListaParole
@@ -28,3 +30,5 @@ public:
 private:
     QStringList m_voci;
 };
+
+} // namespace lacunetto

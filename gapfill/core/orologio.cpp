@@ -1,8 +1,10 @@
-#include "orologio.h"
+#include "gapfill/core/orologio.h"
 
 #include "vbmath.h"
 
 #include <QElapsedTimer>
+
+namespace lacunetto {
 
 namespace {
 
@@ -53,3 +55,5 @@ QString SecondiToStringa(double secondi)
     secondi -= 60.0 * double(minuti);
     return dueCifre(ore) + u':' + dueCifre(minuti) + u':' + dueCifre(vb::intPart(secondi));
 }
+
+} // namespace lacunetto

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace lacunetto {
+
 // The exercise clock. Elapsed time comes from a monotonic clock restarted where the exercise
 // sets its start time, so a test running past midnight or across a change of the system
 // clock keeps counting.
@@ -31,3 +33,5 @@ private:
 // "hh:mm:ss", each part at least two digits (hours may take more); "00:00:00" for 0 and
 // below.
 QString SecondiToStringa(double secondi);
+
+} // namespace lacunetto

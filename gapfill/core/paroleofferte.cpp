@@ -1,10 +1,12 @@
-#include "paroleofferte.h"
+#include "gapfill/core/paroleofferte.h"
 
-#include "testolacunetto.h"
+#include "gapfill/core/testolacunetto.h"
 
 #include <QList>
 
 #include <algorithm>
+
+namespace lacunetto {
 
 void ParoleOfferte::azzera()
 {
@@ -82,3 +84,5 @@ void ParoleOfferte::Stacca(VistaEsercizio &vista, const Buchi &buchi)
     vista.togliLista(buchi.ListBreakPosition(), buchi.BaseTextLength(), m_listLength);
     m_listLength = 0;
 }
+
+} // namespace lacunetto

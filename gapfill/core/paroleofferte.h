@@ -1,9 +1,11 @@
 #pragma once
 
-#include "buchi.h"
-#include "listaparole.h"
-#include "serviziesercizio.h"
-#include "vistaesercizio.h"
+#include "gapfill/core/buchi.h"
+#include "gapfill/core/listaparole.h"
+#include "gapfill/core/serviziesercizio.h"
+#include "gapfill/core/vistaesercizio.h"
+
+namespace lacunetto {
 
 // The words offered for the holes: shuffled onto the word buttons or into the word list, and
 // the list while it stands in the shown text.
@@ -47,3 +49,5 @@ private:
     ListaParole m_wordList;
     ListaParole m_fullWordList;
 };
+
+} // namespace lacunetto

@@ -1,4 +1,6 @@
-#include "rigacomando.h"
+#include "gapfill/core/rigacomando.h"
+
+namespace lacunetto {
 
 QStringList SplitCommandLine(const QString &riga)
 {
@@ -23,3 +25,5 @@ QStringList SplitCommandLine(const QString &riga)
     }
     return argomenti;
 }
+
+} // namespace lacunetto

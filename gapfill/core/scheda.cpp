@@ -1,10 +1,12 @@
-#include "scheda.h"
+#include "gapfill/core/scheda.h"
 
-#include "esercizio.h"
+#include "gapfill/core/esercizio.h"
 
 #include "vbnumbers.h"
 
 #include <algorithm>
+
+namespace lacunetto {
 
 namespace {
 
@@ -193,3 +195,5 @@ int larghezzaRiga(int dimensione)
         dimensione = 12;
     return static_cast<int>(12.0 / dimensione * 80.0) - 2;
 }
+
+} // namespace lacunetto

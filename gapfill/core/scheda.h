@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+namespace lacunetto {
+
 // What the worksheet shows, as the exercise and the program hold it when it is built. The
 // body is the exercise text as shown, without the word list; positions in it are 1-based
 // and count CR LF as two characters.
@@ -54,3 +56,5 @@ QString WrapText(const QString &testo, int larghezza);
 // The printed line width for a text font of `dimensione` points: 78 at 12 pt, 94 at 10 pt;
 // a size below 1 prints as 12 pt.
 int larghezzaRiga(int dimensione);
+
+} // namespace lacunetto

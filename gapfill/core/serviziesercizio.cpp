@@ -1,8 +1,10 @@
-#include "serviziesercizio.h"
+#include "gapfill/core/serviziesercizio.h"
 
 #include "randomsource.h"
 
 #include <QFile>
+
+namespace lacunetto {
 
 QString ServiziEsercizio::lingua(const char *id) const
 {
@@ -47,3 +49,5 @@ void ServiziEsercizio::segnalaFallimento() const
     if (preparazioneFallita)
         preparazioneFallita();
 }
+
+} // namespace lacunetto

@@ -8,6 +8,8 @@
 
 class RandomSource;
 
+namespace lacunetto {
+
 enum class Suono { Giusto, Sbagliato };
 
 // The services and the events out of the exercise. Every function may be left empty; the
@@ -42,3 +44,5 @@ struct ServiziEsercizio
     void applicaModalita() const;
     void segnalaFallimento() const;
 };
+
+} // namespace lacunetto

@@ -1,6 +1,8 @@
-#include "testolacunetto.h"
+#include "gapfill/core/testolacunetto.h"
 
 #include "textcodec.h"
+
+namespace lacunetto {
 
 namespace {
 const QChar kMarca = u'#';
@@ -84,3 +86,5 @@ bool RigheTesto::prossima(QString &riga)
     }
     return true;
 }
+
+} // namespace lacunetto

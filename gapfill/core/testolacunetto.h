@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace lacunetto {
+
 // The rules of a text file's lines and of comparing words, apart from any exercise state.
 // Capitals are taken one character at a time without locale rules, so a word never changes
 // length.
@@ -38,3 +40,5 @@ private:
     QByteArray m_byte;
     qsizetype m_pos = 0;
 };
+
+} // namespace lacunetto

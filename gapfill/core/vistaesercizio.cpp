@@ -1,4 +1,6 @@
-#include "vistaesercizio.h"
+#include "gapfill/core/vistaesercizio.h"
+
+namespace lacunetto {
 
 namespace {
 
@@ -117,3 +119,5 @@ void VistaEsercizio::chiudiInput()
     inserisci = {};
     metti(Fuoco::Nessuno);
 }
+
+} // namespace lacunetto

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace lacunetto {
+
 // What the exercise window shows. The window copies it to its controls after every event it
 // passes to the exercise; it holds no state of its own beyond the widgets. The exercise
 // changes it only through the members below, which keep the text, the selection and the
@@ -88,3 +90,5 @@ private:
     std::array<bool, kBottoniParola> m_savedButtonVisible{};
     std::array<bool, kBottoniParola> m_savedButtonEnabled{};
 };
+
+} // namespace lacunetto

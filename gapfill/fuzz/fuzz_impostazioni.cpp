@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes to the settings reader and to the command-line splitter.
 
-#include "impostazioni.h"
-#include "rigacomando.h"
+#include "gapfill/core/impostazioni.h"
+#include "gapfill/core/rigacomando.h"
 #include "textcodec.h"
 
 #include <cstdint>
 #include <cstdlib>
+
+using namespace lacunetto;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,12 +2,14 @@
 // same checks as the property test. Layout of an input: two bytes giving the file's length
 // (low byte first), the file, then one choice a byte.
 
-#include "simulazione.h"
+#include "gapfill/tests/simulazione.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+using namespace lacunetto;
 
 namespace {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "formavvio.h"
-#include "formlacunetto.h"
-#include "lacunettoapp.h"
+#include "gapfill/ui/formavvio.h"
+#include "gapfill/ui/formlacunetto.h"
+#include "gapfill/ui/lacunettoapp.h"
 
-#include "commdlgs.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/multilinetextbox.h"
 #include "forms/statusbar.h"
+#include "gapfill/ui/commdlgs.h"
 #include "languagesupport.h"
 #include "paths.h"
 #include "programenvironment.h"
@@ -24,6 +24,8 @@
 
 #include <memory>
 #include <optional>
+
+namespace lacunetto {
 
 // The real program in a test's world: started through its own start-up with a temporary
 // settings root, a copy of its folder, a lock of its own, a clock the test moves and the
@@ -145,3 +147,5 @@ public:
     qint64 millisecondi = 1'000'000;
     QStringList cartelleDialogo;
 };
+
+} // namespace lacunetto

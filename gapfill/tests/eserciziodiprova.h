@@ -1,6 +1,6 @@
 #pragma once
 
-#include "esercizio.h"
+#include "gapfill/core/esercizio.h"
 
 #include "randomsource.h"
 #include "textcodec.h"
@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
+
+namespace lacunetto {
 
 // An exercise over files held in memory, scripted draws and recorders for what it sends out.
 // Language texts come back as "[id]" so that tests see which id was used.
@@ -70,3 +72,5 @@ struct EsercizioDiProva
     int fallimenti = 0;
     Esercizio esercizio;
 };
+
+} // namespace lacunetto

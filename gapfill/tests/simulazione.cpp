@@ -1,10 +1,12 @@
-#include "simulazione.h"
+#include "gapfill/tests/simulazione.h"
 
 #include "textcodec.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+
+using namespace lacunetto;
 
 namespace {
 

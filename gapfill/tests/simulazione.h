@@ -1,6 +1,6 @@
 #pragma once
 
-#include "esercizio.h"
+#include "gapfill/core/esercizio.h"
 
 #include "randomsource.h"
 
@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <optional>
+
+namespace lacunetto {
 
 // Where a run of actions takes its choices: a seeded generator in the property test, the
 // input's bytes in the fuzz target.
@@ -106,3 +108,5 @@ private:
     int m_messaggiVisti = 0;
     int m_giuste = 0, m_sbagliate = 0;
 };
+
+} // namespace lacunetto

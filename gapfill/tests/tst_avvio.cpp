@@ -1,5 +1,5 @@
-#include "avvio.h"
-#include "lacunetto.h"
+#include "gapfill/core/avvio.h"
+#include "gapfill/core/lacunetto.h"
 #include "testfiles.h"
 
 #include "singleinstance.h"
@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace lacunetto;
 
 // Start-up: the second copy, the folders, the readme, the settings; the exit question.
 class TestAvvio : public QObject

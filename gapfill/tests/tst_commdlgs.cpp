@@ -1,4 +1,4 @@
-#include "commdlgs.h"
+#include "gapfill/ui/commdlgs.h"
 #include "testfiles.h"
 
 #include "fonts.h"
@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+using namespace lacunetto;
 
 // The open dialog and the font dialog: once each for real, the rest through the responders.
 class TestCommDlgs : public QObject

@@ -1,9 +1,11 @@
-#include "simulazione.h"
+#include "gapfill/tests/simulazione.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <random>
+
+using namespace lacunetto;
 
 namespace {
 

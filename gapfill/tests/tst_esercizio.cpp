@@ -1,6 +1,8 @@
-#include "eserciziodiprova.h"
+#include "gapfill/tests/eserciziodiprova.h"
 
 #include <QTest>
+
+using namespace lacunetto;
 
 namespace {
 

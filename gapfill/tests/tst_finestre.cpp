@@ -1,4 +1,4 @@
-#include "ambientelacunetto.h"
+#include "gapfill/tests/ambientelacunetto.h"
 
 #include "fonts.h"
 #include "messagebox.h"
@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+using namespace lacunetto;
 
 // The name window and the exercise window of the real program, driven by keys and clicks.
 class TestFinestreLacunetto : public QObject

@@ -1,5 +1,5 @@
-#include "impostazioni.h"
-#include "lacunetto.h"
+#include "gapfill/core/impostazioni.h"
+#include "gapfill/core/lacunetto.h"
 #include "oddfiles.h"
 #include "smallfilesystem.h"
 #include "testfiles.h"
@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <optional>
+
+using namespace lacunetto;
 
 // The settings file: its exact bytes, its reading, damaged files, failed writes.
 class TestImpostazioni : public QObject

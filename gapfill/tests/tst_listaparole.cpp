@@ -1,6 +1,8 @@
-#include "listaparole.h"
+#include "gapfill/core/listaparole.h"
 
 #include <QTest>
+
+using namespace lacunetto;
 
 namespace {
 ListaParole lista(const QStringList &voci)

@@ -1,6 +1,8 @@
-#include "orologio.h"
+#include "gapfill/core/orologio.h"
 
 #include <QTest>
+
+using namespace lacunetto;
 
 // The exercise clock and its "hh:mm:ss" text.
 class TestOrologio : public QObject

@@ -1,4 +1,4 @@
-#include "progetti.h"
+#include "gapfill/ui/progetti.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"
@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+
+using namespace lacunetto;
 
 // The design values of the name window and the exercise window, built as the windows build
 // them: controls, tab order, menus.

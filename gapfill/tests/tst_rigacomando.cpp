@@ -1,7 +1,9 @@
-#include "lacunetto.h"
-#include "rigacomando.h"
+#include "gapfill/core/lacunetto.h"
+#include "gapfill/core/rigacomando.h"
 
 #include <QTest>
+
+using namespace lacunetto;
 
 // The command line: the splitter on one raw text, the options, the settings folder's forms.
 class TestRigaComando : public QObject

@@ -1,4 +1,4 @@
-#include "ambientelacunetto.h"
+#include "gapfill/tests/ambientelacunetto.h"
 
 #include "smallfilesystem.h"
 #include "testfiles.h"
@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <optional>
+
+using namespace lacunetto;
 
 // Settings that cannot be saved: "Esci" says so once a run, then asks as always, and the
 // program goes on with the settings it holds.

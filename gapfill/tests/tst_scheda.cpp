@@ -1,9 +1,11 @@
-#include "eserciziodiprova.h"
-#include "scheda.h"
+#include "gapfill/core/scheda.h"
+#include "gapfill/tests/eserciziodiprova.h"
 
 #include <QTest>
 
 #include <functional>
+
+using namespace lacunetto;
 
 namespace {
 

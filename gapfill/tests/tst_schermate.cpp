@@ -1,9 +1,9 @@
-#include "ambientelacunetto.h"
-#include "forminfo.h"
-#include "formstampa.h"
+#include "gapfill/tests/ambientelacunetto.h"
+#include "gapfill/ui/forminfo.h"
+#include "gapfill/ui/formstampa.h"
 
 #include "fonts.h"
-#include "modulocolorisuoni.h"
+#include "numbers/sounds/modulocolorisuoni.h"
 #include "qttranslations.h"
 
 #include <QApplication>
@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <map>
+
+using namespace lacunetto;
 
 namespace {
 

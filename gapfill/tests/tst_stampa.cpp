@@ -1,7 +1,7 @@
-#include "ambientelacunetto.h"
-#include "forminfo.h"
-#include "formstampa.h"
-#include "scheda.h"
+#include "gapfill/core/scheda.h"
+#include "gapfill/tests/ambientelacunetto.h"
+#include "gapfill/ui/forminfo.h"
+#include "gapfill/ui/formstampa.h"
 
 #include "fonts.h"
 #include "inifile.h"
@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include <functional>
+
+using namespace lacunetto;
 
 namespace {
 

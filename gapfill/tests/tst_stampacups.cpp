@@ -1,6 +1,6 @@
-#include "ambientelacunetto.h"
-#include "formstampa.h"
-#include "scheda.h"
+#include "gapfill/core/scheda.h"
+#include "gapfill/tests/ambientelacunetto.h"
+#include "gapfill/ui/formstampa.h"
 
 #include "cupsprova.h"
 #include "fonts.h"
@@ -10,6 +10,8 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+
+using namespace lacunetto;
 
 // The worksheet printed for real: through CUPS and its PDF printer, or with no printer at all.
 class TestStampaCupsLacunetto : public QObject

@@ -1,6 +1,6 @@
-#include "ambientelacunetto.h"
+#include "gapfill/tests/ambientelacunetto.h"
 
-#include "commdlgs.h"
+#include "gapfill/ui/commdlgs.h"
 #include "textcodec.h"
 
 #include <QAbstractItemView>
@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QTimer>
+
+using namespace lacunetto;
 
 // What comes from outside the program (the child's name, a text file's name, title and words)
 // shows as it is written, even when it looks like markup.

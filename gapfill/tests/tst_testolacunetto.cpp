@@ -1,8 +1,10 @@
-#include "testolacunetto.h"
+#include "gapfill/core/testolacunetto.h"
 
 #include "textcodec.h"
 
 #include <QTest>
+
+using namespace lacunetto;
 
 class TestoLacunettoTest : public QObject
 {

@@ -1,4 +1,4 @@
-#include "commdlgs.h"
+#include "gapfill/ui/commdlgs.h"
 
 #include "vbmath.h"
 
@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include <algorithm>
+
+namespace lacunetto {
 
 namespace {
 
@@ -137,3 +139,5 @@ void setFontDialogResponder(FontDialogResponder responder)
 {
     fontResponder() = std::move(responder);
 }
+
+} // namespace lacunetto

@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace lacunetto {
+
 // The two dialogs of the exercise window: choosing a text file, choosing a font.
 
 // What the open dialog is asked to show.
@@ -37,3 +39,5 @@ using FileDialogResponder = std::function<QString(const FileDialogRequest &)>;
 void setFileDialogResponder(FileDialogResponder responder);
 using FontDialogResponder = std::function<std::optional<QFont>(const QFont &current)>;
 void setFontDialogResponder(FontDialogResponder responder);
+
+} // namespace lacunetto

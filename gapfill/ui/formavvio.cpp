@@ -1,8 +1,8 @@
-#include "formavvio.h"
+#include "gapfill/ui/formavvio.h"
 
-#include "formlacunetto.h"
-#include "lacunettoapp.h"
-#include "progetti.h"
+#include "gapfill/ui/formlacunetto.h"
+#include "gapfill/ui/lacunettoapp.h"
+#include "gapfill/ui/progetti.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"
@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QPushButton>
+
+namespace lacunetto {
 
 FormAvvio::FormAvvio(LacunettoApp &app) : ProgramWindow(QStringLiteral("FormAvvio")), m_app(app) {}
 
@@ -58,3 +60,5 @@ void FormAvvio::StartExercise()
     esercizio.show();
     m_app.orologio.riparti();
 }
+
+} // namespace lacunetto

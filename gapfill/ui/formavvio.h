@@ -2,6 +2,8 @@
 
 #include "programwindow.h"
 
+namespace lacunetto {
+
 class LacunettoApp;
 
 // The name window: the child types a name and starts the exercise window. The only way on is
@@ -23,3 +25,5 @@ protected:
 private:
     LacunettoApp &m_app;
 };
+
+} // namespace lacunetto

@@ -1,7 +1,7 @@
-#include "forminfo.h"
+#include "gapfill/ui/forminfo.h"
 
-#include "lacunettoapp.h"
-#include "progetti.h"
+#include "gapfill/ui/lacunettoapp.h"
+#include "gapfill/ui/progetti.h"
 
 #include "clsresize.h"
 #include "forms/controls.h"
@@ -12,6 +12,8 @@
 #include "windowhelpers.h"
 
 #include <QPushButton>
+
+namespace lacunetto {
 
 FormInfo::FormInfo(LacunettoApp &app) : Form(QStringLiteral("FormInfo")), m_app(app) {}
 
@@ -67,3 +69,5 @@ void FormInfo::onActivate()
     vbctl::setCaption(widget()->control(QStringLiteral("Label4")), traduttori);
     qobject_cast<QWidget *>(widget()->control(QStringLiteral("Command1")))->setFocus();
 }
+
+} // namespace lacunetto

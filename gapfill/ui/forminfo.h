@@ -4,8 +4,11 @@
 
 #include <memory>
 
-class LacunettoApp;
 class clsResize;
+
+namespace lacunetto {
+
+class LacunettoApp;
 
 // The about window: the credits, a word on the program and the translator's credits.
 class FormInfo : public Form
@@ -25,3 +28,5 @@ private:
     LacunettoApp &m_app;
     std::unique_ptr<clsResize> m_resizer;
 };
+
+} // namespace lacunetto

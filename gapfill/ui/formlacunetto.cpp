@@ -1,12 +1,12 @@
-#include "formlacunetto.h"
+#include "gapfill/ui/formlacunetto.h"
 
-#include "avvio.h"
-#include "commdlgs.h"
-#include "forminfo.h"
-#include "formstampa.h"
-#include "lacunettoapp.h"
-#include "progetti.h"
-#include "scheda.h"
+#include "gapfill/core/avvio.h"
+#include "gapfill/core/scheda.h"
+#include "gapfill/ui/commdlgs.h"
+#include "gapfill/ui/forminfo.h"
+#include "gapfill/ui/formstampa.h"
+#include "gapfill/ui/lacunettoapp.h"
+#include "gapfill/ui/progetti.h"
 
 #include "clsresize.h"
 #include "fileprobe.h"
@@ -30,6 +30,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace lacunetto {
 
 namespace {
 
@@ -404,7 +406,7 @@ void FormLacunetto::AzzeraTestoCompleto()
 
 void FormLacunetto::chiudiScheda()
 {
-    ::chiudiScheda(m_esercizio);
+    lacunetto::chiudiScheda(m_esercizio);
     mostra();
 }
 
@@ -555,3 +557,5 @@ void FormLacunetto::Timer1_Timer()
         vbctl::setCaption(ctl(QStringLiteral("MostraTempo")),
                           m_app.orologio.TempoTrascorsoStringa());
 }
+
+} // namespace lacunetto

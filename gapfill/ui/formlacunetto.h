@@ -1,6 +1,6 @@
 #pragma once
 
-#include "esercizio.h"
+#include "gapfill/core/esercizio.h"
 
 #include "forms/form.h"
 
@@ -13,11 +13,14 @@
 
 #include <memory>
 
-class LacunettoApp;
 class MultiLineTextBox;
 class QAction;
 class QKeyEvent;
 class clsResize;
+
+namespace lacunetto {
+
+class LacunettoApp;
 
 // The exercise window: shows the exercise's state and passes it the child's keys, clicks and
 // menu choices. It is loaded once and stays until the program ends.
@@ -83,3 +86,5 @@ private:
     // Text1's text as last shown: an answer changes only the part that differs.
     QString m_testoMostrato;
 };
+
+} // namespace lacunetto

@@ -1,10 +1,10 @@
-#include "formstampa.h"
+#include "gapfill/ui/formstampa.h"
 
-#include "formlacunetto.h"
-#include "lacunettoapp.h"
-#include "progetti.h"
-#include "scheda.h"
-#include "stampantetesto.h"
+#include "gapfill/core/scheda.h"
+#include "gapfill/ui/formlacunetto.h"
+#include "gapfill/ui/lacunettoapp.h"
+#include "gapfill/ui/progetti.h"
+#include "gapfill/ui/stampantetesto.h"
 
 #include "clsresize.h"
 #include "forms/controls.h"
@@ -16,6 +16,8 @@
 
 #include <QEvent>
 #include <QPushButton>
+
+namespace lacunetto {
 
 FormStampa::FormStampa(LacunettoApp &app) : Form(QStringLiteral("formStampa")), m_app(app) {}
 
@@ -76,7 +78,7 @@ void FormStampa::FaiScheda1(bool Definitivo)
     const DatiScheda dati =
         datiScheda(m_app.window<FormLacunetto>().esercizio(), m_app.stato.ChildName,
                    m_app.orologio.TempoTrascorsoStringa(), &GetLangString);
-    foglio->setText(::FaiScheda1(dati, Definitivo));
+    foglio->setText(lacunetto::FaiScheda1(dati, Definitivo));
 }
 
 void FormStampa::btnCD_Click()
@@ -105,3 +107,5 @@ bool FormStampa::eventFilter(QObject *watched, QEvent *event)
         qobject_cast<QWidget *>(widget()->control(QStringLiteral("btnCD")))->setFocus();
     return Form::eventFilter(watched, event);
 }
+
+} // namespace lacunetto

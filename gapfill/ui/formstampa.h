@@ -4,8 +4,11 @@
 
 #include <memory>
 
-class LacunettoApp;
 class clsResize;
+
+namespace lacunetto {
+
+class LacunettoApp;
 
 // The worksheet: what the child has done with the text, to read, edit in practice mode and
 // print. Loaded once, then only hidden and shown again.
@@ -31,3 +34,5 @@ private:
     LacunettoApp &m_app;
     std::unique_ptr<clsResize> m_resizer;
 };
+
+} // namespace lacunetto

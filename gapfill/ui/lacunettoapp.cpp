@@ -1,11 +1,13 @@
-#include "lacunettoapp.h"
+#include "gapfill/ui/lacunettoapp.h"
 
-#include "avvio.h"
+#include "gapfill/core/avvio.h"
 
 #include "fileprobe.h"
 #include "forms/formwidget.h"
 #include "messagebox.h"
 #include "picturefile.h"
+
+namespace lacunetto {
 
 LacunettoApp::LacunettoApp(Services services)
     : ProgramAppOf(std::move(services)),
@@ -40,3 +42,5 @@ void LacunettoApp::impostazioniSalvate(bool salvate)
 {
     m_avviso.afterSave(salvate, stato.SettingsFolder);
 }
+
+} // namespace lacunetto

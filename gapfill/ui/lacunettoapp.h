@@ -1,11 +1,11 @@
 #pragma once
 
-#include "lacunetto.h"
-#include "modulocolorisuoni.h"
-#include "orologio.h"
+#include "gapfill/core/lacunetto.h"
+#include "gapfill/core/orologio.h"
+#include "gapfill/ui/stampantetesto.h"
+#include "numbers/sounds/modulocolorisuoni.h"
 #include "programapp.h"
 #include "settingswarning.h"
-#include "stampantetesto.h"
 
 #include <QStringList>
 
@@ -13,6 +13,8 @@
 #include <memory>
 
 class FormWidget;
+
+namespace lacunetto {
 
 // The running Lacunetto: its program-wide state, the exercise clock, the praise and error
 // sounds and its windows, over the suite's program base.
@@ -50,3 +52,5 @@ private:
     ModuloColoriSuoni m_coloriSuoni;
     SettingsWarning m_avviso{QStringLiteral("Lacunetto"), true};
 };
+
+} // namespace lacunetto

@@ -1,4 +1,6 @@
-#include "progetti.h"
+#include "gapfill/ui/progetti.h"
+
+namespace lacunetto {
 
 namespace progetti {
 namespace {
@@ -173,3 +175,5 @@ std::vector<Menu> menuFormLacunetto()
 }
 
 } // namespace progetti
+
+} // namespace lacunetto

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace lacunetto {
+
 // The design values of the program's windows: controls in tab order, and the menus.
 namespace progetti {
 
@@ -26,3 +28,5 @@ inline constexpr double kInfoLarghezza = 9000, kInfoAltezza = 6000;
 std::vector<design::Control> FormInfo();
 
 } // namespace progetti
+
+} // namespace lacunetto

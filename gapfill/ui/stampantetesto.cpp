@@ -1,10 +1,12 @@
-#include "stampantetesto.h"
+#include "gapfill/ui/stampantetesto.h"
 
 #include "textcodec.h"
 
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+namespace lacunetto {
 
 namespace {
 
@@ -66,3 +68,5 @@ void stampaTesto(StampanteTesto &stampante, const QString &titolo, const QFont &
         stampante.riga(r);
     stampante.fine();
 }
+
+} // namespace lacunetto

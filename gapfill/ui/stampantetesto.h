@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace lacunetto {
+
 // A printer used as a text device: lines flow from the top of the first page, a new page
 // begins when the next line does not fit.
 class StampanteTesto
@@ -24,3 +26,5 @@ std::unique_ptr<StampanteTesto> stampantePredefinita();
 // `testo`'s lines (CR LF, CR or LF) printed as one job; nothing when the job cannot start.
 void stampaTesto(StampanteTesto &stampante, const QString &titolo, const QFont &font,
                  const QString &testo);
+
+} // namespace lacunetto

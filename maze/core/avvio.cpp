@@ -1,6 +1,8 @@
-#include "avvio.h"
+#include "maze/core/avvio.h"
 
-#include "trivanti.h"
+#include "maze/core/trivanti.h"
+
+namespace trivanti {
 
 EsitoAvvio Main(Trivanti &stato, const AmbienteAvvio &ambiente)
 {
@@ -15,3 +17,5 @@ EsitoAvvio Main(Trivanti &stato, const AmbienteAvvio &ambiente)
     stato.LoadProfile();
     return EsitoAvvio::Avviato;
 }
+
+} // namespace trivanti

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "cartelle.h"
+#include "maze/core/cartelle.h"
+
+namespace trivanti {
 
 struct Trivanti;
 
@@ -18,3 +20,5 @@ enum class EsitoAvvio { Avviato, GiaInEsecuzione };
 // is running it does nothing and says so; the window layer then shows message 0001 and ends.
 // The random generator is seeded by whoever builds it, before this.
 EsitoAvvio Main(Trivanti &stato, const AmbienteAvvio &ambiente);
+
+} // namespace trivanti

@@ -1,6 +1,8 @@
-#include "cartelle.h"
+#include "maze/core/cartelle.h"
 
 #include "paths.h"
+
+namespace trivanti {
 
 namespace cartelle {
 
@@ -39,3 +41,5 @@ bool EnsureSettingsFolders(const TestoLingua &testo)
 }
 
 } // namespace cartelle
+
+} // namespace trivanti

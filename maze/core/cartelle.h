@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace trivanti {
+
 // A message text of the current language by its four-digit id; "" when there is none.
 using TestoLingua = settingsfolders::LanguageText;
 
@@ -22,3 +24,5 @@ QString fileProfiloPredefinito();
 bool EnsureSettingsFolders(const TestoLingua &testo);
 
 } // namespace cartelle
+
+} // namespace trivanti

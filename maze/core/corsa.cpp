@@ -1,10 +1,12 @@
-#include "corsa.h"
+#include "maze/core/corsa.h"
 
-#include "mosse.h"
-#include "tasti.h"
-#include "trivanti.h"
+#include "maze/core/mosse.h"
+#include "maze/core/tasti.h"
+#include "maze/core/trivanti.h"
 
 #include <algorithm>
+
+namespace trivanti {
 
 namespace {
 
@@ -123,3 +125,5 @@ void CorsaLabirinto::Sbagliato()
     if (attendiPartenza())
         m_finestra.attivaTimer(true);
 }
+
+} // namespace trivanti

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace trivanti {
+
 class MotoreLabirinto;
 struct Trivanti;
 
@@ -70,3 +72,5 @@ private:
     // Counts the starts of a run, so a wait that another start interrupted does not go on.
     int m_partenze = 0;
 };
+
+} // namespace trivanti

@@ -1,13 +1,15 @@
-#include "disegnolabirinto.h"
+#include "maze/core/disegnolabirinto.h"
 
-#include "labirinto.h"
-#include "superficie.h"
+#include "maze/core/labirinto.h"
+#include "maze/core/superficie.h"
 
 #include "vbmath.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+namespace trivanti {
 
 Geometria calcolaGeometria(double larghezza, double altezza, int righe, int colonne)
 {
@@ -138,3 +140,5 @@ std::vector<Tessera> posizioniTessere(const Labirinto &labirinto, const Geometri
     }
     return tessere;
 }
+
+} // namespace trivanti

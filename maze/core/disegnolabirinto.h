@@ -1,8 +1,10 @@
 #pragma once
 
-#include "partenzaarrivo.h"
+#include "maze/core/partenzaarrivo.h"
 
 #include <vector>
+
+namespace trivanti {
 
 class Labirinto;
 class Superficie;
@@ -62,3 +64,5 @@ struct Tessera
 // by the size the window really gives it, a whole number of pixels.
 std::vector<Tessera> posizioniTessere(const Labirinto &labirinto, const Geometria &g,
                                       double twipsPerPixel);
+
+} // namespace trivanti

@@ -1,8 +1,10 @@
-#include "generalabirinto.h"
+#include "maze/core/generalabirinto.h"
 
-#include "labirinto.h"
+#include "maze/core/labirinto.h"
 
 #include "randomsource.h"
+
+namespace trivanti {
 
 namespace {
 
@@ -79,3 +81,5 @@ std::optional<LabirintoGenerato> GeneraLabirinto(Labirinto &labirinto, FinestraL
     esito.ImmagineArrivo = scegliImmagineArrivo(random, numeroImmagini);
     return esito;
 }
+
+} // namespace trivanti

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "livelli.h"
-#include "partenzaarrivo.h"
+#include "maze/core/livelli.h"
+#include "maze/core/partenzaarrivo.h"
 
 #include <optional>
 
-class Labirinto;
 class RandomSource;
+
+namespace trivanti {
+
+class Labirinto;
 
 // What a new maze holds besides its walls.
 struct LabirintoGenerato
@@ -26,3 +29,5 @@ int quantiDaAbbattere(FinestraLabirinto finestra, int livello, int muriRimasti);
 std::optional<LabirintoGenerato> GeneraLabirinto(Labirinto &labirinto, FinestraLabirinto finestra,
                                                  int livello, const Geometria &geometria,
                                                  RandomSource &random, int numeroImmagini = 20);
+
+} // namespace trivanti

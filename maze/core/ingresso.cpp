@@ -1,11 +1,13 @@
-#include "ingresso.h"
+#include "maze/core/ingresso.h"
 
 #include "keycodes.h"
-#include "mosse.h"
-#include "tasti.h"
-#include "trivanti.h"
+#include "maze/core/mosse.h"
+#include "maze/core/tasti.h"
+#include "maze/core/trivanti.h"
 
 #include <algorithm>
+
+namespace trivanti {
 
 namespace {
 
@@ -101,3 +103,5 @@ void IngressoLabirinto::Timer1_Timer()
         break;
     }
 }
+
+} // namespace trivanti

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "rotazione.h"
+#include "maze/core/rotazione.h"
+
+namespace trivanti {
 
 class MotoreLabirinto;
 struct Trivanti;
@@ -56,3 +58,5 @@ private:
     const Trivanti &m_stato;
     FinestraIngresso &m_finestra;
 };
+
+} // namespace trivanti

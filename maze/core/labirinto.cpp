@@ -1,9 +1,11 @@
-#include "labirinto.h"
+#include "maze/core/labirinto.h"
 
 #include "randomsource.h"
 
 #include <algorithm>
 #include <numeric>
+
+namespace trivanti {
 
 namespace {
 
@@ -191,3 +193,5 @@ void Labirinto::AbbattiAltriMuri(int quanti, RandomSource &random)
         --inPiedi;
     }
 }
+
+} // namespace trivanti

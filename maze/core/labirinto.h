@@ -7,6 +7,8 @@
 
 class RandomSource;
 
+namespace trivanti {
+
 // The grid of one maze window: cells (r, c) from (1, 1) at the top left, sides 0 up,
 // 1 right, 2 down, 3 left. An inner wall is stored on both cells it separates and every
 // change here sets both copies. Rows and columns 0 exist and read as open.
@@ -81,3 +83,5 @@ private:
     int m_numeroRegioni = 0;
     int m_muriRimasti = 0;
 };
+
+} // namespace trivanti

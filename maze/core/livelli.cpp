@@ -1,6 +1,8 @@
-#include "livelli.h"
+#include "maze/core/livelli.h"
 
 #include <array>
+
+namespace trivanti {
 
 FinestraLabirinto finestraPerLivello(int livello)
 {
@@ -41,3 +43,5 @@ DimensioniGriglia dimensioniFinestra(FinestraLabirinto finestra, int righeGrigli
     }
     return {righeGriglia, colonneGriglia};
 }
+
+} // namespace trivanti

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace trivanti {
+
 // The three maze windows and the level each one plays.
 enum class FinestraLabirinto {
     Lab0, // levels 0-4: fixed 6 x 9 grid
@@ -25,3 +27,5 @@ std::optional<DimensioniGriglia> grigliaDelLivello(int livello);
 // Righe x Colonne of a window; the growing grid takes the program-wide size.
 DimensioniGriglia dimensioniFinestra(FinestraLabirinto finestra, int righeGriglia,
                                      int colonneGriglia);
+
+} // namespace trivanti

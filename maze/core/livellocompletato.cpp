@@ -1,8 +1,10 @@
-#include "livellocompletato.h"
+#include "maze/core/livellocompletato.h"
 
 #include "keycodes.h"
-#include "livelli.h"
-#include "trivanti.h"
+#include "maze/core/livelli.h"
+#include "maze/core/trivanti.h"
+
+namespace trivanti {
 
 bool VaiAlProssimoLivello(Trivanti &stato)
 {
@@ -30,3 +32,5 @@ TastoFinale tastoFinale(int modalitaInput, int keyCode)
         return spazio || invio ? TastoFinale::Premi : TastoFinale::Nulla;
     }
 }
+
+} // namespace trivanti

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace trivanti {
+
 struct Trivanti;
 
 // The level-completed window's way on: the next level, with the grid size of the growing
@@ -15,3 +17,5 @@ constexpr int UltimoLivello = 15;
 // by itself) Space presses.
 enum class TastoFinale { Nulla, Premi, Avanti };
 TastoFinale tastoFinale(int modalitaInput, int keyCode);
+
+} // namespace trivanti

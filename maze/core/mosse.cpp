@@ -1,9 +1,11 @@
-#include "mosse.h"
+#include "maze/core/mosse.h"
 
-#include "suonitrivanti.h"
-#include "trivanti.h"
+#include "maze/core/suonitrivanti.h"
+#include "maze/core/trivanti.h"
 
 #include <limits>
+
+namespace trivanti {
 
 namespace {
 
@@ -151,3 +153,5 @@ void MotoreLabirinto::MostraFrameLabirintoRisolto()
     ++Risolti;
     m_reazioni.premioMostrato(premio);
 }
+
+} // namespace trivanti

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "labirinto.h"
-#include "livelli.h"
-#include "partenzaarrivo.h"
-#include "percorso.h"
+#include "maze/core/labirinto.h"
+#include "maze/core/livelli.h"
+#include "maze/core/partenzaarrivo.h"
+#include "maze/core/percorso.h"
+
+namespace trivanti {
 
 class SuoniTrivanti;
 struct Trivanti;
@@ -72,3 +74,5 @@ private:
     SuoniTrivanti &m_suoni;
     ReazioniMosse &m_reazioni;
 };
+
+} // namespace trivanti

@@ -1,9 +1,11 @@
-#include "partenzaarrivo.h"
+#include "maze/core/partenzaarrivo.h"
 
-#include "labirinto.h"
+#include "maze/core/labirinto.h"
 
 #include "randomsource.h"
 #include "vbmath.h"
+
+namespace trivanti {
 
 namespace {
 
@@ -117,3 +119,5 @@ int scegliImmagineArrivo(RandomSource &random, int numeroImmagini)
 {
     return random.between(0, numeroImmagini - 2);
 }
+
+} // namespace trivanti

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "livelli.h"
+#include "maze/core/livelli.h"
+
+class RandomSource;
+
+namespace trivanti {
 
 class Labirinto;
-class RandomSource;
 
 // Where the maze lies inside its picture box, in twips, and the wall width in pixels.
 struct Geometria
@@ -47,3 +50,5 @@ int latoImmagineArrivo(const Geometria &geometria);
 
 // The goal picture's number, 0 to numeroImmagini - 2: the last picture is never drawn.
 int scegliImmagineArrivo(RandomSource &random, int numeroImmagini);
+
+} // namespace trivanti

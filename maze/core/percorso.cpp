@@ -1,12 +1,14 @@
-#include "percorso.h"
+#include "maze/core/percorso.h"
 
-#include "superficie.h"
-#include "trivanti.h"
+#include "maze/core/superficie.h"
+#include "maze/core/trivanti.h"
 
 #include "vbmath.h"
 
 #include <algorithm>
 #include <utility>
+
+namespace trivanti {
 
 Percorso::Percorso(const Trivanti &stato) : m_stato(&stato)
 {
@@ -203,3 +205,5 @@ Percorso::Punto Percorso::inizioBanda(Punto a, Punto b) const
         da.y += arretra;
     return da;
 }
+
+} // namespace trivanti

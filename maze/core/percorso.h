@@ -1,11 +1,13 @@
 #pragma once
 
-#include "disegnolabirinto.h"
+#include "maze/core/disegnolabirinto.h"
 
 #include <array>
 #include <map>
 #include <optional>
 #include <vector>
+
+namespace trivanti {
 
 class Superficie;
 struct Trivanti;
@@ -99,3 +101,5 @@ private:
     int m_colonne = 0;
     std::vector<bool> m_passaggi;
 };
+
+} // namespace trivanti

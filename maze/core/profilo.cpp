@@ -1,9 +1,11 @@
-#include "profilo.h"
+#include "maze/core/profilo.h"
 
 #include "sequentialtext.h"
 #include "vbmath.h"
 
 #include <algorithm>
+
+namespace trivanti {
 
 namespace {
 
@@ -88,3 +90,5 @@ std::optional<Profilo> profiloDaRighe(const QStringList &righe)
     p.VelocitaScansione = std::clamp(*velocita, 2, 60);
     return p;
 }
+
+} // namespace trivanti

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace trivanti {
+
 // The sixteen settings of a user's profile, at their defaults. Colours are &HBBGGRR whole
 // numbers held in doubles.
 struct Profilo
@@ -35,3 +37,5 @@ QStringList righeProfilo(const Profilo &profilo);
 // profile (fewer than 16, a number line without a number). Values that would upset the
 // windows are brought into range.
 std::optional<Profilo> profiloDaRighe(const QStringList &righe);
+
+} // namespace trivanti

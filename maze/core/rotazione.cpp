@@ -1,12 +1,14 @@
-#include "rotazione.h"
+#include "maze/core/rotazione.h"
 
-#include "superficie.h"
-#include "trivanti.h"
+#include "maze/core/superficie.h"
+#include "maze/core/trivanti.h"
 
 #include "vbmath.h"
 
 #include <algorithm>
 #include <cstdlib>
+
+namespace trivanti {
 
 namespace {
 
@@ -100,3 +102,5 @@ void Rotazione::RidisegnaRotazione(int direzione)
         return;
     stub(direzione, m_stato.ColoreScansione, m_percorso.spessori.SpessorePercorso - 1);
 }
+
+} // namespace trivanti

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "percorso.h"
+#include "maze/core/percorso.h"
+
+namespace trivanti {
 
 struct Trivanti;
 
@@ -38,3 +40,5 @@ private:
     Percorso &m_percorso;
     const Trivanti &m_stato;
 };
+
+} // namespace trivanti

@@ -1,9 +1,11 @@
-#include "sfumaturafinale.h"
+#include "maze/core/sfumaturafinale.h"
 
 #include "vbmath.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace trivanti {
 
 SfumaturaFinale::SfumaturaFinale(int larghezza, int altezza, int tinta)
     : m_tinta(std::clamp(tinta, 0, NumeroTinte - 1)), m_W(std::max(larghezza, 0) / 2.0),
@@ -31,7 +33,8 @@ long long SfumaturaFinale::colore(int x, int y) const
     if (rho > m_R)
         return Sfondo;
     const double n = std::floor(m_R - rho);
-    return m_colori[static_cast<std::size_t>(std::min(n, static_cast<double>(m_colori.size() - 1)))];
+    return m_colori[static_cast<std::size_t>(
+        std::min(n, static_cast<double>(m_colori.size() - 1)))];
 }
 
 long long SfumaturaFinale::coloreRampa(int tinta, int v)
@@ -63,3 +66,5 @@ long long SfumaturaFinale::coloreTesto(int tinta)
                                                      0x00FFFF, 0x0000FF, 0x0000FF};
     return testo[std::clamp(tinta, 0, NumeroTinte - 1)];
 }
+
+} // namespace trivanti

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace trivanti {
+
 // The background of the level-completed window: filled ellipses centred on the window, the
 // first touching its four edges and each next one a pixel smaller along the longer axis,
 // brightening from intensity 32 at the edge towards 255 in the middle in one of seven hues.
@@ -37,3 +39,5 @@ private:
     double m_R; // the larger of the two
     std::vector<long long> m_colori;
 };
+
+} // namespace trivanti

@@ -1,9 +1,11 @@
-#include "suonitrivanti.h"
+#include "maze/core/suonitrivanti.h"
 
-#include "profilo.h"
+#include "maze/core/profilo.h"
 
 #include "paths.h"
 #include "sound.h"
+
+namespace trivanti {
 
 SuoniTrivanti::SuoniTrivanti(const Profilo &impostazioni, SoundSink &suoni, MusicDevice &musica,
                              QString cartellaProgramma)
@@ -53,3 +55,5 @@ void SuoniTrivanti::CloseMusic()
 {
     m_musica.close();
 }
+
+} // namespace trivanti

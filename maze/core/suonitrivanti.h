@@ -4,6 +4,9 @@
 
 class MusicDevice;
 class SoundSink;
+
+namespace trivanti {
+
 struct Profilo;
 
 // The program's sounds and music, under the user's switches read at each call.
@@ -34,3 +37,5 @@ private:
     MusicDevice &m_musica;
     QString m_cartellaProgramma;
 };
+
+} // namespace trivanti

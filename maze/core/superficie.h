@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace trivanti {
+
 // Where a maze window draws: positions in twips, pen widths in pixels, colours as
 // &HBBGGRR whole numbers. The window's picture box implements it; tests record the calls.
 class Superficie
@@ -25,3 +27,5 @@ public:
     // Lines and boxes touch only the pixels of `zona` until a null rectangle clears it.
     virtual void limita(const QRect &zona) { Q_UNUSED(zona); }
 };
+
+} // namespace trivanti

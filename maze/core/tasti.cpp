@@ -1,6 +1,8 @@
-#include "tasti.h"
+#include "maze/core/tasti.h"
 
 #include "keycodes.h"
+
+namespace trivanti {
 
 namespace tasti {
 
@@ -25,3 +27,5 @@ std::optional<int> latoDelTasto(int keyCode)
 }
 
 } // namespace tasti
+
+} // namespace trivanti

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace trivanti {
+
 // The keys of the maze windows, as virtual-key codes.
 namespace tasti {
 
@@ -10,3 +12,5 @@ namespace tasti {
 std::optional<int> latoDelTasto(int keyCode);
 
 } // namespace tasti
+
+} // namespace trivanti

@@ -1,9 +1,11 @@
-#include "trivanti.h"
+#include "maze/core/trivanti.h"
 
 #include "paths.h"
 #include "textcodec.h"
 
 #include <QFileInfo>
+
+namespace trivanti {
 
 namespace {
 
@@ -34,3 +36,5 @@ void Trivanti::LoadProfile()
     const std::optional<Profilo> letto = righe ? profiloDaRighe(*righe) : std::nullopt;
     static_cast<Profilo &>(*this) = letto.value_or(Profilo{});
 }
+
+} // namespace trivanti

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "profilo.h"
+#include "maze/core/profilo.h"
 
 #include <QString>
+
+namespace trivanti {
 
 // The program-wide state every window of the program reads and writes: the current user's
 // profile and what the windows leave for each other.
@@ -24,3 +26,5 @@ struct Trivanti : Profilo
     // Reads FileProfilo; a missing or damaged file gives the defaults.
     void LoadProfile();
 };
+
+} // namespace trivanti

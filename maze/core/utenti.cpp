@@ -1,9 +1,11 @@
-#include "utenti.h"
+#include "maze/core/utenti.h"
 
-#include "cartelle.h"
+#include "maze/core/cartelle.h"
 #include "paths.h"
 
 #include <algorithm>
+
+namespace trivanti {
 
 namespace utenti {
 namespace {
@@ -91,3 +93,5 @@ std::optional<QString> utenteEsistente(const QString &cartellaProfili, const QSt
 }
 
 } // namespace utenti
+
+} // namespace trivanti

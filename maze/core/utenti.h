@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace trivanti {
+
 // The users of the program: one "*.ini" entry (file or folder) each in the profile folder,
 // listed in case-insensitive name order.
 namespace utenti {
@@ -26,3 +28,5 @@ std::optional<QString> percorsoProfilo(const QString &cartellaProfili, const QSt
 std::optional<QString> utenteEsistente(const QString &cartellaProfili, const QString &nome);
 
 } // namespace utenti
+
+} // namespace trivanti

@@ -1,13 +1,15 @@
-#include "ambientetrivanti.h"
+#include "maze/tests/ambientetrivanti.h"
 
-#include "avvio.h"
-#include "cartelle.h"
 #include "languagesupport.h"
+#include "maze/core/avvio.h"
+#include "maze/core/cartelle.h"
 #include "paths.h"
 #include "textcodec.h"
 
 #include <QDir>
 #include <QFile>
+
+using namespace trivanti;
 
 AmbienteTrivanti::AmbienteTrivanti()
     : ProgramEnvironment(QStringLiteral(TRALVI_PROGRAM_FOLDER), QStringLiteral("trivanti"))

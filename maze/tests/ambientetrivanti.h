@@ -1,13 +1,15 @@
 #pragma once
 
-#include "profilo.h"
+#include "maze/core/profilo.h"
+#include "maze/ui/trivantiapp.h"
 #include "programenvironment.h"
-#include "trivantiapp.h"
 #include "windowtesting.h"
 
 #include <QStringList>
 
 #include <memory>
+
+namespace trivanti {
 
 // Trivanti as it starts, for tests: the program's world of ProgramEnvironment, its language
 // files in use, start-up done for the default user.
@@ -30,3 +32,5 @@ public:
 private:
     std::unique_ptr<TrivantiApp> m_app;
 };
+
+} // namespace trivanti

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "mosse.h"
-#include "superficieregistrata.h"
+#include "maze/core/mosse.h"
+#include "maze/tests/superficieregistrata.h"
+
+namespace trivanti {
 
 // The small maze the engine tests walk, set on `motore` with its drawing going to
 // `superficie`: start on top of (1, 1), goal below (2, 3), the way down, right, down, right,
@@ -29,3 +31,5 @@ inline void preparaLabirintoProva(MotoreLabirinto &motore, Superficie &superfici
     p.spessori = Spessori{7, 7, 28};
     p.twipsPerPixel = 15;
 }
+
+} // namespace trivanti

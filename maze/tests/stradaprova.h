@@ -1,12 +1,14 @@
 #pragma once
 
-#include "labirinto.h"
-#include "partenzaarrivo.h"
+#include "maze/core/labirinto.h"
+#include "maze/core/partenzaarrivo.h"
 
 #include <deque>
 #include <map>
 #include <utility>
 #include <vector>
+
+namespace trivanti {
 
 // The sides (0 up, 1 right, 2 down, 3 left) to step through from the entrance cell to the
 // goal cell over open sides, found by a breadth-first search; empty when there is no way.
@@ -39,3 +41,5 @@ inline std::vector<int> stradaVersoArrivo(const Labirinto &lab, const PartenzaAr
     }
     return lati;
 }
+
+} // namespace trivanti

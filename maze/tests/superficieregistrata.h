@@ -1,10 +1,12 @@
 #pragma once
 
-#include "labirinto.h"
-#include "superficie.h"
+#include "maze/core/labirinto.h"
+#include "maze/core/superficie.h"
 
 #include <QString>
 #include <QStringList>
+
+namespace trivanti {
 
 // Remembers every drawing call as one line: "width 7", "line 10,20 30,20 &H0",
 // "box 10,20 10,20 &HFF".
@@ -64,3 +66,5 @@ inline Labirinto labirintoDaDisegno(const QStringList &righe)
     }
     return lab;
 }
+
+} // namespace trivanti

@@ -1,5 +1,5 @@
-#include "avvio.h"
-#include "trivanti.h"
+#include "maze/core/avvio.h"
+#include "maze/core/trivanti.h"
 
 #include "messagebox.h"
 #include "singleinstance.h"
@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace trivanti;
 
 // Start-up: the second copy, the settings folders with their readme, the default profile.
 class TestAvvio : public QObject

@@ -1,8 +1,8 @@
-#include "corsa.h"
-#include "labirintoprova.h"
-#include "mosse.h"
-#include "suonitrivanti.h"
-#include "trivanti.h"
+#include "maze/core/corsa.h"
+#include "maze/core/mosse.h"
+#include "maze/core/suonitrivanti.h"
+#include "maze/core/trivanti.h"
+#include "maze/tests/labirintoprova.h"
 
 #include "keycodes.h"
 #include "sound.h"
@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <utility>
+
+using namespace trivanti;
 
 // The running game on a small fixture maze: ticks, keys, the speed bar, pause, lives and
 // the restart from zero, with the timer as the window would hold it.

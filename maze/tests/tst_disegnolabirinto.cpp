@@ -1,8 +1,10 @@
-#include "disegnolabirinto.h"
-#include "labirinto.h"
-#include "superficieregistrata.h"
+#include "maze/core/disegnolabirinto.h"
+#include "maze/core/labirinto.h"
+#include "maze/tests/superficieregistrata.h"
 
 #include <QTest>
+
+using namespace trivanti;
 
 // Cell size, line widths and the walls as lines or tiles.
 class TestDisegnoLabirinto : public QObject

@@ -1,8 +1,10 @@
-#include "livellocompletato.h"
-#include "sfumaturafinale.h"
-#include "trivanti.h"
+#include "maze/core/livellocompletato.h"
+#include "maze/core/sfumaturafinale.h"
+#include "maze/core/trivanti.h"
 
 #include <QTest>
+
+using namespace trivanti;
 
 // The level-completed window's rules: its gradient and the way to the next level.
 class TestFinale : public QObject

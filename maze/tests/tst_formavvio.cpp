@@ -1,18 +1,20 @@
-#include "ambientetrivanti.h"
+#include "maze/tests/ambientetrivanti.h"
 
-#include "formavvio.h"
-#include "forminfo.h"
-#include "formmenu.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "languagesupport.h"
+#include "maze/ui/formavvio.h"
+#include "maze/ui/forminfo.h"
+#include "maze/ui/formmenu.h"
 #include "paths.h"
 #include "textcodec.h"
 
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+
+using namespace trivanti;
 
 // The splash and the about window.
 class TestFormAvvio : public QObject

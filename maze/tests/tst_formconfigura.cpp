@@ -1,14 +1,14 @@
-#include "ambientetrivanti.h"
+#include "maze/tests/ambientetrivanti.h"
 
-#include "campionispessore.h"
 #include "colordialog.h"
-#include "formconfigura.h"
-#include "formmenu.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/line.h"
 #include "forms/shape.h"
 #include "languagesupport.h"
+#include "maze/ui/campionispessore.h"
+#include "maze/ui/formconfigura.h"
+#include "maze/ui/formmenu.h"
 #include "paths.h"
 #include "twips.h"
 
@@ -25,6 +25,8 @@
 #include <QTest>
 
 #include <cmath>
+
+using namespace trivanti;
 
 // The settings window: every setting into the profile, the samples, the users' page.
 class TestFormConfigura : public QObject

@@ -1,10 +1,10 @@
-#include "formfinale.h"
-#include "frmlab0.h"
-#include "frmlab1.h"
-#include "frmlab3.h"
+#include "maze/core/sfumaturafinale.h"
+#include "maze/ui/formfinale.h"
+#include "maze/ui/frmlab0.h"
+#include "maze/ui/frmlab1.h"
+#include "maze/ui/frmlab3.h"
+#include "maze/ui/trivantiapp.h"
 #include "programenvironment.h"
-#include "sfumaturafinale.h"
-#include "trivantiapp.h"
 
 #include "fluidmusic.h"
 #include "forms/controls.h"
@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+using namespace trivanti;
 
 // The level-completed window shown for real under the offscreen platform.
 class TestFormFinale : public QObject

@@ -1,14 +1,14 @@
-#include "ambientetrivanti.h"
+#include "maze/tests/ambientetrivanti.h"
 
-#include "formconfigura.h"
-#include "formmenu.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/shape.h"
-#include "frmlab0.h"
-#include "frmlab1.h"
-#include "frmlab3.h"
 #include "languagesupport.h"
+#include "maze/ui/formconfigura.h"
+#include "maze/ui/formmenu.h"
+#include "maze/ui/frmlab0.h"
+#include "maze/ui/frmlab1.h"
+#include "maze/ui/frmlab3.h"
 #include "vbcolor.h"
 
 #include <QAction>
@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+using namespace trivanti;
 
 // The level menu: its user list, the level options, play and exit, the pointer feedback.
 class TestFormMenu : public QObject

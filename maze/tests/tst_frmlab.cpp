@@ -1,13 +1,13 @@
-#include "formarchivio.h"
-#include "formfinale.h"
-#include "frmlab0.h"
-#include "frmlab1.h"
-#include "frmlab3.h"
-#include "livelli.h"
-#include "mostralabirinto.h"
+#include "maze/core/livelli.h"
+#include "maze/tests/stradaprova.h"
+#include "maze/ui/formarchivio.h"
+#include "maze/ui/formfinale.h"
+#include "maze/ui/frmlab0.h"
+#include "maze/ui/frmlab1.h"
+#include "maze/ui/frmlab3.h"
+#include "maze/ui/mostralabirinto.h"
+#include "maze/ui/trivantiapp.h"
 #include "programenvironment.h"
-#include "stradaprova.h"
-#include "trivantiapp.h"
 #include "windowtesting.h"
 
 #include "forms/commandbutton.h"
@@ -34,6 +34,8 @@
 #include <deque>
 #include <map>
 #include <memory>
+
+using namespace trivanti;
 
 // The three maze windows driven for real under the offscreen platform, on two screens:
 // 1024 x 768 and 1920 x 1080.

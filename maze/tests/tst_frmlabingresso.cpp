@@ -1,13 +1,13 @@
-#include "formfinale.h"
-#include "frmlab0.h"
-#include "frmlab1.h"
-#include "frmlab3.h"
-#include "frmstampa.h"
-#include "livelli.h"
-#include "mostralabirinto.h"
+#include "maze/core/livelli.h"
+#include "maze/tests/stradaprova.h"
+#include "maze/ui/formfinale.h"
+#include "maze/ui/frmlab0.h"
+#include "maze/ui/frmlab1.h"
+#include "maze/ui/frmlab3.h"
+#include "maze/ui/mostralabirinto.h"
+#include "maze/ui/trivantiapp.h"
+#include "printpreview/ui/frmstampa.h"
 #include "programenvironment.h"
-#include "stradaprova.h"
-#include "trivantiapp.h"
 
 #include "forms/commandbutton.h"
 #include "forms/controls.h"
@@ -38,6 +38,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+
+using namespace trivanti;
 
 // The maze windows played for real under the offscreen platform: keys go to the widget with
 // the focus, as a keyboard or a switch would send them; the scanning and running timers tick

@@ -1,6 +1,6 @@
-#include "generalabirinto.h"
-#include "labirinto.h"
-#include "livelli.h"
+#include "maze/core/generalabirinto.h"
+#include "maze/core/labirinto.h"
+#include "maze/core/livelli.h"
 
 #include "randomsource.h"
 
@@ -8,6 +8,8 @@
 
 #include <queue>
 #include <vector>
+
+using namespace trivanti;
 
 // Every level over many seeds: the maze has the shape its level promises.
 class TestGenerazione : public QObject

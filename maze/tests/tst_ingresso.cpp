@@ -1,8 +1,8 @@
-#include "ingresso.h"
-#include "labirintoprova.h"
-#include "mosse.h"
-#include "suonitrivanti.h"
-#include "trivanti.h"
+#include "maze/core/ingresso.h"
+#include "maze/core/mosse.h"
+#include "maze/core/suonitrivanti.h"
+#include "maze/core/trivanti.h"
+#include "maze/tests/labirintoprova.h"
 
 #include "keycodes.h"
 #include "sound.h"
@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace trivanti;
 
 // Arrow keys, manual and automatic scanning on a small fixture maze: sequences of keys and
 // ticks with the counts, the path and the highlighted direction they leave.

@@ -1,9 +1,11 @@
-#include "generalabirinto.h"
-#include "labirinto.h"
+#include "maze/core/generalabirinto.h"
+#include "maze/core/labirinto.h"
 
 #include "randomsource.h"
 
 #include <QTest>
+
+using namespace trivanti;
 
 // The grid operations one by one, on small boards drawn as text.
 class TestLabirinto : public QObject

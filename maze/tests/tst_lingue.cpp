@@ -1,16 +1,16 @@
-#include "ambientetrivanti.h"
+#include "maze/tests/ambientetrivanti.h"
 
-#include "formavvio.h"
-#include "formconfigura.h"
-#include "forminfo.h"
-#include "formmenu.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
-#include "frmlab0.h"
-#include "frmlab1.h"
-#include "frmlab3.h"
 #include "inifile.h"
 #include "languagesupport.h"
+#include "maze/ui/formavvio.h"
+#include "maze/ui/formconfigura.h"
+#include "maze/ui/forminfo.h"
+#include "maze/ui/formmenu.h"
+#include "maze/ui/frmlab0.h"
+#include "maze/ui/frmlab1.h"
+#include "maze/ui/frmlab3.h"
 #include "paths.h"
 #include "textcodec.h"
 
@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTest>
+
+using namespace trivanti;
 
 // The language files: complete for every window, and the language menu's switch.
 class TestLingue : public QObject

@@ -1,7 +1,7 @@
-#include "labirintoprova.h"
-#include "mosse.h"
-#include "suonitrivanti.h"
-#include "trivanti.h"
+#include "maze/core/mosse.h"
+#include "maze/core/suonitrivanti.h"
+#include "maze/core/trivanti.h"
+#include "maze/tests/labirintoprova.h"
 
 #include "forms/pixelpen.h"
 #include "sound.h"
@@ -13,6 +13,8 @@
 #include <limits>
 #include <memory>
 #include <random>
+
+using namespace trivanti;
 
 // Steps, wall hits, colours and solved mazes on small fixture grids.
 class TestMosse : public QObject

@@ -1,9 +1,11 @@
-#include "labirinto.h"
-#include "partenzaarrivo.h"
+#include "maze/core/labirinto.h"
+#include "maze/core/partenzaarrivo.h"
 
 #include "randomsource.h"
 
 #include <QTest>
+
+using namespace trivanti;
 
 // The eight layouts of start and goal, the running game's fixed corners, the goal picture.
 class TestPartenzaArrivo : public QObject

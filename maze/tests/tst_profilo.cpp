@@ -1,12 +1,14 @@
+#include "maze/core/trivanti.h"
+#include "maze/core/utenti.h"
 #include "oddfiles.h"
 #include "smallfilesystem.h"
-#include "trivanti.h"
-#include "utenti.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace trivanti;
 
 // The profile file byte for byte, its damaged and hand-edited forms, and the user lists.
 class TestProfilo : public QObject

@@ -1,7 +1,7 @@
-#include "disegnolabirinto.h"
-#include "percorso.h"
-#include "superficiepicturebox.h"
-#include "trivanti.h"
+#include "maze/core/disegnolabirinto.h"
+#include "maze/core/percorso.h"
+#include "maze/core/trivanti.h"
+#include "maze/ui/superficiepicturebox.h"
 
 #include "forms/picturebox.h"
 #include "twips.h"
@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <random>
+
+using namespace trivanti;
 
 namespace {
 

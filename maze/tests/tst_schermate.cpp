@@ -1,14 +1,14 @@
-#include "ambientetrivanti.h"
+#include "maze/tests/ambientetrivanti.h"
 
-#include "formavvio.h"
-#include "formconfigura.h"
-#include "forminfo.h"
-#include "formmenu.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
-#include "frmlab0.h"
 #include "inifile.h"
 #include "languagesupport.h"
+#include "maze/ui/formavvio.h"
+#include "maze/ui/formconfigura.h"
+#include "maze/ui/forminfo.h"
+#include "maze/ui/formmenu.h"
+#include "maze/ui/frmlab0.h"
 #include "twips.h"
 
 #include <QAbstractButton>
@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+
+using namespace trivanti;
 
 // Every window of the menu's family, in both languages, at the screen size the platform
 // gives: no text cut (menu items included), no control beyond the window or over another. With

@@ -1,8 +1,8 @@
 #include "cupsprova.h"
-#include "frmlab3.h"
-#include "frmstampa.h"
+#include "maze/ui/frmlab3.h"
+#include "maze/ui/trivantiapp.h"
+#include "printpreview/ui/frmstampa.h"
 #include "programenvironment.h"
-#include "trivantiapp.h"
 
 #include "forms/formwidget.h"
 #include "languagesupport.h"
@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+using namespace trivanti;
 
 // A maze of the growing grid printed for real: the menu item opens the print window, whose
 // print button sends the maze to the CUPS PDF printer.

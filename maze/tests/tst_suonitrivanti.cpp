@@ -1,5 +1,5 @@
-#include "profilo.h"
-#include "suonitrivanti.h"
+#include "maze/core/profilo.h"
+#include "maze/core/suonitrivanti.h"
 
 #include "messagebox.h"
 #include "sound.h"
@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace trivanti;
 
 // The sounds and the music under the user's two switches.
 class TestSuoniTrivanti : public QObject

@@ -1,18 +1,20 @@
-#include "ambientetrivanti.h"
+#include "maze/tests/ambientetrivanti.h"
 
-#include "formconfigura.h"
-#include "formfinale.h"
-#include "formmenu.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/statusbar.h"
-#include "frmlab0.h"
+#include "maze/ui/formconfigura.h"
+#include "maze/ui/formfinale.h"
+#include "maze/ui/formmenu.h"
+#include "maze/ui/frmlab0.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+
+using namespace trivanti;
 
 // A user name is outside text: wherever Trivanti shows it, it shows as it is written, even
 // when it looks like markup.

@@ -1,19 +1,21 @@
-#include "ambientetrivanti.h"
+#include "maze/tests/ambientetrivanti.h"
 
-#include "formavvio.h"
-#include "formfinale.h"
-#include "formmenu.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/statusbar.h"
-#include "frmlab0.h"
-#include "stradaprova.h"
+#include "maze/tests/stradaprova.h"
+#include "maze/ui/formavvio.h"
+#include "maze/ui/formfinale.h"
+#include "maze/ui/formmenu.h"
+#include "maze/ui/frmlab0.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+using namespace trivanti;
 
 // The program as a teacher and a child use it: start, a user and a level, five mazes walked
 // to their goal with the arrow keys, the level-completed window, back to the menu, exit.

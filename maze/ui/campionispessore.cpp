@@ -1,8 +1,10 @@
-#include "campionispessore.h"
+#include "maze/ui/campionispessore.h"
 
 #include "languagesupport.h"
 
 #include <QLocale>
+
+namespace trivanti {
 
 QString testoVelocita(int velocita)
 {
@@ -14,3 +16,5 @@ QString testoVelocita(int velocita)
     return QStringLiteral("Velocità scansione: ") + formato.toString(velocita / 4.0, 'f', 2) +
            QStringLiteral(" secondi");
 }
+
+} // namespace trivanti

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "disegnolabirinto.h"
+#include "maze/core/disegnolabirinto.h"
 
 #include <QString>
+
+namespace trivanti {
 
 // What the settings window shows of the scanning speed (the sample line widths are
 // spessoriCampione, the maze's own rule).
@@ -10,3 +12,5 @@
 // "Velocità scansione: 1,00 secondi" for `velocita` quarter seconds, with the decimal
 // separator of the regional settings.
 QString testoVelocita(int velocita);
+
+} // namespace trivanti

@@ -1,6 +1,8 @@
-#include "formarchivio.h"
+#include "maze/ui/formarchivio.h"
 
-#include "trivantiapp.h"
+#include "maze/ui/trivantiapp.h"
+
+namespace trivanti {
 
 namespace {
 
@@ -42,3 +44,5 @@ std::vector<design::Control> FormArchivio::designTable() const
     }
     return t;
 }
+
+} // namespace trivanti

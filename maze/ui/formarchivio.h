@@ -2,6 +2,8 @@
 
 #include "picturestore.h"
 
+namespace trivanti {
+
 class TrivantiApp;
 
 // The picture store of the maze windows. It holds the four wall pictures PictureMuro(0..3)
@@ -26,3 +28,5 @@ protected:
 private:
     TrivantiApp &m_app;
 };
+
+} // namespace trivanti

@@ -1,18 +1,20 @@
-#include "formavvio.h"
+#include "maze/ui/formavvio.h"
 
-#include "formmenu.h"
 #include "forms/controls.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "forms/mousewatcher.h"
+#include "maze/ui/formmenu.h"
+#include "maze/ui/trivantiapp.h"
 #include "translateform.h"
-#include "trivantiapp.h"
 #include "windowhelpers.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QPushButton>
+
+namespace trivanti {
 
 namespace {
 
@@ -154,3 +156,5 @@ void FormAvvio::apriMenu()
     m_app.window<FormMenu>().show();
     unload();
 }
+
+} // namespace trivanti

@@ -5,6 +5,8 @@
 
 #include <QSize>
 
+namespace trivanti {
+
 class TrivantiApp;
 
 // The splash: a white-to-blue gradient over the whole screen, the title, the date, a
@@ -31,3 +33,5 @@ private:
     EssResizer m_resizer;
     QSize m_sfumatura; // the size the gradient was drawn for; empty until the first activation
 };
+
+} // namespace trivanti

@@ -1,19 +1,19 @@
-#include "formconfigura.h"
+#include "maze/ui/formconfigura.h"
 
-#include "campionispessore.h"
-#include "cartelle.h"
 #include "clsresize.h"
 #include "colordialog.h"
-#include "formconfiguradesign.h"
-#include "formmenu.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/line.h"
 #include "forms/shape.h"
+#include "maze/core/cartelle.h"
+#include "maze/core/utenti.h"
+#include "maze/ui/campionispessore.h"
+#include "maze/ui/formconfiguradesign.h"
+#include "maze/ui/formmenu.h"
+#include "maze/ui/trivantiapp.h"
 #include "translateform.h"
-#include "trivantiapp.h"
 #include "twips.h"
-#include "utenti.h"
 #include "vbcolor.h"
 #include "vbmath.h"
 #include "windowhelpers.h"
@@ -30,6 +30,8 @@
 #include <QTabWidget>
 
 #include <cmath>
+
+namespace trivanti {
 
 namespace {
 
@@ -432,3 +434,5 @@ void FormConfigura::mnuEsci_Click()
     m_app.window<FormMenu>().show();
     unload();
 }
+
+} // namespace trivanti

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "forms/form.h"
-#include "profilo.h"
+#include "maze/core/profilo.h"
 
 #include <memory>
 #include <optional>
 
-class TrivantiApp;
 class clsResize;
+
+namespace trivanti {
+
+class TrivantiApp;
 
 // The settings window, where an adult adapts the program to a child: the current user
 // (default, existing or new), the maze's colours and line widths, sounds, upper case, the
@@ -61,3 +64,5 @@ private:
     // The settings on screen before a typed name loaded an existing user's.
     std::optional<Profilo> m_impostazioniPrima;
 };
+
+} // namespace trivanti

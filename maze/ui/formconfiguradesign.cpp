@@ -1,4 +1,6 @@
-#include "formconfiguradesign.h"
+#include "maze/ui/formconfiguradesign.h"
+
+namespace trivanti {
 
 namespace formconfigura {
 namespace {
@@ -242,3 +244,5 @@ std::vector<Control> pagine()
 }
 
 } // namespace formconfigura
+
+} // namespace trivanti

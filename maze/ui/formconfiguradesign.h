@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace trivanti {
+
 // The design values of the settings window.
 namespace formconfigura {
 
@@ -26,3 +28,5 @@ std::vector<design::Control> sottoSchede();
 std::vector<design::Control> pagine();
 
 } // namespace formconfigura
+
+} // namespace trivanti

@@ -1,10 +1,10 @@
-#include "formfinale.h"
+#include "maze/ui/formfinale.h"
 
-#include "ingresso.h"
-#include "livellocompletato.h"
-#include "mostralabirinto.h"
-#include "sfumaturafinale.h"
-#include "trivantiapp.h"
+#include "maze/core/ingresso.h"
+#include "maze/core/livellocompletato.h"
+#include "maze/core/sfumaturafinale.h"
+#include "maze/ui/mostralabirinto.h"
+#include "maze/ui/trivantiapp.h"
 
 #include "forms/controls.h"
 #include "forms/designtable.h"
@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+
+namespace trivanti {
 
 namespace {
 
@@ -224,3 +226,5 @@ void FormFinale::onUnload()
     m_guardia.reset();
     m_app.suoni().CloseMusic();
 }
+
+} // namespace trivanti

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+namespace trivanti {
+
 class TrivantiApp;
 
 // The level-completed window: after the fifth solved maze it congratulates the player by
@@ -54,3 +56,5 @@ private:
     std::unique_ptr<QObject> m_guardia;
     Attesa m_attesa;
 };
+
+} // namespace trivanti

@@ -1,20 +1,22 @@
-#include "forminfo.h"
+#include "maze/ui/forminfo.h"
 
 #include "clsresize.h"
-#include "formmenu.h"
 #include "forms/controls.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "languagesupport.h"
+#include "maze/ui/formmenu.h"
+#include "maze/ui/trivantiapp.h"
 #include "navigate.h"
 #include "translateform.h"
-#include "trivantiapp.h"
 #include "twips.h"
 #include "windowhelpers.h"
 
 #include <QPushButton>
 #include <QScreen>
+
+namespace trivanti {
 
 namespace {
 
@@ -129,3 +131,5 @@ void FormInfo::Image1_Click()
 {
     Navigate(widget(), m_app.programFile(QStringLiteral("documento.pdf")));
 }
+
+} // namespace trivanti

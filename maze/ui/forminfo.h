@@ -4,8 +4,11 @@
 
 #include <memory>
 
-class TrivantiApp;
 class clsResize;
+
+namespace trivanti {
+
+class TrivantiApp;
 
 // The about window: two texts of the program, the translator's lines of the current
 // language, and a picture that opens the program's document. "Chiudi" goes back to the menu.
@@ -30,3 +33,5 @@ private:
     TrivantiApp &m_app;
     std::unique_ptr<clsResize> m_resizer;
 };
+
+} // namespace trivanti

@@ -1,20 +1,20 @@
-#include "formmenu.h"
+#include "maze/ui/formmenu.h"
 
-#include "cartelle.h"
-#include "formconfigura.h"
-#include "forminfo.h"
 #include "forms/controls.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "forms/mousewatcher.h"
 #include "forms/shape.h"
 #include "languagemenu.h"
-#include "livelli.h"
-#include "mostralabirinto.h"
+#include "maze/core/cartelle.h"
+#include "maze/core/livelli.h"
+#include "maze/core/utenti.h"
+#include "maze/ui/formconfigura.h"
+#include "maze/ui/forminfo.h"
+#include "maze/ui/mostralabirinto.h"
+#include "maze/ui/trivantiapp.h"
 #include "navigate.h"
 #include "translateform.h"
-#include "trivantiapp.h"
-#include "utenti.h"
 #include "vbcolor.h"
 #include "vbtimer.h"
 #include "windowhelpers.h"
@@ -23,6 +23,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace trivanti {
 
 namespace {
 
@@ -400,3 +402,5 @@ void FormMenu::mnuLanguage_Click(int index)
     if (m_app.stato.Maiuscolo)
         ImpostaUtente();
 }
+
+} // namespace trivanti

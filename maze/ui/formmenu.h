@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace trivanti {
+
 class TrivantiApp;
 
 // The level menu, hub of the program: the user list, the sixteen levels in three rows (one
@@ -54,3 +56,5 @@ private:
     // Frame1's caption as written, before ImpostaUtente upper-cased it.
     QString m_titolo;
 };
+
+} // namespace trivanti

@@ -1,13 +1,13 @@
-#include "frmlab.h"
+#include "maze/ui/frmlab.h"
 
-#include "formarchivio.h"
-#include "formfinale.h"
-#include "formmenu.h"
-#include "frmlabdesign.h"
-#include "frmstampa.h"
-#include "generalabirinto.h"
-#include "superficiepicturebox.h"
-#include "trivantiapp.h"
+#include "maze/core/generalabirinto.h"
+#include "maze/ui/formarchivio.h"
+#include "maze/ui/formfinale.h"
+#include "maze/ui/formmenu.h"
+#include "maze/ui/frmlabdesign.h"
+#include "maze/ui/superficiepicturebox.h"
+#include "maze/ui/trivantiapp.h"
+#include "printpreview/ui/frmstampa.h"
 
 #include "forms/commandbutton.h"
 #include "forms/controls.h"
@@ -28,6 +28,8 @@
 #include <QAction>
 
 #include <utility>
+
+namespace trivanti {
 
 using vbctl::Measure;
 
@@ -209,8 +211,8 @@ void frmLab::impostaIngressi()
 void frmLab::ImpostaSpessori()
 {
     Percorso &p = m_motore.percorso;
-    ::ImpostaSpessori(p.spessori, p.geometria.LatoCasella, m_app.stato.Spessore, p.twipsPerPixel,
-                      tessere());
+    trivanti::ImpostaSpessori(p.spessori, p.geometria.LatoCasella, m_app.stato.Spessore,
+                              p.twipsPerPixel, tessere());
     p.geometria.SpessoreMuri = p.spessori.SpessoreMuri;
 }
 
@@ -219,8 +221,9 @@ void frmLab::DisegnaConLinee()
     const Percorso &p = m_motore.percorso;
     if (!m_superficie)
         return;
-    ::DisegnaConLinee(*m_superficie, m_motore.labirinto, p.geometria, p.spessori.SpessoreMuri,
-                      m_app.stato.ColoreMuri, m_app.stato.ColoraCasella, p.twipsPerPixel);
+    trivanti::DisegnaConLinee(*m_superficie, m_motore.labirinto, p.geometria,
+                              p.spessori.SpessoreMuri, m_app.stato.ColoreMuri,
+                              m_app.stato.ColoraCasella, p.twipsPerPixel);
 }
 
 void frmLab::DisegnaLabirinto()
@@ -454,3 +457,5 @@ void frmLab::serieCompletata()
     m_app.window<FormFinale>().show();
     unload();
 }
+
+} // namespace trivanti

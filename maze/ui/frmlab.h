@@ -1,9 +1,9 @@
 #pragma once
 
 #include "forms/form.h"
-#include "ingresso.h"
-#include "livelli.h"
-#include "mosse.h"
+#include "maze/core/ingresso.h"
+#include "maze/core/livelli.h"
+#include "maze/core/mosse.h"
 
 #include <QPointer>
 
@@ -14,9 +14,12 @@ class CommandButton;
 class ImageBox;
 class PictureBox;
 class StatusBar;
+class VbTimer;
+
+namespace trivanti {
+
 class SuperficiePictureBox;
 class TrivantiApp;
-class VbTimer;
 
 // A maze window: frmLab0, frmLab1 and frmLab3 are this one component with three parameter
 // sets. It lays itself out for the screen, builds and draws a maze when activated without a
@@ -132,3 +135,5 @@ private:
     std::unique_ptr<QObject> m_guardia;
     Attesa m_attesa;
 };
+
+} // namespace trivanti

@@ -1,8 +1,8 @@
-#include "frmlab0.h"
+#include "maze/ui/frmlab0.h"
 
-#include "formarchivio.h"
-#include "partenzaarrivo.h"
-#include "trivantiapp.h"
+#include "maze/core/partenzaarrivo.h"
+#include "maze/ui/formarchivio.h"
+#include "maze/ui/trivantiapp.h"
 
 #include "forms/commandbutton.h"
 #include "forms/controls.h"
@@ -10,10 +10,12 @@
 #include "forms/picturebox.h"
 #include "forms/statusbar.h"
 #include "languagesupport.h"
-#include "stampafinestra.h"
+#include "printpreview/ui/stampafinestra.h"
 #include "vbmath.h"
 
 #include <QAction>
+
+namespace trivanti {
 
 using vbctl::Measure;
 
@@ -158,3 +160,5 @@ void frmLab0::stampa()
     DisegnaLabirinto();
     motore().percorso.DisegnaPercorsoPerStampa();
 }
+
+} // namespace trivanti

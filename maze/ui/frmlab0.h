@@ -1,6 +1,8 @@
 #pragma once
 
-#include "frmlab.h"
+#include "maze/ui/frmlab.h"
+
+namespace trivanti {
 
 // The fixed-grid maze window (levels 0-4, 6 x 9 cells): its walls are lines or picture tiles.
 class frmLab0 : public frmLab
@@ -36,3 +38,5 @@ private:
     void SistemaMuri();
     void didascaliaMuri();
 };
+
+} // namespace trivanti

@@ -1,6 +1,6 @@
-#include "frmlab1.h"
+#include "maze/ui/frmlab1.h"
 
-#include "trivantiapp.h"
+#include "maze/ui/trivantiapp.h"
 
 #include "forms/commandbutton.h"
 #include "forms/controls.h"
@@ -14,6 +14,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
+
+namespace trivanti {
 
 using vbctl::Measure;
 
@@ -142,3 +144,5 @@ void frmLab1::Timer1_Timer()
 {
     m_corsa.Timer1_Timer();
 }
+
+} // namespace trivanti

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "corsa.h"
-#include "frmlab.h"
+#include "maze/core/corsa.h"
+#include "maze/ui/frmlab.h"
 
 #include <memory>
+
+namespace trivanti {
 
 // The running-game maze window (levels 5-7, 8 x 11 cells): the path runs by itself, a wall
 // hit costs one of five lives and sends the run back to the entrance.
@@ -38,3 +40,5 @@ private:
     std::unique_ptr<Finestra> m_finestraCorsa;
     CorsaLabirinto m_corsa;
 };
+
+} // namespace trivanti

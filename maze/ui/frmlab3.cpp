@@ -1,10 +1,12 @@
-#include "frmlab3.h"
+#include "maze/ui/frmlab3.h"
 
 #include "forms/commandbutton.h"
 #include "forms/controls.h"
-#include "trivantiapp.h"
+#include "maze/ui/trivantiapp.h"
 #include "vbmath.h"
 #include "vbtimer.h"
+
+namespace trivanti {
 
 using vbctl::Measure;
 
@@ -43,3 +45,5 @@ void frmLab3::fineNuovo()
         Timer1()->setEnabled(true);
     frmLab::fineNuovo();
 }
+
+} // namespace trivanti

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "frmlab.h"
+#include "maze/ui/frmlab.h"
+
+namespace trivanti {
 
 // The growing-grid maze window (levels 8-15, RigheGriglia x ColonneGriglia cells).
 class frmLab3 : public frmLab
@@ -20,3 +22,5 @@ protected:
     // Manual scanning keeps its timer running, to hold the focus on its control.
     void fineNuovo() override;
 };
+
+} // namespace trivanti

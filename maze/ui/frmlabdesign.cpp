@@ -1,4 +1,6 @@
-#include "frmlabdesign.h"
+#include "maze/ui/frmlabdesign.h"
+
+namespace trivanti {
 
 namespace frmlab {
 namespace {
@@ -185,3 +187,5 @@ std::vector<design::Menu> menu(FinestraLabirinto finestra)
 }
 
 } // namespace frmlab
+
+} // namespace trivanti

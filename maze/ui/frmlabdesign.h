@@ -1,10 +1,12 @@
 #pragma once
 
 #include "forms/designtable.h"
-#include "livelli.h"
+#include "maze/core/livelli.h"
 
 #include <functional>
 #include <vector>
+
+namespace trivanti {
 
 // The design values of the three maze windows: one component in three parameter sets.
 namespace frmlab {
@@ -21,3 +23,5 @@ std::vector<design::Control> controlli(FinestraLabirinto finestra, const FilePro
 std::vector<design::Menu> menu(FinestraLabirinto finestra);
 
 } // namespace frmlab
+
+} // namespace trivanti

@@ -1,10 +1,12 @@
-#include "mostralabirinto.h"
+#include "maze/ui/mostralabirinto.h"
 
-#include "frmlab0.h"
-#include "frmlab1.h"
-#include "frmlab3.h"
-#include "livelli.h"
-#include "trivantiapp.h"
+#include "maze/core/livelli.h"
+#include "maze/ui/frmlab0.h"
+#include "maze/ui/frmlab1.h"
+#include "maze/ui/frmlab3.h"
+#include "maze/ui/trivantiapp.h"
+
+namespace trivanti {
 
 frmLab &finestraLabirinto(TrivantiApp &app, int livello)
 {
@@ -23,3 +25,5 @@ void mostraLabirinto(TrivantiApp &app, int livello)
 {
     finestraLabirinto(app, livello).show();
 }
+
+} // namespace trivanti

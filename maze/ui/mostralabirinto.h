@@ -1,5 +1,7 @@
 #pragma once
 
+namespace trivanti {
+
 class TrivantiApp;
 class frmLab;
 
@@ -8,3 +10,5 @@ frmLab &finestraLabirinto(TrivantiApp &app, int livello);
 
 // Shows that window.
 void mostraLabirinto(TrivantiApp &app, int livello);
+
+} // namespace trivanti

@@ -1,7 +1,9 @@
-#include "superficiepicturebox.h"
+#include "maze/ui/superficiepicturebox.h"
 
 #include "forms/picturebox.h"
 #include "vbcolor.h"
+
+namespace trivanti {
 
 SuperficiePictureBox::SuperficiePictureBox(PictureBox *box) : m_box(box) {}
 
@@ -35,3 +37,5 @@ void SuperficiePictureBox::limita(const QRect &zona)
     if (m_box)
         m_box->setClip(zona);
 }
+
+} // namespace trivanti

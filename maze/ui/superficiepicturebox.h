@@ -1,10 +1,12 @@
 #pragma once
 
-#include "superficie.h"
+#include "maze/core/superficie.h"
 
 #include <QPointer>
 
 class PictureBox;
+
+namespace trivanti {
 
 // The maze drawing on a window's picture box; nothing is drawn once the box is gone.
 class SuperficiePictureBox final : public Superficie
@@ -21,3 +23,5 @@ public:
 private:
     QPointer<PictureBox> m_box;
 };
+
+} // namespace trivanti

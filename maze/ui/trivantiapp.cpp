@@ -1,10 +1,12 @@
-#include "trivantiapp.h"
+#include "maze/ui/trivantiapp.h"
 
-#include "cartelle.h"
+#include "maze/core/cartelle.h"
 #include "messagebox.h"
 #include "settingsfolders.h"
 
 #include <utility>
+
+namespace trivanti {
 
 TrivantiApp::TrivantiApp(Services services)
     : ProgramAppOf(std::move(services)),
@@ -33,3 +35,5 @@ void TrivantiApp::salvaProfilo()
 {
     m_avviso.afterSave(stato.SaveProfile(), cartelle::profili());
 }
+
+} // namespace trivanti

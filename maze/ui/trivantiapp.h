@@ -1,10 +1,12 @@
 #pragma once
 
-#include "avvio.h"
+#include "maze/core/avvio.h"
+#include "maze/core/suonitrivanti.h"
+#include "maze/core/trivanti.h"
 #include "programapp.h"
 #include "settingswarning.h"
-#include "suonitrivanti.h"
-#include "trivanti.h"
+
+namespace trivanti {
 
 // The running Trivanti: its program-wide state and its sounds, over the suite's program base.
 class TrivantiApp : public ProgramAppOf<TrivantiApp>
@@ -31,3 +33,5 @@ private:
     SuoniTrivanti m_suoni;
     SettingsWarning m_avviso;
 };
+
+} // namespace trivanti

@@ -1,13 +1,13 @@
-#include "avvio.h"
+#include "memory/core/avvio.h"
 
-#include "vascorel2.h"
+#include "memory/core/vascorel2.h"
 
 #include "paths.h"
 #include "textcodec.h"
 
 #include <QDir>
 
-namespace vascorel {
+namespace vascorel2 {
 
 namespace {
 
@@ -63,4 +63,4 @@ Messaggio messaggioCrediti()
     return {righe.join(QStringLiteral("\r\n")), 64, QStringLiteral("Vascorel 2")};
 }
 
-} // namespace vascorel
+} // namespace vascorel2

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace vascorel {
+namespace vascorel2 {
 
 class Vascorel2;
 
@@ -37,4 +37,4 @@ Messaggio messaggioCopiaAvviata();
 // The credits box that the game windows open from their menu.
 Messaggio messaggioCrediti();
 
-} // namespace vascorel
+} // namespace vascorel2

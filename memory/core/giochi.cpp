@@ -1,6 +1,6 @@
-#include "giochi.h"
+#include "memory/core/giochi.h"
 
-#include "vascorel2.h"
+#include "memory/core/vascorel2.h"
 
 #include "randomsource.h"
 #include "vbmath.h"
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace vascorel {
+namespace vascorel2 {
 
 namespace {
 
@@ -185,4 +185,4 @@ void GiocoSequenza::avanti()
     GeneraEsercizio();
 }
 
-} // namespace vascorel
+} // namespace vascorel2

@@ -6,7 +6,7 @@
 
 class RandomSource;
 
-namespace vascorel {
+namespace vascorel2 {
 
 class Vascorel2;
 
@@ -121,4 +121,4 @@ private:
     Fase m_fase = Fase::Display;
 };
 
-} // namespace vascorel
+} // namespace vascorel2

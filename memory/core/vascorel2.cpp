@@ -1,4 +1,4 @@
-#include "vascorel2.h"
+#include "memory/core/vascorel2.h"
 
 #include "paths.h"
 #include "sequentialtext.h"
@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace vascorel {
+namespace vascorel2 {
 
 namespace {
 
@@ -96,4 +96,4 @@ QString Vascorel2::picturePath(int archive, int picture) const
     return paths::resolve(folder, QString::number(picture) + QStringLiteral(".jpg"));
 }
 
-} // namespace vascorel
+} // namespace vascorel2

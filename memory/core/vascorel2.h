@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modulocolorisuoni.h"
+#include "numbers/sounds/modulocolorisuoni.h"
 
 #include <QString>
 
@@ -9,7 +9,7 @@
 class RandomSource;
 class SoundSink;
 
-namespace vascorel {
+namespace vascorel2 {
 
 // The program-wide state every window reads and writes directly: the four settings, the
 // sound switch, the counts and the colour table, with the services the rules need.
@@ -63,4 +63,4 @@ private:
     QString m_settingsRoot;
 };
 
-} // namespace vascorel
+} // namespace vascorel2

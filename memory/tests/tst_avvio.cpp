@@ -1,5 +1,5 @@
-#include "avvio.h"
-#include "vascorel2.h"
+#include "memory/core/avvio.h"
+#include "memory/core/vascorel2.h"
 
 #include "testfiles.h"
 
@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace vascorel;
+using namespace vascorel2;
 
 // Start-up: the second copy, the readme of the settings root, the settings read once.
 class TestAvvio : public QObject

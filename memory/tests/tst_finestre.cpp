@@ -1,7 +1,7 @@
-#include "formavvio.h"
-#include "formconfigurazione.h"
-#include "formmenu.h"
-#include "vascorel2app.h"
+#include "memory/ui/formavvio.h"
+#include "memory/ui/formconfigurazione.h"
+#include "memory/ui/formmenu.h"
+#include "memory/ui/vascorel2app.h"
 
 #include "clsresize.h"
 #include "forms/controls.h"
@@ -21,7 +21,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-using namespace vascorel;
+using namespace vascorel2;
 
 // The splash, the menu and the settings window, driven for real under the offscreen platform.
 class TestFinestre : public QObject

@@ -1,5 +1,5 @@
-#include "giochi.h"
-#include "vascorel2.h"
+#include "memory/core/giochi.h"
+#include "memory/core/vascorel2.h"
 
 #include "randomsource.h"
 #include "sound.h"
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <numeric>
 
-using namespace vascorel;
+using namespace vascorel2;
 
 // The rules of the remember and sequence games over scripted draws.
 class TestGiochi : public QObject

@@ -1,7 +1,7 @@
-#include "formmenu.h"
-#include "formricorda.h"
-#include "formsequenza.h"
-#include "vascorel2app.h"
+#include "memory/ui/formmenu.h"
+#include "memory/ui/formricorda.h"
+#include "memory/ui/formsequenza.h"
+#include "memory/ui/vascorel2app.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"
@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using namespace vascorel;
+using namespace vascorel2;
 
 // The remember and sequence windows, driven for real with the display timer stepped.
 class TestGiochiFinestre : public QObject

@@ -1,4 +1,4 @@
-#include "vascorel2.h"
+#include "memory/core/vascorel2.h"
 
 #include "oddfiles.h"
 #include "testfiles.h"
@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using vascorel::Vascorel2;
+using namespace vascorel2;
+
+using vascorel2::Vascorel2;
 
 // The settings file: its bytes read into the four settings and written back, the colour table.
 class TestImpostazioni : public QObject

@@ -1,8 +1,8 @@
-#include "formavvio.h"
-#include "formmenu.h"
-#include "formricorda.h"
-#include "formsequenza.h"
-#include "vascorel2app.h"
+#include "memory/ui/formavvio.h"
+#include "memory/ui/formmenu.h"
+#include "memory/ui/formricorda.h"
+#include "memory/ui/formsequenza.h"
+#include "memory/ui/vascorel2app.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"
@@ -22,7 +22,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-using namespace vascorel;
+using namespace vascorel2;
 
 // The whole program in one process, as a teacher and a child use it: the start on a fresh
 // settings root, splash, menu, the settings, each of the eight games played two exercises in a

@@ -1,6 +1,6 @@
-#include "formconfigurazione.h"
-#include "formmenu.h"
-#include "vascorel2app.h"
+#include "memory/ui/formconfigurazione.h"
+#include "memory/ui/formmenu.h"
+#include "memory/ui/vascorel2app.h"
 
 #include "forms/formwidget.h"
 #include "programenvironment.h"
@@ -18,7 +18,7 @@
 
 #include <optional>
 
-using namespace vascorel;
+using namespace vascorel2;
 
 // Settings that cannot be saved: the settings window says so once a run, and the program goes
 // on with the settings it holds.

@@ -1,7 +1,7 @@
-#include "formavvio.h"
-#include "formconfigurazione.h"
-#include "formmenu.h"
-#include "vascorel2app.h"
+#include "memory/ui/formavvio.h"
+#include "memory/ui/formconfigurazione.h"
+#include "memory/ui/formmenu.h"
+#include "memory/ui/vascorel2app.h"
 
 #include "forms/formwidget.h"
 #include "programenvironment.h"
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using namespace vascorel;
+using namespace vascorel2;
 
 // The three windows on the screen the test runs on: whole screen, nothing cut, nothing off
 // the window; screenshots on request.

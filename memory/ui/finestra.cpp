@@ -1,7 +1,7 @@
-#include "finestra.h"
+#include "memory/ui/finestra.h"
 
-#include "formmenu.h"
-#include "vascorel2app.h"
+#include "memory/ui/formmenu.h"
+#include "memory/ui/vascorel2app.h"
 
 #include "clsresize.h"
 #include "forms/controls.h"
@@ -10,7 +10,7 @@
 #include "picturefile.h"
 #include "windowhelpers.h"
 
-namespace vascorel {
+namespace vascorel2 {
 
 Finestra::Finestra(const QString &name, Vascorel2App &app) : ProgramWindow(name), m_app(app) {}
 
@@ -47,4 +47,4 @@ void Finestra::tornaAlMenu()
     unload();
 }
 
-} // namespace vascorel
+} // namespace vascorel2

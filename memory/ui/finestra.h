@@ -2,7 +2,7 @@
 
 #include "programwindow.h"
 
-namespace vascorel {
+namespace vascorel2 {
 
 class Vascorel2App;
 
@@ -29,4 +29,4 @@ protected:
     Vascorel2App &m_app;
 };
 
-} // namespace vascorel
+} // namespace vascorel2

@@ -1,7 +1,7 @@
-#include "formavvio.h"
+#include "memory/ui/formavvio.h"
 
-#include "formmenu.h"
-#include "vascorel2app.h"
+#include "memory/ui/formmenu.h"
+#include "memory/ui/vascorel2app.h"
 
 #include "forms/controls.h"
 #include "forms/designtable.h"
@@ -10,7 +10,7 @@
 
 #include <QPushButton>
 
-namespace vascorel {
+namespace vascorel2 {
 
 namespace {
 
@@ -89,4 +89,4 @@ void FormAvvio::Command1_Click()
     unload();
 }
 
-} // namespace vascorel
+} // namespace vascorel2

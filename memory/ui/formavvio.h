@@ -1,8 +1,8 @@
 #pragma once
 
-#include "finestra.h"
+#include "memory/ui/finestra.h"
 
-namespace vascorel {
+namespace vascorel2 {
 
 // The splash: the title, the credits, the date and the start button, which opens the menu.
 class FormAvvio : public Finestra
@@ -19,4 +19,4 @@ protected:
     void onActivate() override;
 };
 
-} // namespace vascorel
+} // namespace vascorel2

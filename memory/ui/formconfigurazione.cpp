@@ -1,6 +1,6 @@
-#include "formconfigurazione.h"
+#include "memory/ui/formconfigurazione.h"
 
-#include "vascorel2app.h"
+#include "memory/ui/vascorel2app.h"
 
 #include "forms/controls.h"
 #include "forms/designtable.h"
@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-namespace vascorel {
+namespace vascorel2 {
 
 namespace {
 
@@ -240,4 +240,4 @@ void FormConfigurazione::caricaAnteprime()
     }
 }
 
-} // namespace vascorel
+} // namespace vascorel2

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "finestra.h"
+#include "memory/ui/finestra.h"
 
-namespace vascorel {
+namespace vascorel2 {
 
 // The settings: display speed, archive (or all archives) with its twenty previews, and the
 // background colour. Every change acts at once; the file is written when the window unloads.
@@ -31,4 +31,4 @@ private:
     void caricaAnteprime();
 };
 
-} // namespace vascorel
+} // namespace vascorel2

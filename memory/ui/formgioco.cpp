@@ -1,7 +1,7 @@
-#include "formgioco.h"
+#include "memory/ui/formgioco.h"
 
-#include "giochi.h"
-#include "vascorel2app.h"
+#include "memory/core/giochi.h"
+#include "memory/ui/vascorel2app.h"
 
 #include "forms/controls.h"
 #include "forms/designtable.h"
@@ -17,7 +17,7 @@
 #include <QImageReader>
 #include <QPushButton>
 
-namespace vascorel {
+namespace vascorel2 {
 
 namespace {
 
@@ -248,4 +248,4 @@ void FormGioco::mnuEsci_Click()
     tornaAlMenu();
 }
 
-} // namespace vascorel
+} // namespace vascorel2

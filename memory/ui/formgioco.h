@@ -1,12 +1,12 @@
 #pragma once
 
-#include "finestra.h"
-#include "vascorel2app.h"
+#include "memory/ui/finestra.h"
+#include "memory/ui/vascorel2app.h"
 
 class ImageBox;
 class VbTimer;
 
-namespace vascorel {
+namespace vascorel2 {
 
 class Gioco;
 
@@ -101,4 +101,4 @@ public:
     explicit FinestraGioco(Vascorel2App &app) : Famiglia(app, Progetto) {}
 };
 
-} // namespace vascorel
+} // namespace vascorel2

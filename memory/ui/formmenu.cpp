@@ -1,9 +1,9 @@
-#include "formmenu.h"
+#include "memory/ui/formmenu.h"
 
-#include "formconfigurazione.h"
-#include "formricorda.h"
-#include "formsequenza.h"
-#include "vascorel2app.h"
+#include "memory/ui/formconfigurazione.h"
+#include "memory/ui/formricorda.h"
+#include "memory/ui/formsequenza.h"
+#include "memory/ui/vascorel2app.h"
 
 #include "clsresize.h"
 #include "forms/controls.h"
@@ -16,7 +16,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-namespace vascorel {
+namespace vascorel2 {
 
 const std::array<FormMenu::Rotta, 8> FormMenu::kRotte = {{
     {"Command3", "Form1"},
@@ -173,4 +173,4 @@ void FormMenu::BottoneEsci_Click()
     unload();
 }
 
-} // namespace vascorel
+} // namespace vascorel2

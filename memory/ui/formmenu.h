@@ -1,12 +1,12 @@
 #pragma once
 
-#include "finestra.h"
+#include "memory/ui/finestra.h"
 
 #include <QString>
 
 #include <array>
 
-namespace vascorel {
+namespace vascorel2 {
 
 // The menu: eight game buttons, the sound switch, the settings and the exit.
 class FormMenu : public Finestra
@@ -39,4 +39,4 @@ private:
     void apriGioco(const QString &finestra);
 };
 
-} // namespace vascorel
+} // namespace vascorel2

@@ -1,6 +1,6 @@
-#include "formricorda.h"
+#include "memory/ui/formricorda.h"
 
-#include "vascorel2app.h"
+#include "memory/ui/vascorel2app.h"
 
 #include "forms/controls.h"
 #include "forms/designtable.h"
@@ -11,7 +11,7 @@
 
 #include <QPushButton>
 
-namespace vascorel {
+namespace vascorel2 {
 
 using design::Control;
 using design::Kind;
@@ -121,4 +121,4 @@ void FormRicorda::Command1_Click()
     GeneraEsercizio();
 }
 
-} // namespace vascorel
+} // namespace vascorel2

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "formgioco.h"
-#include "giochi.h"
+#include "memory/core/giochi.h"
+#include "memory/ui/formgioco.h"
 
 #include <QList>
 #include <QRectF>
 
-namespace vascorel {
+namespace vascorel2 {
 
 // One remember window's layout, in twips at design size.
 struct ProgettoRicorda
@@ -44,4 +44,4 @@ using Form2 = FinestraGioco<FormRicorda, kForm2>;
 using Form3 = FinestraGioco<FormRicorda, kForm3>;
 using Form4 = FinestraGioco<FormRicorda, kForm4>;
 
-} // namespace vascorel
+} // namespace vascorel2

@@ -1,6 +1,6 @@
-#include "formsequenza.h"
+#include "memory/ui/formsequenza.h"
 
-#include "vascorel2app.h"
+#include "memory/ui/vascorel2app.h"
 
 #include "forms/controls.h"
 #include "forms/designtable.h"
@@ -8,7 +8,7 @@
 #include "forms/imagebox.h"
 #include "vbtimer.h"
 
-namespace vascorel {
+namespace vascorel2 {
 
 using design::Control;
 using design::Kind;
@@ -111,4 +111,4 @@ ImageBox *FormSequenza::Image1(int index) const
     return ctl<ImageBox>(QStringLiteral("Image1"), index);
 }
 
-} // namespace vascorel
+} // namespace vascorel2

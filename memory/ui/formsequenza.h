@@ -1,12 +1,12 @@
 #pragma once
 
-#include "formgioco.h"
-#include "giochi.h"
+#include "memory/core/giochi.h"
+#include "memory/ui/formgioco.h"
 
 #include <QList>
 #include <QSizeF>
 
-namespace vascorel {
+namespace vascorel2 {
 
 // One sequence window's layout, in twips at design size.
 struct ProgettoSequenza
@@ -49,4 +49,4 @@ using Form6 = FinestraGioco<FormSequenza, kForm6>;
 using Form7 = FinestraGioco<FormSequenza, kForm7>;
 using Form8 = FinestraGioco<FormSequenza, kForm8>;
 
-} // namespace vascorel
+} // namespace vascorel2

@@ -1,10 +1,10 @@
-#include "vascorel2app.h"
+#include "memory/ui/vascorel2app.h"
 
 #include "clsresize.h"
 #include "fileprobe.h"
 #include "messagebox.h"
 
-namespace vascorel {
+namespace vascorel2 {
 
 Vascorel2App::Vascorel2App(Services services)
     : ProgramAppOf(std::move(services)),
@@ -39,4 +39,4 @@ void ShowCredits()
     mostra(messaggioCrediti());
 }
 
-} // namespace vascorel
+} // namespace vascorel2

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "avvio.h"
+#include "memory/core/avvio.h"
+#include "memory/core/vascorel2.h"
 #include "programapp.h"
 #include "settingswarning.h"
-#include "vascorel2.h"
 
 #include <memory>
 
 class clsResize;
 
-namespace vascorel {
+namespace vascorel2 {
 
 // The running Vascorel2: its program-wide state and the resizer of the window that loaded
 // last, over the suite's program base.
@@ -44,4 +44,4 @@ int mostra(const Messaggio &m);
 // The credits box of the game windows.
 void ShowCredits();
 
-} // namespace vascorel
+} // namespace vascorel2

@@ -1,6 +1,8 @@
-#include "collocare.h"
+#include "numbers/core/collocare.h"
 
 #include "randomsource.h"
+
+namespace pomarelle {
 
 namespace collocare {
 
@@ -69,3 +71,5 @@ Esito Serie::cerchio(int i)
 }
 
 } // namespace collocare
+
+} // namespace pomarelle

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "scena.h"
+#include "numbers/core/scena.h"
 
 #include <array>
 
 class RandomSource;
+
+namespace pomarelle {
 
 // The three placing exercises: the nine numbers of a set come one at a time in a random
 // order, and each right answer puts a child on the circle of that number.
@@ -73,3 +75,5 @@ private:
 };
 
 } // namespace collocare
+
+} // namespace pomarelle

@@ -1,6 +1,8 @@
-#include "pomarelle.h"
+#include "numbers/core/pomarelle.h"
 
 #include <QStringList>
+
+namespace pomarelle {
 
 namespace {
 
@@ -49,3 +51,5 @@ void ChiediUscita(const TestoLingua &testo, const FinestraMessaggio &finestra,
     if (finestra(testo(QStringLiteral("0001")), Domanda, Pomarelle::Titolo) == Si)
         esci();
 }
+
+} // namespace pomarelle

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace pomarelle {
+
 // The language text with a given id ("0001"); "" when there is none.
 using TestoLingua = std::function<QString(const QString &id)>;
 // A message box by its style number, answering 6 for Yes and 7 for No.
@@ -47,3 +49,5 @@ void MostraInformazioni(const TestoLingua &testo, const FinestraMessaggio &fines
 // on Yes.
 void ChiediUscita(const TestoLingua &testo, const FinestraMessaggio &finestra,
                   const std::function<void()> &esci);
+
+} // namespace pomarelle

@@ -1,7 +1,9 @@
-#include "salti.h"
+#include "numbers/core/salti.h"
 
+#include "numbers/core/scena.h"
 #include "randomsource.h"
-#include "scena.h"
+
+namespace pomarelle {
 
 namespace salti {
 
@@ -32,3 +34,5 @@ bool Salto::salta(int i)
 }
 
 } // namespace salti
+
+} // namespace pomarelle

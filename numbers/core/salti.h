@@ -2,6 +2,8 @@
 
 class RandomSource;
 
+namespace pomarelle {
+
 // The two jump exercises: a child jumps along the nine circles, forward from before circle 1
 // to circle 9, or backward from beyond circle 9 to circle 1. Each click names the circle of the
 // next jump; any other circle sends the child back to the start with a new picture.
@@ -36,3 +38,5 @@ private:
 };
 
 } // namespace salti
+
+} // namespace pomarelle

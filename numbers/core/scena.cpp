@@ -1,7 +1,9 @@
-#include "scena.h"
+#include "numbers/core/scena.h"
 
 #include "randomsource.h"
 #include "vbnumbers.h"
+
+namespace pomarelle {
 
 namespace scena {
 
@@ -36,3 +38,5 @@ QString testoConteggio(qint16 numero, bool conSpazio)
 }
 
 } // namespace scena
+
+} // namespace pomarelle

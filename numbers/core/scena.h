@@ -6,6 +6,8 @@
 
 class RandomSource;
 
+namespace pomarelle {
+
 // The scene every exercise plays on: nine circles numbered 1 to 9 from the left, and a queue
 // of nine children, child i holding the card i + 1.
 namespace scena {
@@ -32,3 +34,5 @@ void conta(qint16 &numero);
 QString testoConteggio(qint16 numero, bool conSpazio);
 
 } // namespace scena
+
+} // namespace pomarelle

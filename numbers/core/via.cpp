@@ -1,8 +1,10 @@
-#include "via.h"
+#include "numbers/core/via.h"
 
 #include "randomsource.h"
 
 #include <algorithm>
+
+namespace pomarelle {
 
 namespace via {
 
@@ -93,3 +95,5 @@ Esito Via::controlla(int i, const QString &testo)
 }
 
 } // namespace via
+
+} // namespace pomarelle

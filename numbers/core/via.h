@@ -5,6 +5,8 @@
 
 class RandomSource;
 
+namespace pomarelle {
+
 // The eight typing exercises: a given number and a way of one to four steps after it
 // (forward) or before it (backward), drawn as circles or as arc arrows. The child types the
 // numbers of the way, one digit a box: every one of them, or only the last.
@@ -75,3 +77,5 @@ private:
 };
 
 } // namespace via
+
+} // namespace pomarelle

@@ -1,6 +1,8 @@
-#include "vicini.h"
+#include "numbers/core/vicini.h"
 
 #include "randomsource.h"
+
+namespace pomarelle {
 
 namespace vicini {
 
@@ -53,3 +55,5 @@ Esito Esercizio::rispondi(int i)
 }
 
 } // namespace vicini
+
+} // namespace pomarelle

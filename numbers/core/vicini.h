@@ -1,10 +1,12 @@
 #pragma once
 
-#include "scena.h"
+#include "numbers/core/scena.h"
 
 #include <QList>
 
 class RandomSource;
+
+namespace pomarelle {
 
 // The six "who stands next to whom" exercises: some children already stand on their own
 // circles, and the child at the computer finds, in the queue, the one whose circle is the
@@ -55,3 +57,5 @@ private:
 };
 
 } // namespace vicini
+
+} // namespace pomarelle

@@ -1,4 +1,4 @@
-#include "modulocolorisuoni.h"
+#include "numbers/sounds/modulocolorisuoni.h"
 
 #include "paths.h"
 #include "randomsource.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace pomarelle {
+
 // The exercise menu's buttons, their captions and the windows they open, written out here
 // rather than taken from the program, so that a route crossed in the program fails a test.
 // Two pairs are crossed on purpose: Command8 opens Form10 and Command9 Form9; Command15 opens
@@ -32,3 +34,5 @@ inline constexpr RottaMenu kRotteMenu[] = {
     {"Command19", "indietro con le frecce (1)", "Form18"},
     {"Command20", "indietro con le frecce (2)", "Form19"},
 };
+
+} // namespace pomarelle

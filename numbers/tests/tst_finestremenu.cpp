@@ -1,8 +1,8 @@
-#include "formavvio.h"
-#include "formmenu.h"
-#include "modulocolorisuoni.h"
-#include "pomarelleapp.h"
-#include "rottemenu.h"
+#include "numbers/sounds/modulocolorisuoni.h"
+#include "numbers/tests/rottemenu.h"
+#include "numbers/ui/formavvio.h"
+#include "numbers/ui/formmenu.h"
+#include "numbers/ui/pomarelleapp.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"
@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
+using namespace pomarelle;
 
 using pomarelle::FormAvvio;
 using pomarelle::FormMenu;

@@ -1,6 +1,6 @@
-#include "formcollocare.h"
-#include "formmenu.h"
-#include "pomarelleapp.h"
+#include "numbers/ui/formcollocare.h"
+#include "numbers/ui/formmenu.h"
+#include "numbers/ui/pomarelleapp.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"

@@ -1,6 +1,6 @@
-#include "formmenu.h"
-#include "formvia.h"
-#include "pomarelleapp.h"
+#include "numbers/ui/formmenu.h"
+#include "numbers/ui/formvia.h"
+#include "numbers/ui/pomarelleapp.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"

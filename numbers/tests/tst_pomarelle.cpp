@@ -1,7 +1,9 @@
-#include "pomarelle.h"
+#include "numbers/core/pomarelle.h"
 
 #include <QHash>
 #include <QTest>
+
+using namespace pomarelle;
 
 namespace {
 

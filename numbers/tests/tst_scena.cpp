@@ -1,6 +1,6 @@
-#include "collocare.h"
-#include "scena.h"
-#include "vicini.h"
+#include "numbers/core/collocare.h"
+#include "numbers/core/scena.h"
+#include "numbers/core/vicini.h"
 
 #include "randomsource.h"
 
@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+
+using namespace pomarelle;
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "formcollocare.h"
-#include "formmenu.h"
-#include "formvia.h"
-#include "pomarelleapp.h"
+#include "numbers/ui/formcollocare.h"
+#include "numbers/ui/formmenu.h"
+#include "numbers/ui/formvia.h"
+#include "numbers/ui/pomarelleapp.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"

@@ -1,6 +1,6 @@
-#include "formavvio.h"
-#include "formmenu.h"
-#include "pomarelleapp.h"
+#include "numbers/ui/formavvio.h"
+#include "numbers/ui/formmenu.h"
+#include "numbers/ui/pomarelleapp.h"
 
 #include "forms/formwidget.h"
 #include "inifile.h"
@@ -10,6 +10,8 @@
 #include "windowtesting.h"
 
 #include <QTest>
+
+using namespace pomarelle;
 
 using pomarelle::FormAvvio;
 using pomarelle::FormMenu;

@@ -1,5 +1,5 @@
-#include "formmenu.h"
-#include "pomarelleapp.h"
+#include "numbers/ui/formmenu.h"
+#include "numbers/ui/pomarelleapp.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"
@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+using namespace pomarelle;
 
 using pomarelle::FormMenu;
 using pomarelle::PomarelleApp;

@@ -1,8 +1,10 @@
-#include "via.h"
+#include "numbers/core/via.h"
 
 #include "randomsource.h"
 
 #include <QTest>
+
+using namespace pomarelle;
 
 using via::Esito;
 using via::Finestra;

@@ -1,11 +1,11 @@
-#include "formavvio.h"
+#include "numbers/ui/formavvio.h"
 
-#include "formmenu.h"
 #include "forms/controls.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "languagesupport.h"
-#include "pomarelleapp.h"
+#include "numbers/ui/formmenu.h"
+#include "numbers/ui/pomarelleapp.h"
 #include "windowhelpers.h"
 
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "formcollocare.h"
+#include "numbers/ui/formcollocare.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/mousewatcher.h"
 #include "forms/shape.h"
-#include "pomarelleapp.h"
+#include "numbers/ui/pomarelleapp.h"
 #include "vbcolor.h"
 
 #include <QPushButton>

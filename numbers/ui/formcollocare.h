@@ -1,8 +1,8 @@
 #pragma once
 
-#include "collocare.h"
-#include "formesercizio.h"
-#include "scenacontrolli.h"
+#include "numbers/core/collocare.h"
+#include "numbers/ui/formesercizio.h"
+#include "numbers/ui/scenacontrolli.h"
 
 namespace pomarelle {
 

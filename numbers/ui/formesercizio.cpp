@@ -1,13 +1,13 @@
-#include "formesercizio.h"
+#include "numbers/ui/formesercizio.h"
 
 #include "clsresize.h"
-#include "formmenu.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "messagebox.h"
-#include "pomarelleapp.h"
-#include "scena.h"
+#include "numbers/core/scena.h"
+#include "numbers/ui/formmenu.h"
+#include "numbers/ui/pomarelleapp.h"
 #include "translateform.h"
 #include "windowhelpers.h"
 

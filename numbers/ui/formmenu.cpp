@@ -1,14 +1,14 @@
-#include "formmenu.h"
+#include "numbers/ui/formmenu.h"
 
-#include "formcollocare.h"
 #include "forms/controls.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
-#include "formsalti.h"
-#include "formvia.h"
-#include "formvicini.h"
 #include "languagemenu.h"
-#include "pomarelleapp.h"
+#include "numbers/ui/formcollocare.h"
+#include "numbers/ui/formsalti.h"
+#include "numbers/ui/formvia.h"
+#include "numbers/ui/formvicini.h"
+#include "numbers/ui/pomarelleapp.h"
 #include "windowhelpers.h"
 
 #include <QAction>

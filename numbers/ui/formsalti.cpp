@@ -1,11 +1,11 @@
-#include "formsalti.h"
+#include "numbers/ui/formsalti.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/mousewatcher.h"
-#include "pomarelleapp.h"
-#include "scena.h"
-#include "scenacontrolli.h"
+#include "numbers/core/scena.h"
+#include "numbers/ui/pomarelleapp.h"
+#include "numbers/ui/scenacontrolli.h"
 
 namespace pomarelle {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "formesercizio.h"
-#include "salti.h"
-#include "scenacontrolli.h"
+#include "numbers/core/salti.h"
+#include "numbers/ui/formesercizio.h"
+#include "numbers/ui/scenacontrolli.h"
 
 namespace pomarelle {
 

@@ -1,9 +1,9 @@
-#include "formvia.h"
+#include "numbers/ui/formvia.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/vbkeys.h"
-#include "pomarelleapp.h"
+#include "numbers/ui/pomarelleapp.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formesercizio.h"
-#include "via.h"
+#include "numbers/core/via.h"
+#include "numbers/ui/formesercizio.h"
 
 class QLineEdit;
 

@@ -1,9 +1,9 @@
-#include "formvicini.h"
+#include "numbers/ui/formvicini.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"
-#include "pomarelleapp.h"
-#include "scenacontrolli.h"
+#include "numbers/ui/pomarelleapp.h"
+#include "numbers/ui/scenacontrolli.h"
 
 namespace pomarelle {
 namespace {

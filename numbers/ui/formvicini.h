@@ -1,8 +1,8 @@
 #pragma once
 
-#include "formesercizio.h"
-#include "scenacontrolli.h"
-#include "vicini.h"
+#include "numbers/core/vicini.h"
+#include "numbers/ui/formesercizio.h"
+#include "numbers/ui/scenacontrolli.h"
 
 namespace pomarelle {
 

@@ -1,4 +1,4 @@
-#include "pomarelleapp.h"
+#include "numbers/ui/pomarelleapp.h"
 
 #include <QSet>
 
@@ -63,12 +63,12 @@ void PomarelleApp::parla(int n)
 
 void PomarelleApp::MostraInformazioni()
 {
-    ::MostraInformazioni(&GetLangString, &vb::MsgBox);
+    pomarelle::MostraInformazioni(&GetLangString, &vb::MsgBox);
 }
 
 void PomarelleApp::ChiediUscita()
 {
-    ::ChiediUscita(&GetLangString, &vb::MsgBox, &FormManager::quit);
+    pomarelle::ChiediUscita(&GetLangString, &vb::MsgBox, &FormManager::quit);
 }
 
 } // namespace pomarelle

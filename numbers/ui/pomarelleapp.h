@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modulocolorisuoni.h"
-#include "pomarelle.h"
+#include "numbers/core/pomarelle.h"
+#include "numbers/sounds/modulocolorisuoni.h"
 #include "programapp.h"
 
 #include <QHash>

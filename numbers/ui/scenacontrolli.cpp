@@ -1,10 +1,10 @@
-#include "scenacontrolli.h"
+#include "numbers/ui/scenacontrolli.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "forms/mousewatcher.h"
-#include "pomarelleapp.h"
+#include "numbers/ui/pomarelleapp.h"
 
 #include "keycodes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/designtable.h"
-#include "scena.h"
+#include "numbers/core/scena.h"
 
 #include <QPointer>
 

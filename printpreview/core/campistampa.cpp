@@ -1,4 +1,4 @@
-#include "campistampa.h"
+#include "printpreview/core/campistampa.h"
 
 #include "vbmath.h"
 

@@ -1,4 +1,4 @@
-#include "eseguistampa.h"
+#include "printpreview/core/eseguistampa.h"
 
 namespace {
 

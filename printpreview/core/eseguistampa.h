@@ -1,8 +1,8 @@
 #pragma once
 
-#include "immaginecatturata.h"
-#include "misurestampa.h"
-#include "stampanti.h"
+#include "printpreview/core/immaginecatturata.h"
+#include "printpreview/core/misurestampa.h"
+#include "printpreview/core/stampanti.h"
 
 struct EsitoStampa
 {

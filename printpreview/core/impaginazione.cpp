@@ -1,4 +1,4 @@
-#include "impaginazione.h"
+#include "printpreview/core/impaginazione.h"
 
 #include "vbmath.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campistampa.h"
+#include "printpreview/core/campistampa.h"
 
 #include <QList>
 

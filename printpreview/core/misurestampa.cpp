@@ -1,4 +1,4 @@
-#include "misurestampa.h"
+#include "printpreview/core/misurestampa.h"
 
 #include "vbmath.h"
 

@@ -1,4 +1,4 @@
-#include "sessionestampante.h"
+#include "printpreview/core/sessionestampante.h"
 
 SessioneStampante::Apertura SessioneStampante::ApriStampante(QString &nome)
 {

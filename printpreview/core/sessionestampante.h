@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stampanti.h"
+#include "printpreview/core/stampanti.h"
 
 // The printer the print window keeps open, also while the window is closed, and the working
 // copy of its settings that travels from printer to printer, through the settings dialog and

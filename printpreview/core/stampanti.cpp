@@ -1,4 +1,4 @@
-#include "stampanti.h"
+#include "printpreview/core/stampanti.h"
 
 DispositivoStampa::DispositivoStampa()
 {

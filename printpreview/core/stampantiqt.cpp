@@ -1,4 +1,4 @@
-#include "stampantiqt.h"
+#include "printpreview/core/stampantiqt.h"
 
 #include "vbmath.h"
 

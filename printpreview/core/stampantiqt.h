@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stampanti.h"
+#include "printpreview/core/stampanti.h"
 
 // The system's printers through Qt's print support (CUPS on Linux). Each copy is its own job.
 class StampantiQt : public Stampanti

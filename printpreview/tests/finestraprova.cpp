@@ -1,9 +1,9 @@
-#include "finestraprova.h"
+#include "printpreview/tests/finestraprova.h"
 
 #include "forms/designtable.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
-#include "frmstampa.h"
+#include "printpreview/ui/frmstampa.h"
 
 #include <QPainter>
 

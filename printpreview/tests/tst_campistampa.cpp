@@ -1,5 +1,5 @@
-#include "campistampa.h"
-#include "impaginazione.h"
+#include "printpreview/core/campistampa.h"
+#include "printpreview/core/impaginazione.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "eseguistampa.h"
-#include "fakestampanti.h"
+#include "printpreview/core/eseguistampa.h"
+#include "printpreview/tests/fakestampanti.h"
 
 #include <QTest>
 

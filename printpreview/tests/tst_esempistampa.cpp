@@ -1,6 +1,6 @@
-#include "immaginecatturata.h"
-#include "impaginazione.h"
-#include "misurestampa.h"
+#include "printpreview/core/immaginecatturata.h"
+#include "printpreview/core/impaginazione.h"
+#include "printpreview/core/misurestampa.h"
 
 #include <QTest>
 

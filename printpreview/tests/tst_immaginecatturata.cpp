@@ -1,4 +1,4 @@
-#include "immaginecatturata.h"
+#include "printpreview/core/immaginecatturata.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "finestraprova.h"
-#include "frmstampa.h"
 #include "messagebox.h"
+#include "printpreview/tests/finestraprova.h"
+#include "printpreview/ui/frmstampa.h"
 
 #include <QPrinterInfo>
 #include <QTest>

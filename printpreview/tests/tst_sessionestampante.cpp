@@ -1,5 +1,5 @@
-#include "fakestampanti.h"
-#include "sessionestampante.h"
+#include "printpreview/core/sessionestampante.h"
+#include "printpreview/tests/fakestampanti.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 #include "cupsprova.h"
-#include "finestraprova.h"
 #include "forms/formwidget.h"
 #include "forms/picturebox.h"
-#include "frmstampa.h"
 #include "messagebox.h"
-#include "stampafinestra.h"
-#include "stampantiqt.h"
+#include "printpreview/core/stampantiqt.h"
+#include "printpreview/tests/finestraprova.h"
+#include "printpreview/ui/frmstampa.h"
+#include "printpreview/ui/stampafinestra.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "fakestampanti.h"
-#include "finestraprova.h"
-#include "stampafinestra.h"
+#include "printpreview/tests/fakestampanti.h"
+#include "printpreview/tests/finestraprova.h"
+#include "printpreview/ui/stampafinestra.h"
 
 #include <QTest>
 

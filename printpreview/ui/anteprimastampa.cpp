@@ -1,4 +1,4 @@
-#include "anteprimastampa.h"
+#include "printpreview/ui/anteprimastampa.h"
 
 #include "forms/controls.h"
 #include "forms/formwidget.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "immaginecatturata.h"
-#include "misurestampa.h"
+#include "printpreview/core/immaginecatturata.h"
+#include "printpreview/core/misurestampa.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,7 +1,7 @@
-#include "campistampaui.h"
+#include "printpreview/ui/campistampaui.h"
 
 #include "forms/formwidget.h"
-#include "updown.h"
+#include "printpreview/ui/updown.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

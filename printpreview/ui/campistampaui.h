@@ -1,6 +1,6 @@
 #pragma once
 
-#include "impaginazione.h"
+#include "printpreview/core/impaginazione.h"
 
 #include <QObject>
 

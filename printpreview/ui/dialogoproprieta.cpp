@@ -1,4 +1,4 @@
-#include "dialogoproprieta.h"
+#include "printpreview/ui/dialogoproprieta.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

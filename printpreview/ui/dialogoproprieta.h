@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stampanti.h"
+#include "printpreview/core/stampanti.h"
 
 #include <QDialog>
 

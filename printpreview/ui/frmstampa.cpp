@@ -1,17 +1,17 @@
-#include "frmstampa.h"
+#include "printpreview/ui/frmstampa.h"
 
-#include "anteprimastampa.h"
-#include "campistampaui.h"
-#include "dialogoproprieta.h"
-#include "eseguistampa.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/picturebox.h"
-#include "frmstampadesign.h"
 #include "messagebox.h"
-#include "stampantiqt.h"
+#include "printpreview/core/eseguistampa.h"
+#include "printpreview/core/stampantiqt.h"
+#include "printpreview/ui/anteprimastampa.h"
+#include "printpreview/ui/campistampaui.h"
+#include "printpreview/ui/dialogoproprieta.h"
+#include "printpreview/ui/frmstampadesign.h"
+#include "printpreview/ui/updown.h"
 #include "twips.h"
-#include "updown.h"
 
 #include <QApplication>
 #include <QComboBox>

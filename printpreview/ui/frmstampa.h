@@ -2,11 +2,11 @@
 
 #include "forms/form.h"
 #include "forms/formwidget.h"
-#include "immaginecatturata.h"
-#include "impaginazione.h"
-#include "linguastampa.h"
-#include "misurestampa.h"
-#include "sessionestampante.h"
+#include "printpreview/core/immaginecatturata.h"
+#include "printpreview/core/impaginazione.h"
+#include "printpreview/core/misurestampa.h"
+#include "printpreview/core/sessionestampante.h"
+#include "printpreview/ui/linguastampa.h"
 
 #include <QPointer>
 

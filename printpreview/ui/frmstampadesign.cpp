@@ -1,4 +1,4 @@
-#include "frmstampadesign.h"
+#include "printpreview/ui/frmstampadesign.h"
 
 namespace frmstampa {
 namespace {

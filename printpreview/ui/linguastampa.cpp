@@ -1,4 +1,4 @@
-#include "linguastampa.h"
+#include "printpreview/ui/linguastampa.h"
 
 #include "languagesupport.h"
 #include "translateform.h"

@@ -1,8 +1,8 @@
-#include "stampafinestra.h"
+#include "printpreview/ui/stampafinestra.h"
 
-#include "eseguistampa.h"
 #include "forms/formwidget.h"
-#include "stampantiqt.h"
+#include "printpreview/core/eseguistampa.h"
+#include "printpreview/core/stampantiqt.h"
 
 #include <QScreen>
 

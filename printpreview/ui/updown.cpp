@@ -1,6 +1,6 @@
-#include "updown.h"
+#include "printpreview/ui/updown.h"
 
-#include "campistampa.h"
+#include "printpreview/core/campistampa.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "battolo.h"
+#include "rhythm/core/battolo.h"
 
 #include "randomsource.h"
 #include "vbnumbers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modulocolorisuoni.h"
+#include "numbers/sounds/modulocolorisuoni.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "esercizio.h"
+#include "rhythm/core/esercizio.h"
 
 #include "randomsource.h"
 #include "vbnumbers.h"

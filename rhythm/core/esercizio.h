@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battolo.h"
+#include "rhythm/core/battolo.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battolo.h"
+#include "rhythm/core/battolo.h"
 
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -11,6 +11,8 @@
 #include <QMap>
 #include <QTest>
 #include <QWidget>
+
+namespace battolo {
 
 // What the window tests read and do on real windows: controls by name, clicks in the middle
 // of a control (through whatever shape lies over it), the element a shape shows.
@@ -94,3 +96,5 @@ inline int casella(Form &f, const battolo::Elemento &e, bool uguale = true)
 }
 
 } // namespace finestreprova
+
+} // namespace battolo

@@ -1,8 +1,8 @@
-#include "battoloapp.h"
-#include "finestreprova.h"
-#include "formavvio.h"
-#include "formesercizio.h"
-#include "formmenu.h"
+#include "rhythm/tests/finestreprova.h"
+#include "rhythm/ui/battoloapp.h"
+#include "rhythm/ui/formavvio.h"
+#include "rhythm/ui/formesercizio.h"
+#include "rhythm/ui/formmenu.h"
 
 #include "programenvironment.h"
 #include "windowtesting.h"

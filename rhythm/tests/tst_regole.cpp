@@ -1,5 +1,5 @@
-#include "battolo.h"
-#include "esercizio.h"
+#include "rhythm/core/battolo.h"
+#include "rhythm/core/esercizio.h"
 
 #include "randomsource.h"
 #include "sound.h"

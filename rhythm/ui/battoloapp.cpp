@@ -1,7 +1,7 @@
-#include "battoloapp.h"
+#include "rhythm/ui/battoloapp.h"
 
-#include "formesercizio.h"
-#include "formmenu.h"
+#include "rhythm/ui/formesercizio.h"
+#include "rhythm/ui/formmenu.h"
 
 #include "messagebox.h"
 

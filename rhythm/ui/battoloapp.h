@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battolo.h"
 #include "programapp.h"
+#include "rhythm/core/battolo.h"
 
 namespace battolo {
 

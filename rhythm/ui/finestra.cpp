@@ -1,4 +1,4 @@
-#include "finestra.h"
+#include "rhythm/ui/finestra.h"
 
 #include "forms/formwidget.h"
 

@@ -1,7 +1,7 @@
-#include "formavvio.h"
+#include "rhythm/ui/formavvio.h"
 
-#include "battoloapp.h"
-#include "formmenu.h"
+#include "rhythm/ui/battoloapp.h"
+#include "rhythm/ui/formmenu.h"
 
 #include "forms/controls.h"
 #include "forms/designtable.h"

@@ -1,6 +1,6 @@
-#include "formesercizio.h"
+#include "rhythm/ui/formesercizio.h"
 
-#include "battoloapp.h"
+#include "rhythm/ui/battoloapp.h"
 
 #include "forms/controls.h"
 #include "forms/designtable.h"

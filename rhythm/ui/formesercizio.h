@@ -1,7 +1,7 @@
 #pragma once
 
-#include "esercizio.h"
-#include "finestra.h"
+#include "rhythm/core/esercizio.h"
+#include "rhythm/ui/finestra.h"
 
 namespace battolo {
 

@@ -1,7 +1,7 @@
-#include "formmenu.h"
+#include "rhythm/ui/formmenu.h"
 
-#include "battoloapp.h"
-#include "formesercizio.h"
+#include "rhythm/ui/battoloapp.h"
+#include "rhythm/ui/formesercizio.h"
 
 #include "forms/controls.h"
 #include "forms/designtable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finestra.h"
+#include "rhythm/ui/finestra.h"
 
 namespace battolo {
 

@@ -1,4 +1,4 @@
-#include "modulocolorisuoni.h"
+#include "numbers/sounds/modulocolorisuoni.h"
 
 #include "randomsource.h"
 #include "sound.h"
