@@ -23,6 +23,7 @@ using namespace battolo;
 
 int main(int argc, char *argv[])
 {
+    prepareFonts(); // as the program does on its first line
     QApplication application(argc, argv);
     installFontSubstitutions();
     installApplicationStyle();

@@ -78,6 +78,7 @@ void stampa(misure::Obiettivi &obiettivi, const char *cosa, std::vector<double> 
 
 int main(int argc, char *argv[])
 {
+    prepareFonts(); // as the program does on its first line
     QApplication application(argc, argv);
     installFontSubstitutions();
     installApplicationStyle();

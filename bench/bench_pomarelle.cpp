@@ -27,6 +27,7 @@ using misure::millisecondiDallAvvio;
 
 int main(int argc, char *argv[])
 {
+    prepareFonts(); // as the program does on its first line
     QApplication application(argc, argv);
     installFontSubstitutions();
     installApplicationStyle();

@@ -105,6 +105,7 @@ QWidget *controllo(Form &form, const char *nome, int i = -1)
 
 int main(int argc, char *argv[])
 {
+    prepareFonts(); // as the program does on its first line
     QApplication application(argc, argv);
     installFontSubstitutions();
     installApplicationStyle();

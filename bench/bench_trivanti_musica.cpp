@@ -78,6 +78,7 @@ int main(int argc, char *argv[])
 {
     QTemporaryDir impostazioni;
     qputenv("TRALVI_SETTINGS_ROOT", impostazioni.path().toUtf8());
+    prepareFonts(); // as the program does on its first line
     QApplication application(argc, argv);
     installFontSubstitutions();
     installApplicationStyle();

@@ -70,6 +70,7 @@ int main(int argc, char *argv[])
     // The settings this run writes go to a folder of its own.
     QTemporaryDir radice;
     qputenv("TRALVI_SETTINGS_ROOT", radice.path().toUtf8());
+    prepareFonts(); // as the program does on its first line
     QApplication application(argc, argv);
     installFontSubstitutions();
     installApplicationStyle();
