@@ -277,7 +277,28 @@ std::optional<int> RealProgram::waitForExit(int ms)
     return m_program.exitCode();
 }
 
-void addExitQuestionRows()
+namespace {
+
+class ExitQuestionTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    ExitQuestionTest(const QString &executable, const KeysToExit &keys)
+        : m_executable(executable), m_keys(keys)
+    {
+    }
+
+private Q_SLOTS:
+    void exitQuestion_data();
+    void exitQuestion();
+
+private:
+    QString m_executable;
+    KeysToExit m_keys;
+};
+
+void ExitQuestionTest::exitQuestion_data()
 {
     QTest::addColumn<bool>("chiusura");
     QTest::addColumn<bool>("primaNo");
@@ -286,22 +307,22 @@ void addExitQuestionRows()
     QTest::newRow("window manager's close (Alt+F4), Sì") << true << false;
 }
 
-void checkExitQuestion(const QString &executable, const KeysToExit &keys)
+void ExitQuestionTest::exitQuestion()
 {
     QFETCH(bool, chiusura);
     QFETCH(bool, primaNo);
-    RealProgram program(executable);
+    RealProgram program(m_executable);
     QVERIFY(program.isStarted());
-    const auto menu = program.startToNextForm(keys.pastStart);
+    const auto menu = program.startToNextForm(m_keys.pastStart);
     QVERIFY(menu);
     const auto ask = [&] {
         if (chiusura)
             program.requestClose(*menu);
         else
-            program.press(keys.pressExit);
+            program.press(m_keys.pressExit);
     };
     if (!chiusura)
-        program.press(keys.toExit);
+        program.press(m_keys.toExit);
     if (primaNo) {
         ask();
         QVERIFY(program.waitForDialog());
@@ -317,3 +338,14 @@ void checkExitQuestion(const QString &executable, const KeysToExit &keys)
     QCOMPARE(program.waitForExit(), std::optional<int>(0));
     QCOMPARE(program.dialogsShown(), primaNo ? 2 : 1);
 }
+
+} // namespace
+
+int runExitQuestionTest(int argc, char *argv[], const QString &executable, const KeysToExit &keys)
+{
+    QCoreApplication application(argc, argv);
+    ExitQuestionTest test(executable, keys);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "realprogram.moc"

@@ -95,11 +95,9 @@ struct KeysToExit
     QList<RealProgram::Key> pressExit;
 };
 
-// The rows of the exit question: "chiusura" (the window manager's close of the menu instead of
-// the keys) and "primaNo" ("No" first, then the question again and "Sì").
-void addExitQuestionRows();
-
-// One row of addExitQuestionRows() on the real program `executable`: the question comes once
-// (twice with "No" first), "Sì" (Enter, on the first button) ends the program at once with
-// status 0, and "No" (Escape) leaves it on the menu.
-void checkExitQuestion(const QString &executable, const KeysToExit &keys);
+// The whole test of a program that asks before it ends, run on the real program `executable`
+// and returned by the test's main(). Three rows: "Esci" then "Sì"; "Esci", "No" (Escape, which
+// leaves it on the menu), then "Esci" and "Sì"; the window manager's close of the menu, then
+// "Sì". The question comes once per asking, and "Sì" (Enter, on the first button) ends the
+// program at once with status 0.
+int runExitQuestionTest(int argc, char *argv[], const QString &executable, const KeysToExit &keys);
