@@ -1,24 +1,39 @@
 #include "picturefile.h"
 
+#include "textcodec.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 
-QImage readPicture(const QString &path)
+namespace {
+
+QImage decode(QByteArray &bytes, const QByteArray &format, QSize scaledSize)
 {
-    // For a missing file Qt would try the name with each format's suffix added, loading
-    // every plug-in to list them.
-    if (!QFileInfo(path).isFile())
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    if (scaledSize.isValid())
+        reader.setScaledSize(scaledSize);
+    return reader.read();
+}
+
+} // namespace
+
+QImage readPicture(const QString &path, QSize scaledSize)
+{
+    std::optional<QByteArray> bytes = textcodec::readStart(path, kPictureBytes + 1);
+    if (!bytes || bytes->size() > kPictureBytes)
         return QImage();
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (!format.isEmpty()) {
-        QImageReader reader(path, format);
-        reader.setAutoDetectImageFormat(false);
-        QImage image = reader.read();
+        QImage image = decode(*bytes, format, scaledSize);
         if (!image.isNull())
             return image;
     }
-    return QImage(path);
+    return decode(*bytes, QByteArray(), scaledSize);
 }
 
 QIcon readIcon(const QString &path)

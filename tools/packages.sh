@@ -25,7 +25,7 @@ run=(
 test=(
   clang libbenchmark-dev
   cups cups-client printer-driver-cups-pdf poppler-utils
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick openbox
   libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
 )
 assets=(

@@ -1,7 +1,10 @@
 #include "forms/appstyle.h"
+#include "oddfiles.h"
 #include "picturefile.h"
 
+#include <QBuffer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QApplication>
@@ -29,6 +32,19 @@ QStringList loadedPlugins()
             found.append(name);
     }
     return found;
+}
+
+// The most memory this process has held at once, in MB.
+long peakResidentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
+    }
+    return -1;
 }
 
 QImage sample()
@@ -115,6 +131,50 @@ private Q_SLOTS:
         const QImage read = readPicture(path);
         QCOMPARE(read, QImage(path));
         QCOMPARE(read.isNull(), name.isEmpty() || format.isEmpty());
+    }
+
+    // What stands in a picture's place but is none to read gives no picture, at once and
+    // without taking the file in: a huge file (a real PNG at its end), an endless device, a
+    // fifo nobody writes into. A picture just within the bound is still read.
+    void oddFilesGiveNoPicture_data() { oddfiles::addRows(); }
+
+    void oddFilesGiveNoPicture()
+    {
+        QFETCH(QString, kind);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(sample().save(&buffer, "PNG"));
+        const QString path = m_dir.filePath(kind + QStringLiteral(".png"));
+        QVERIFY(oddfiles::make(kind, path, png));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(readPicture(path).isNull());
+        QVERIFY(readPicture(path, QSize(8, 8)).isNull());
+        QVERIFY(readIcon(path).isNull());
+        QCOMPARE_LT(clock.elapsed(), 5000); // a blocked read would never return
+        QCOMPARE_LT(peakResidentMegabytes(), 200);
+    }
+
+    void pictureAtTheBoundIsRead()
+    {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(sample().save(&buffer, "PNG"));
+        // Bytes after a PNG's end are ignored by its reader.
+        png.append(QByteArray(kPictureBytes - png.size(), '\0'));
+        const QString path = m_dir.filePath(QStringLiteral("bound.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(png), kPictureBytes);
+        file.close();
+        QCOMPARE(readPicture(path), sample());
+        QCOMPARE(readPicture(path, QSize(6, 4)).size(), QSize(6, 4));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("x");
+        file.close();
+        QVERIFY(readPicture(path).isNull());
     }
 
     // Every picture the programs carry comes out pixel for pixel as before.

@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -25,15 +26,18 @@ constexpr int kPollMs = 20;
 
 } // namespace
 
-RealProgram::RealProgram(const QString &executable)
+RealProgram::RealProgram(const QString &executable, const Options &options)
+    : m_executable(executable), m_options(options)
 {
     if (!m_temp.isValid())
         return;
     // The server writes the number of the display it found free on its standard output.
+    const QString screen = QStringLiteral("%1x%2x24")
+                               .arg(options.screen.width())
+                               .arg(options.screen.height());
     m_server.start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp")});
+                    QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QByteArray number;
     const QDeadlineTimer deadline(30000);
     while (!number.contains('\n') && m_server.waitForReadyRead(int(deadline.remainingTime())))
@@ -51,6 +55,7 @@ RealProgram::RealProgram(const QString &executable)
 
     QDir(m_temp.path()).mkpath(QStringLiteral("impostazioni"));
     QDir(m_temp.path()).mkpath(QStringLiteral("run"));
+    QDir(m_temp.path()).mkpath(QStringLiteral("home"));
     QFile::setPermissions(m_temp.filePath(QStringLiteral("run")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -58,10 +63,51 @@ RealProgram::RealProgram(const QString &executable)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("TRALVI_SETTINGS_ROOT"), settingsRoot());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_temp.filePath(QStringLiteral("run")));
+    if (options.windowManager) {
+        // The window manager's own settings stay out of the user's home.
+        QProcessEnvironment wmEnv = env;
+        wmEnv.insert(QStringLiteral("HOME"), m_temp.filePath(QStringLiteral("home")));
+        wmEnv.insert(QStringLiteral("XDG_CONFIG_HOME"), m_temp.filePath(QStringLiteral("home")));
+        m_windowManager.setProcessEnvironment(wmEnv);
+        if (!startWindowManager()) {
+            xcb_disconnect(m_connection);
+            m_connection = nullptr;
+            return;
+        }
+    }
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_program.start(executable, QStringList());
+    m_program.start(executable, options.arguments);
     m_program.waitForStarted();
+}
+
+bool RealProgram::startWindowManager()
+{
+    m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_windowManager.setStandardOutputFile(QProcess::nullDevice());
+    m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!m_windowManager.waitForStarted())
+        return false;
+    // Running once it has put its check window on the root window.
+    const quint32 check = atom("_NET_SUPPORTING_WM_CHECK");
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired() && m_windowManager.state() == QProcess::Running) {
+        const auto reply = own(xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, m_root, check, XCB_ATOM_WINDOW, 0, 1),
+            nullptr));
+        if (reply && xcb_get_property_value_length(reply.get()) == 4)
+            return true;
+        QThread::msleep(kPollMs);
+    }
+    return false;
+}
+
+bool RealProgram::restart()
+{
+    if (!m_connection || m_program.state() != QProcess::NotRunning)
+        return false;
+    m_program.start(m_executable, m_options.arguments);
+    return m_program.waitForStarted();
 }
 
 RealProgram::~RealProgram()
@@ -69,6 +115,11 @@ RealProgram::~RealProgram()
     if (m_program.state() != QProcess::NotRunning) {
         m_program.kill();
         m_program.waitForFinished();
+    }
+    if (m_windowManager.state() != QProcess::NotRunning) {
+        m_windowManager.terminate();
+        if (!m_windowManager.waitForFinished())
+            m_windowManager.kill();
     }
     if (m_connection)
         xcb_disconnect(m_connection);
@@ -91,14 +142,20 @@ QList<RealProgram::Window> RealProgram::windows()
     QList<Window> shown;
     if (!m_connection || m_program.state() == QProcess::NotRunning)
         return shown;
+    collectWindows(m_root, 0, shown);
+    return shown;
+}
+
+void RealProgram::collectWindows(quint32 parent, int depth, QList<Window> &shown)
+{
     const quint32 pidAtom = atom("_NET_WM_PID");
     const quint32 nameAtom = atom("_NET_WM_NAME");
     const quint32 typeAtom = atom("_NET_WM_WINDOW_TYPE");
     const quint32 dialogAtom = atom("_NET_WM_WINDOW_TYPE_DIALOG");
     const auto tree =
-        own(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+        own(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, parent), nullptr));
     if (!tree)
-        return shown;
+        return;
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
         const xcb_window_t w = children[i];
@@ -112,9 +169,14 @@ QList<RealProgram::Window> RealProgram::windows()
                 nullptr));
         };
         const auto pid = property(pidAtom, XCB_ATOM_CARDINAL, 1);
-        if (!pid || xcb_get_property_value_length(pid.get()) != 4 ||
-            *static_cast<const uint32_t *>(xcb_get_property_value(pid.get())) !=
-                uint32_t(m_program.processId()))
+        if (!pid || xcb_get_property_value_length(pid.get()) != 4) {
+            // A window manager's frame holds the program's window one or two levels down.
+            if (m_options.windowManager && depth < 2)
+                collectWindows(w, depth + 1, shown);
+            continue;
+        }
+        if (*static_cast<const uint32_t *>(xcb_get_property_value(pid.get())) !=
+            uint32_t(m_program.processId()))
             continue;
         Window window;
         window.id = w;
@@ -133,7 +195,6 @@ QList<RealProgram::Window> RealProgram::windows()
             m_dialogsSeen.insert(w);
         shown.append(window);
     }
-    return shown;
 }
 
 bool RealProgram::waitFor(const std::function<bool(const QList<Window> &)> &condition, int ms)
@@ -195,6 +256,8 @@ std::optional<RealProgram::Window> RealProgram::waitForDialog(int ms)
 
 quint32 RealProgram::focusWindow()
 {
+    if (!m_connection)
+        return XCB_NONE;
     const auto focus =
         own(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     return focus ? focus->focus : quint32(XCB_NONE);
@@ -265,6 +328,84 @@ void RealProgram::giveFocus(const Window &window)
     waitFor([&](const QList<Window> &) { return focusWindow() == window.id; });
 }
 
+void RealProgram::click(const Window &window, QPoint at)
+{
+    if (!m_connection)
+        return;
+    const QPoint p = geometry(window).topLeft() + at;
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root,
+                        int16_t(p.x()), int16_t(p.y()), 0);
+    xcb_flush(m_connection);
+    QThread::msleep(kPollMs);
+    constexpr uint8_t kLeftButton = 1;
+    for (const uint8_t type : {uint8_t(XCB_BUTTON_PRESS), uint8_t(XCB_BUTTON_RELEASE)}) {
+        xcb_test_fake_input(m_connection, type, kLeftButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(m_connection);
+        QThread::msleep(kPollMs);
+    }
+    windows();
+}
+
+QRect RealProgram::geometry(const Window &window)
+{
+    if (!m_connection)
+        return {};
+    const auto size = own(xcb_get_geometry_reply(
+        m_connection, xcb_get_geometry(m_connection, window.id), nullptr));
+    const auto place = own(xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, window.id, m_root, 0, 0), nullptr));
+    if (!size || !place)
+        return {};
+    return QRect(place->dst_x, place->dst_y, size->width, size->height);
+}
+
+QImage RealProgram::screenshot()
+{
+    if (!m_connection)
+        return {};
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    const auto image = own(xcb_get_image_reply(
+        m_connection,
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, 0, 0,
+                      screen->width_in_pixels, screen->height_in_pixels, ~0u),
+        nullptr));
+    if (!image || screen->root_depth != 24)
+        return {};
+    // Depth 24 comes as 32 bits a pixel, blue first: Qt's RGB32 on a little-endian machine.
+    const QImage view(xcb_get_image_data(image.get()), screen->width_in_pixels,
+                      screen->height_in_pixels, QImage::Format_RGB32);
+    return view.copy();
+}
+
+std::optional<RealProgram::After> RealProgram::settleAfter(const Window &left, int ms)
+{
+    std::optional<After> after;
+    const QDeadlineTimer deadline(ms);
+    while (!after && !deadline.hasExpired() && m_program.state() != QProcess::NotRunning) {
+        const QList<Window> shown = windows();
+        bool leftShown = false, otherForm = false;
+        for (const Window &w : shown) {
+            if (w.dialog)
+                after = After::Dialog;
+            else if (w.id == left.id)
+                leftShown = true;
+            else
+                otherForm = true;
+        }
+        if (!after && otherForm && !leftShown)
+            after = After::Form;
+        if (!after)
+            m_program.waitForFinished(kPollMs);
+    }
+    if (after || m_program.state() != QProcess::NotRunning)
+        return after;
+    if (m_program.exitStatus() != QProcess::NormalExit || m_program.exitCode() != 0)
+        return std::nullopt;
+    if (!restart() || !waitForNextForm(0, int(std::max<qint64>(deadline.remainingTime(), 10000))))
+        return std::nullopt;
+    return After::Ended;
+}
+
 std::optional<int> RealProgram::waitForExit(int ms)
 {
     const QDeadlineTimer deadline(ms);
@@ -302,16 +443,22 @@ void ExitQuestionTest::exitQuestion_data()
 {
     QTest::addColumn<bool>("chiusura");
     QTest::addColumn<bool>("primaNo");
-    QTest::newRow("Esci, Sì") << false << false;
-    QTest::newRow("Esci, No, then Esci, Sì") << false << true;
-    QTest::newRow("window manager's close (Alt+F4), Sì") << true << false;
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("Esci, Sì") << false << false << false;
+    QTest::newRow("Esci, No, then Esci, Sì") << false << true << false;
+    QTest::newRow("window manager's close (Alt+F4), Sì") << true << false << false;
+    QTest::newRow("under a window manager: its close, Sì") << true << false << true;
+    QTest::newRow("under a window manager: Esci, No, then Esci, Sì") << false << true << true;
 }
 
 void ExitQuestionTest::exitQuestion()
 {
     QFETCH(bool, chiusura);
     QFETCH(bool, primaNo);
-    RealProgram program(m_executable);
+    QFETCH(bool, windowManager);
+    RealProgram::Options options;
+    options.windowManager = windowManager;
+    RealProgram program(m_executable, options);
     QVERIFY(program.isStarted());
     const auto menu = program.startToNextForm(m_keys.pastStart);
     QVERIFY(menu);

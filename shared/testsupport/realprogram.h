@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QSet>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -15,9 +20,19 @@ struct xcb_connection_t;
 // private X display (Xvfb) of its own, with a settings root and a runtime folder of its own,
 // driven from outside through the X server only: keys pressed on the keyboard go to whatever
 // window has the focus, and the window manager's close request is the one Alt+F4 sends.
+// The display has no window manager unless one is asked for: a kiosk set-up for a switch user
+// has none, and then nobody but the program gives its windows the keyboard.
 class RealProgram
 {
 public:
+    struct Options
+    {
+        QSize screen{1024, 768};
+        // A window manager (openbox) on the display, as on a teacher's desktop.
+        bool windowManager = false;
+        QStringList arguments;
+    };
+
     struct Window
     {
         quint32 id = 0;
@@ -35,13 +50,18 @@ public:
     static constexpr quint32 kSpace = 0x0020, kReturn = 0xff0d, kTab = 0xff09, kEscape = 0xff1b,
                              kLeft = 0xff51, kAlt = 0xffe9;
 
-    // On a screen of 1024 x 768, the smallest usual in schools.
-    explicit RealProgram(const QString &executable);
+    // On a screen of 1024 x 768, the smallest usual in schools, unless `options` say otherwise.
+    explicit RealProgram(const QString &executable, const Options &options);
+    explicit RealProgram(const QString &executable) : RealProgram(executable, Options()) {}
     ~RealProgram();
     Q_DISABLE_COPY_MOVE(RealProgram)
 
-    // The X server and the program both started.
+    // The X server and the program both started (and the window manager, when asked for).
     bool isStarted() const { return m_connection && m_program.state() != QProcess::NotRunning; }
+    bool isRunning() const { return m_program.state() != QProcess::NotRunning; }
+    // Starts the program again, once it has ended, with the same settings, runtime folder and
+    // display: a user starting it anew.
+    bool restart();
     QString settingsRoot() const { return m_temp.filePath(QStringLiteral("impostazioni")); }
 
     // The program's windows on the screen now, in stacking order (topmost last).
@@ -63,6 +83,23 @@ public:
     void press(const QList<Key> &keys);
     // Sends `window` the window manager's close request (WM_DELETE_WINDOW).
     void requestClose(const Window &window);
+    // The mouse's left button pressed and released at `at`, in the window's own coordinates.
+    void click(const Window &window, QPoint at);
+    // The window's place on the screen (its inside, without a window manager's frame).
+    QRect geometry(const Window &window);
+    // The window the keyboard's keys go to now, 0 for none.
+    quint32 focusWindow();
+    // The whole screen as it is shown now.
+    QImage screenshot();
+
+    // What the program shows once a way out of one of its windows has run.
+    enum class After { Form, Dialog, Ended };
+    // Waits at most `ms` until the program, after leaving `left`: shows a dialog (a question);
+    // or shows a form other than `left` and no longer `left`; or has ended with status 0 and
+    // then, started again, shows its first form holding the keyboard. Nothing when none of
+    // these comes: a program left running with no window, one that crashed or one that ended
+    // and will not start again.
+    std::optional<After> settleAfter(const Window &left, int ms = 20000);
     // Gives `window` the keyboard, as a window manager does when the dialog over it closes.
     void giveFocus(const Window &window);
 
@@ -71,14 +108,19 @@ public:
     std::optional<int> waitForExit(int ms = 30000);
 
 private:
+    bool startWindowManager();
     quint32 atom(const char *name);
-    // The window the keyboard's keys go to.
-    quint32 focusWindow();
+    // The program's viewable windows among `parent`'s children and, below a window manager's
+    // frames, their children.
+    void collectWindows(quint32 parent, int depth, QList<Window> &shown);
     quint32 keycodeOf(quint32 keysym);
     void fakeKey(quint32 keycode, bool down);
 
     QTemporaryDir m_temp;
+    QString m_executable;
+    Options m_options;
     QProcess m_server;
+    QProcess m_windowManager;
     QProcess m_program;
     xcb_connection_t *m_connection = nullptr;
     quint32 m_root = 0;
