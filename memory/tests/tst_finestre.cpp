@@ -205,15 +205,16 @@ void TestFinestre::enterAtOpeningAsksToLeave()
 void TestFinestre::closeRequestsAskTheWindowsOwnWayOut()
 {
     m_env->msgBoxAnswer = vb::vbNo;
+    // The splash goes on to the menu, as "Avvio" does.
     FormAvvio &avvio = m_app->window<FormAvvio>();
     avvio.show();
     avvio.widget()->close();
-    QVERIFY(avvio.isLoaded());
-    QVERIFY(m_env->messages.isEmpty());
-    avvio.unload();
-
+    windowtesting::flushEvents();
+    QVERIFY(!avvio.isLoaded());
     FormMenu &menu = m_app->window<FormMenu>();
-    menu.show();
+    QCOMPARE(FormManager::activeForm(), &menu);
+    QVERIFY(m_env->messages.isEmpty());
+
     menu.widget()->close();
     QVERIFY(menu.isLoaded());
     QCOMPARE(m_env->messages.size(), 1);
