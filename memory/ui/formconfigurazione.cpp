@@ -6,11 +6,11 @@
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
+#include "picturefile.h"
 #include "windowhelpers.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QImageReader>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -233,10 +233,9 @@ void FormConfigurazione::caricaAnteprime()
 {
     for (int i = 0; i < kAnteprime; ++i) {
         auto *anteprima = ctl<ImageBox>(kAnteprima, i);
-        QImageReader lettore(m_app.stato.picturePath(m_app.stato.ArchiveNumber, i + 1));
         // Inside the frame's line.
-        lettore.setScaledSize(anteprima->size() - QSize(2, 2));
-        anteprima->setPicture(lettore.read());
+        anteprima->setPicture(readPicture(m_app.stato.picturePath(m_app.stato.ArchiveNumber, i + 1),
+                                          anteprima->size() - QSize(2, 2)));
     }
 }
 
