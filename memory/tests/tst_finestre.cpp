@@ -49,6 +49,12 @@ private Q_SLOTS:
 private:
     FormWidget *apriConfigurazione();
     FormWidget *finestra(Form &f) { return f.widget(); }
+    // Picture `immagine` of archive `archivio` in the test's program folder.
+    QString immagine(int archivio, int immagine) const
+    {
+        return m_env->programFolder() +
+               QStringLiteral("/archiviimmagini/%1/%2.jpg").arg(archivio).arg(immagine);
+    }
     QString fileImpostazioni() const { return m_env->settingsRoot() + "/vascorel2.INI"; }
 
     std::unique_ptr<ProgramEnvironment> m_env;
@@ -205,15 +211,16 @@ void TestFinestre::enterAtOpeningAsksToLeave()
 void TestFinestre::closeRequestsAskTheWindowsOwnWayOut()
 {
     m_env->msgBoxAnswer = vb::vbNo;
+    // The splash goes on to the menu, as "Avvio" does.
     FormAvvio &avvio = m_app->window<FormAvvio>();
     avvio.show();
     avvio.widget()->close();
-    QVERIFY(avvio.isLoaded());
-    QVERIFY(m_env->messages.isEmpty());
-    avvio.unload();
-
+    windowtesting::flushEvents();
+    QVERIFY(!avvio.isLoaded());
     FormMenu &menu = m_app->window<FormMenu>();
-    menu.show();
+    QCOMPARE(FormManager::activeForm(), &menu);
+    QVERIFY(m_env->messages.isEmpty());
+
     menu.widget()->close();
     QVERIFY(menu.isLoaded());
     QCOMPARE(m_env->messages.size(), 1);
@@ -229,20 +236,32 @@ void TestFinestre::closeRequestsAskTheWindowsOwnWayOut()
 
 void TestFinestre::settingsFirstVisit()
 {
+    const QStringList colori = {"Bianco",         "Rosa Chiaro",  "Rosa Scuro",    "Rosso",
+                                "Arancio Chiaro", "Arancio Vivo", "Giallo Chiaro", "Giallo Vivo",
+                                "Marrone Chiaro", "Verde Chiaro", "Verde Vivo",    "Azzurro Chiaro",
+                                "Azzurro Vivo",   "Lilla",        "Viola Chiaro",  "Viola Vivo",
+                                "Grigio Chiaro",  "BluVivo",      "Viola Intenso", "Nero"};
     FormWidget *w = apriConfigurazione();
     QCOMPARE(w->geometry(), w->screen()->geometry());
     QCOMPARE(vbctl::caption(c(w, "Label1")), QString("velocità = 10"));
     QCOMPARE(vbctl::caption(c(w, "Label2")), QString("Archivio in uso 1"));
     QCOMPARE(qobject_cast<QScrollBar *>(c(w, "HScroll1"))->value(), 10);
     QCOMPARE(QApplication::focusWidget(), qobject_cast<QWidget *>(c(w, "HScroll1")));
+    // Tab goes on to the archive bar, then to the last colour.
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Tab));
+    QCOMPARE(QApplication::focusWidget(), qobject_cast<QWidget *>(c(w, "HScroll6")));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Tab));
+    QCOMPARE(QApplication::focusWidget(), qobject_cast<QWidget *>(c(w, "Option4", 19)));
     QVERIFY(!qobject_cast<QCheckBox *>(c(w, "Check1"))->isChecked());
     for (int i = 0; i < 20; ++i) {
         auto *o = qobject_cast<QRadioButton *>(c(w, "Option4", i));
-        QCOMPARE(o->text(), m_app->stato.ColorNames[i]);
+        QCOMPARE(o->text(), colori[i]);
         QCOMPARE(o->isChecked(), i == 11);
         auto *a = qobject_cast<ImageBox *>(c(w, "Image1", i));
         QVERIFY(a->isVisible());
-        QCOMPARE(a->picture(), attesa(m_app->stato.picturePath(1, i + 1), a->size() - QSize(2, 2)));
+        QCOMPARE(a->picture(), attesa(immagine(1, i + 1), a->size() - QSize(2, 2)));
     }
     QCOMPARE(sfondo(w->clientArea()), vb::toQColor(0xFFFFC0));
     QCOMPARE(vbctl::caption(c(w, "mnuTorna")), QString("Torna al menù            "));
@@ -295,7 +314,7 @@ void TestFinestre::allArchivesHidesPreviewsAndArchiveBar()
     for (int i = 0; i < 20; ++i) {
         auto *a = qobject_cast<ImageBox *>(c(w, "Image1", i));
         QVERIFY(a->isVisible());
-        QCOMPARE(a->picture(), attesa(m_app->stato.picturePath(5, i + 1), a->size() - QSize(2, 2)));
+        QCOMPARE(a->picture(), attesa(immagine(5, i + 1), a->size() - QSize(2, 2)));
     }
 }
 
@@ -311,7 +330,7 @@ void TestFinestre::archiveBarReplacesPreviews()
     QCOMPARE(vbctl::caption(c(w, "Label2")), QString("Archivio in uso 4"));
     for (int i = 0; i < 20; ++i) {
         auto *a = qobject_cast<ImageBox *>(c(w, "Image1", i));
-        QCOMPARE(a->picture(), attesa(m_app->stato.picturePath(4, i + 1), a->size() - QSize(2, 2)));
+        QCOMPARE(a->picture(), attesa(immagine(4, i + 1), a->size() - QSize(2, 2)));
     }
 }
 
@@ -338,10 +357,14 @@ void TestFinestre::returnNoKeepsWindowYesWritesAndShowsMenuInColour()
 void TestFinestre::colourClickSetsEveryBackground()
 {
     FormWidget *w = apriConfigurazione();
-    for (int k : {0, 9, 17, 19}) {
+    // Bianco, Verde Chiaro, BluVivo, Nero: the button, the setting, the colour on the screen.
+    const std::tuple<int, int, QColor> colori[] = {{0, 0xFFFFFF, QColor(0xFF, 0xFF, 0xFF)},
+                                                   {9, 0x80FF80, QColor(0x80, 0xFF, 0x80)},
+                                                   {17, 0xFF0000, QColor(0x00, 0x00, 0xFF)},
+                                                   {19, 0x000000, QColor(0x00, 0x00, 0x00)}};
+    for (const auto &[k, valore, atteso] : colori) {
         qobject_cast<QRadioButton *>(c(w, "Option4", k))->click();
-        const QColor atteso = vb::toQColor(m_app->stato.ColorValues[k]);
-        QCOMPARE(m_app->stato.BackColorSetting, m_app->stato.ColorValues[k]);
+        QCOMPARE(m_app->stato.BackColorSetting, valore);
         QCOMPARE(sfondo(w->clientArea()), atteso);
         QCOMPARE(sfondo(qobject_cast<QWidget *>(c(w, "Check1"))), atteso);
         for (int i = 0; i < 20; ++i)
@@ -365,8 +388,8 @@ void TestFinestre::colourInNoEntrySelectsNothing()
 void TestFinestre::missingPreviewLeavesEmptyFrame()
 {
     m_app->stato.ArchiveNumber = 2;
-    QVERIFY(QFile::remove(m_app->stato.picturePath(2, 5)));
-    QFile rotta(m_app->stato.picturePath(2, 6));
+    QVERIFY(QFile::remove(immagine(2, 5)));
+    QFile rotta(immagine(2, 6));
     QVERIFY(rotta.open(QIODevice::WriteOnly | QIODevice::Truncate));
     rotta.write("non una immagine");
     rotta.close();

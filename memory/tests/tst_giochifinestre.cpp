@@ -132,31 +132,22 @@ struct Disposizione
     int n;
 };
 
-template <class F, class P> Disposizione disposizione(const P &p)
+template <class F> FormGioco &finestraDi(Vascorel2App &a)
 {
-    Disposizione d{[](Vascorel2App &a) -> FormGioco & { return a.window<F>(); },
-                   p.area,
-                   {},
-                   -1,
-                   p.lefts[1] - p.lefts[0],
-                   double(p.primoPosto),
-                   p.n};
-    if constexpr (std::is_same_v<P, ProgettoRicorda>) {
-        d.immagine1 = p.immagine;
-    } else {
-        d.immagine1 = QRectF(QPointF(p.lefts[0], p.rigaTop), p.immagine);
-        d.indice1 = 0;
-    }
-    return d;
+    return a.window<F>();
 }
 
-// Made at run time: the layouts live in another unit.
-QList<Disposizione> disposizioni()
-{
-    return {disposizione<Form1>(kForm1), disposizione<Form2>(kForm2), disposizione<Form3>(kForm3),
-            disposizione<Form4>(kForm4), disposizione<Form5>(kForm5), disposizione<Form6>(kForm6),
-            disposizione<Form7>(kForm7), disposizione<Form8>(kForm8)};
-}
+// Form1 to Form8 as designed.
+const Disposizione kDisposizioni[] = {
+    {finestraDi<Form1>, {9525, 6885}, {3600, 960, 2415, 2175}, -1, 3360, 2000, 2},
+    {finestraDi<Form2>, {9495, 6960}, {3600, 960, 2415, 2175}, -1, 2880, 1000, 3},
+    {finestraDi<Form3>, {9555, 6855}, {3600, 1080, 1935, 1815}, -1, 2280, 300, 4},
+    {finestraDi<Form4>, {9585, 6870}, {3000, 1080, 1815, 1695}, -1, 1800, 120, 5},
+    {finestraDi<Form5>, {9510, 6810}, {120, 1080, 1695, 1695}, 0, 1800, 120, 5},
+    {finestraDi<Form6>, {9405, 6810}, {120, 1080, 1815, 1815}, 0, 2040, 120, 4},
+    {finestraDi<Form7>, {9705, 6720}, {600, 1080, 2415, 2175}, 0, 2880, 600, 3},
+    {finestraDi<Form8>, {9540, 6765}, {2040, 1080, 2415, 2175}, 0, 2880, 2040, 2},
+};
 
 QRectF misure(QObject *o)
 {
@@ -463,7 +454,7 @@ void TestGiochiFinestre::switchesPlayThreeExercisesInARow()
     m_app->stato.FillColorTables();
     m_app->stato.ReadSettings();
     m_app->stato.SoundOn = false;
-    const Disposizione d = disposizioni().at(window - 1);
+    const Disposizione &d = kDisposizioni[window - 1];
     FormGioco &f = d.apri(*m_app);
     QVERIFY(apri(f));
     auto *avanti = qobject_cast<QPushButton *>(c(f, "Command1"));
@@ -524,7 +515,7 @@ void TestGiochiFinestre::placesOnTheScreen()
     avvia({per(1, 20), per(2, 20), per(3, 20), per(4, 20), per(5, 20), 0.9f, 0.3f, 0.5f, 0.1f, 0.7f,
            per(6, 20), per(7, 20), per(8, 20), per(9, 20)});
     m_app->stato.SoundOn = false;
-    const Disposizione d = disposizioni().at(window - 1);
+    const Disposizione &d = kDisposizioni[window - 1];
     FormGioco &f = d.apri(*m_app);
     f.show();
     windowtesting::flushEvents();

@@ -1,5 +1,4 @@
 #include "memory/ui/formavvio.h"
-#include "memory/ui/formmenu.h"
 #include "memory/ui/formricorda.h"
 #include "memory/ui/formsequenza.h"
 #include "memory/ui/vascorel2app.h"
@@ -120,10 +119,12 @@ bool avanti(QPushButton *b, bool interruttori, Qt::Key interruttore)
     return QApplication::focusWidget() == b && windowtesting::pressKey(interruttore);
 }
 
-// The picture as the frame shows it: read at the frame's inner size.
-QImage attesa(const Vascorel2 &stato, int archivio, int immagine, const ImageBox *cornice)
+// Picture `immagine` of archive `archivio` of the program in `cartella` as the frame shows it:
+// read at the frame's inner size.
+QImage attesa(const QString &cartella, int archivio, int immagine, const ImageBox *cornice)
 {
-    QImageReader r(stato.picturePath(archivio, immagine));
+    QImageReader r(cartella +
+                   QStringLiteral("/archiviimmagini/%1/%2.jpg").arg(archivio).arg(immagine));
     r.setScaledSize(cornice->size() - QSize(2, 2));
     return r.read();
 }
@@ -136,7 +137,7 @@ void TestPercorso::wholeProgram()
     env.msgBoxAnswer = vb::vbYes;
     const QString impostazioni = env.settingsRoot() + "/vascorel2.INI";
     auto app = env.makeApp<Vascorel2App>(std::make_unique<ClockRandom>(20261214));
-    const Vascorel2 &stato = app->stato;
+    const QString cartella = env.programFolder();
 
     // The start: the readme of the settings root, nothing else written, the splash.
     QVERIFY(avvia(*app, false));
@@ -166,8 +167,9 @@ void TestPercorso::wholeProgram()
     QTest::mouseClick(archivio, Qt::LeftButton, {}, freccia);
     QCOMPARE(testo(configurazione, "Label2"), QString("Archivio in uso 3"));
     auto *anteprima = w<ImageBox>(configurazione, "Image1", 19);
-    QCOMPARE(anteprima->picture(), attesa(stato, 3, 20, anteprima));
-    const int colore = stato.ColorValues[2];
+    QCOMPARE(anteprima->picture(), attesa(cartella, 3, 20, anteprima));
+    // "Rosa Scuro", &H8080FF.
+    const int colore = 0x8080FF;
     auto *opzione = w<QRadioButton>(configurazione, "Option4", 2);
     QTest::mouseClick(opzione, Qt::LeftButton, {}, QPoint(8, opzione->height() / 2));
     QCOMPARE(sfondo(configurazione), vb::toQColor(colore));
@@ -182,11 +184,14 @@ void TestPercorso::wholeProgram()
     // Every game from its menu button, half with the mouse and half from the keyboard and then
     // with the switches; two exercises in a row, the first of a remember game answered wrong
     // once.
+    const std::pair<const char *, const char *> rotte[] = {
+        {"Command3", "Form1"}, {"Command4", "Form2"}, {"Command2", "Form3"}, {"Command5", "Form4"},
+        {"Command6", "Form8"}, {"Command9", "Form7"}, {"Command8", "Form6"}, {"Command7", "Form5"}};
     int giocati = 0;
-    for (const FormMenu::Rotta &rotta : FormMenu::kRotte) {
+    for (const auto &[pulsante, finestra] : rotte) {
         const bool interruttori = giocati++ % 2 == 1;
-        const QString nome = QString::fromLatin1(rotta.finestra);
-        QVERIFY(premi(w<QPushButton>(attiva(), QString::fromLatin1(rotta.pulsante)), interruttori));
+        const QString nome = QString::fromLatin1(finestra);
+        QVERIFY(premi(w<QPushButton>(attiva(), QString::fromLatin1(pulsante)), interruttori));
         Form &g = attiva();
         QCOMPARE(g.name(), nome);
         const auto n = static_cast<int>(g.widget()->members(QStringLiteral("Image2")).size());
@@ -211,7 +216,8 @@ void TestPercorso::wholeProgram()
             if (ricorda) {
                 QCOMPARE(ricorda->stato().ExerciseArchive, 3);
                 auto *primo = w<ImageBox>(g, "Image2", 0);
-                QCOMPARE(primo->picture(), attesa(stato, 3, ricorda->stato().TargetNumber, primo));
+                QCOMPARE(primo->picture(),
+                         attesa(cartella, 3, ricorda->stato().TargetNumber, primo));
                 if (esercizio == 1) {
                     // A wrong answer shows the picture again; then the right one.
                     QVERIFY2(scegli(g, n - 1, n, interruttori), qPrintable(quale));
@@ -230,7 +236,7 @@ void TestPercorso::wholeProgram()
                 for (int k = 0; k < n; ++k) {
                     auto *riga = w<ImageBox>(g, "Image1", k);
                     QCOMPARE(riga->picture(),
-                             attesa(stato, 3, sequenza->stato().SequencePictures[k], riga));
+                             attesa(cartella, 3, sequenza->stato().SequencePictures[k], riga));
                 }
             }
             // The next exercise: Space after the first, Enter after the second.

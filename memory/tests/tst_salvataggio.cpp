@@ -63,7 +63,8 @@ void TestSalvataggio::firstFailedSaveIsReportedOnce()
     env.msgBoxAnswer = vb::vbYes;
 
     // Twice into the settings window and back to the menu, a new colour each time.
-    for (const int colore : {10, 3}) {
+    // "Verde Vivo", then "Rosso".
+    for (const auto &[colore, valore] : {std::pair{10, 0x00C000}, std::pair{3, 0x0000FF}}) {
         app->window<FormMenu>().show();
         qobject_cast<QPushButton *>(app->window<FormMenu>().widget()->control("Command1"))->click();
         windowtesting::flushEvents();
@@ -73,7 +74,7 @@ void TestSalvataggio::firstFailedSaveIsReportedOnce()
         qobject_cast<QAction *>(w->control("mnuTorna"))->trigger();
         windowtesting::flushEvents();
         QVERIFY(app->window<FormMenu>().isActive());
-        QCOMPARE(app->stato.BackColorSetting, app->stato.ColorValues[colore]);
+        QCOMPARE(app->stato.BackColorSetting, valore);
     }
     // The question to go back each time, the warning only after the first.
     QCOMPARE(env.messages.size(), 3);

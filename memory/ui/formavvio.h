@@ -17,6 +17,9 @@ public:
 protected:
     FormWidget *buildWindow() override;
     void onActivate() override;
+    // The window manager's close goes on to the menu, as "Avvio" does: the splash has no other
+    // way out.
+    void closeRequest() override { Command1_Click(); }
 };
 
 } // namespace vascorel2

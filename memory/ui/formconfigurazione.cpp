@@ -6,11 +6,11 @@
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
+#include "picturefile.h"
 #include "windowhelpers.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QImageReader>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -119,7 +119,9 @@ FormWidget *FormConfigurazione::buildWindow()
             this, &FormConfigurazione::mnuTorna_Click);
 
     // The focus starts on the speed bar; then the archive bar, the colours from the last
-    // up, the all-archives box.
+    // up, the all-archives box. Scroll bars take no focus unless told to.
+    velocita->setFocusPolicy(Qt::StrongFocus);
+    archivio->setFocusPolicy(Qt::StrongFocus);
     QWidget *prima = velocita;
     QWidget::setTabOrder(prima, archivio);
     prima = archivio;
@@ -233,10 +235,9 @@ void FormConfigurazione::caricaAnteprime()
 {
     for (int i = 0; i < kAnteprime; ++i) {
         auto *anteprima = ctl<ImageBox>(kAnteprima, i);
-        QImageReader lettore(m_app.stato.picturePath(m_app.stato.ArchiveNumber, i + 1));
         // Inside the frame's line.
-        lettore.setScaledSize(anteprima->size() - QSize(2, 2));
-        anteprima->setPicture(lettore.read());
+        anteprima->setPicture(readPicture(m_app.stato.picturePath(m_app.stato.ArchiveNumber, i + 1),
+                                          anteprima->size() - QSize(2, 2)));
     }
 }
 

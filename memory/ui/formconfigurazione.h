@@ -27,7 +27,8 @@ protected:
 
 private:
     // The twenty previews of archive ArchiveNumber, each read at the size it is drawn; a
-    // picture that cannot be read leaves an empty frame.
+    // picture that cannot be read, or that is no plain file of a picture's size (a fifo, a
+    // device), leaves an empty frame at once.
     void caricaAnteprime();
 };
 

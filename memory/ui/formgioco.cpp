@@ -8,13 +8,13 @@
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "keycodes.h"
+#include "picturefile.h"
 #include "vbmath.h"
 #include "vbnumbers.h"
 #include "vbtimer.h"
 #include "windowhelpers.h"
 
 #include <QAction>
-#include <QImageReader>
 #include <QPushButton>
 
 namespace vascorel2 {
@@ -39,9 +39,7 @@ constexpr const char *kFile = "vascorel2File";
 // The frame's picture read from its file at the size the frame draws it, inside its line.
 void leggiImmagine(ImageBox *box)
 {
-    QImageReader lettore(box->property(kFile).toString());
-    lettore.setScaledSize(box->size() - QSize(2, 2));
-    box->setPicture(lettore.read());
+    box->setPicture(readPicture(box->property(kFile).toString(), box->size() - QSize(2, 2)));
 }
 
 } // namespace

@@ -48,8 +48,8 @@ protected:
     void onActivate() override;
     void closeRequest() override { mnuEsci_Click(); }
 
-    // Reads picture `picture` of archive `archive` at the size `box` draws it; an empty frame
-    // when it cannot be read.
+    // Reads picture `picture` of archive `archive` at the size `box` draws it; an empty frame,
+    // at once, when it cannot be read or is no plain file of a picture's size.
     void caricaImmagine(ImageBox *box, int archive, int picture);
     // A right or wrong answer: its face and its count.
     void mostraEsito(bool giusto);

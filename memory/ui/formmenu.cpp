@@ -18,18 +18,19 @@
 
 namespace vascorel2 {
 
-const std::array<FormMenu::Rotta, 8> FormMenu::kRotte = {{
-    {"Command3", "Form1"},
-    {"Command4", "Form2"},
-    {"Command2", "Form3"},
-    {"Command5", "Form4"},
-    {"Command6", "Form8"},
-    {"Command9", "Form7"},
-    {"Command8", "Form6"},
-    {"Command7", "Form5"},
-}};
-
 namespace {
+
+// Which window each game button opens (the pairs cross on purpose: "Ricordare quattro" is
+// Command2, "Sequenza due" opens Form8).
+struct Rotta
+{
+    const char *pulsante;
+    const char *finestra;
+};
+constexpr Rotta kRotte[] = {
+    {"Command3", "Form1"}, {"Command4", "Form2"}, {"Command2", "Form3"}, {"Command5", "Form4"},
+    {"Command6", "Form8"}, {"Command9", "Form7"}, {"Command8", "Form6"}, {"Command7", "Form5"},
+};
 
 using design::Control;
 using design::Kind;
@@ -51,9 +52,9 @@ std::vector<Control> controlli(const Vascorel2App &app)
     const design::Font pulsanti = design::arial(20.25, true);
     for (std::size_t i = 0; i < std::size(kGiochi); ++i) {
         const auto &[testo, colonna, riga] = kGiochi[i];
-        t.push_back(design::control(
-            Kind::CommandButton, QString::fromLatin1(FormMenu::kRotte[i].pulsante), -1, {},
-            120 + 4320 * colonna, 120 + 960 * riga, 4000, 900, QString::fromUtf8(testo), pulsanti));
+        t.push_back(design::control(Kind::CommandButton, QString::fromLatin1(kRotte[i].pulsante),
+                                    -1, {}, 120 + 4320 * colonna, 120 + 960 * riga, 4000, 900,
+                                    QString::fromUtf8(testo), pulsanti));
     }
     Control suoni = design::control(Kind::CheckBox, kSuoni, -1, {}, 600, 4320, 3135, 375,
                                     QStringLiteral("suoni attivati"), design::arial(14.25, true));

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <array>
-
 namespace vascorel2 {
 
 // The menu: eight game buttons, the sound switch, the settings and the exit.
@@ -15,15 +13,6 @@ class FormMenu : public Finestra
 
 public:
     explicit FormMenu(Vascorel2App &app);
-
-    // Which window each game button opens (the pairs cross on purpose: "Ricordare quattro"
-    // is Command2, "Sequenza due" opens Form8).
-    struct Rotta
-    {
-        const char *pulsante;
-        const char *finestra;
-    };
-    static const std::array<Rotta, 8> kRotte;
 
     void Check1_Click();
     void Command1_Click();
