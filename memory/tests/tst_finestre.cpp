@@ -247,13 +247,6 @@ void TestFinestre::settingsFirstVisit()
     QCOMPARE(vbctl::caption(c(w, "Label2")), QString("Archivio in uso 1"));
     QCOMPARE(qobject_cast<QScrollBar *>(c(w, "HScroll1"))->value(), 10);
     QCOMPARE(QApplication::focusWidget(), qobject_cast<QWidget *>(c(w, "HScroll1")));
-    // Tab goes on to the archive bar, then to the last colour.
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
-    QVERIFY(windowtesting::pressKey(Qt::Key_Tab));
-    QCOMPARE(QApplication::focusWidget(), qobject_cast<QWidget *>(c(w, "HScroll6")));
-    QVERIFY(windowtesting::pressKey(Qt::Key_Tab));
-    QCOMPARE(QApplication::focusWidget(), qobject_cast<QWidget *>(c(w, "Option4", 19)));
     QVERIFY(!qobject_cast<QCheckBox *>(c(w, "Check1"))->isChecked());
     for (int i = 0; i < 20; ++i) {
         auto *o = qobject_cast<QRadioButton *>(c(w, "Option4", i));

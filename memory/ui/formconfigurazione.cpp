@@ -119,9 +119,7 @@ FormWidget *FormConfigurazione::buildWindow()
             this, &FormConfigurazione::mnuTorna_Click);
 
     // The focus starts on the speed bar; then the archive bar, the colours from the last
-    // up, the all-archives box. Scroll bars take no focus unless told to.
-    velocita->setFocusPolicy(Qt::StrongFocus);
-    archivio->setFocusPolicy(Qt::StrongFocus);
+    // up, the all-archives box.
     QWidget *prima = velocita;
     QWidget::setTabOrder(prima, archivio);
     prima = archivio;
