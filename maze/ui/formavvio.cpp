@@ -5,6 +5,7 @@
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "forms/mousewatcher.h"
+#include "maze/ui/chiusura.h"
 #include "maze/ui/formmenu.h"
 #include "maze/ui/trivantiapp.h"
 #include "translateform.h"
@@ -90,6 +91,8 @@ FormWidget *FormAvvio::createWidget()
 
 void FormAvvio::onLoad()
 {
+    // On to the menu, as the start button does.
+    chiusuraComeUscita(*this, [this] { apriMenu(); });
     TranslateForm(widget());
     if (isLoaded())
         m_resizer.load(widget());
