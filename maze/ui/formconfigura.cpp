@@ -394,8 +394,8 @@ void FormConfigura::TextNuovoUtente_Change()
         vbctl::setVisible(avviso, false);
         return;
     }
-    // A name that would put the profile outside its folder, or hide what it is, is refused,
-    // and said so; the user from before stays.
+    // A name that would put the profile outside its folder, or that shows nothing, is
+    // refused, and said so; the user from before stays.
     const QString cartella = cartelle::profili();
     const std::optional<QString> file = utenti::percorsoProfilo(cartella, testo);
     vbctl::setVisible(avviso, !file);
