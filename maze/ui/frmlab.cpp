@@ -403,6 +403,11 @@ void frmLab::RidisegnaRotazione()
     m_ingresso.RidisegnaRotazione();
 }
 
+void frmLab::TogliLineeRotazione()
+{
+    m_ingresso.rotazione.TogliLineeRotazione();
+}
+
 void frmLab::Form_KeyUp(int keyCode)
 {
     m_ingresso.Form_KeyUp(keyCode);
