@@ -123,8 +123,13 @@ void MotoreLabirinto::DisegnaLinea()
     m_suoni.PlayStepSound();
     conta(Passi);
     m_reazioni.passiCambiati(Passi);
+    const bool scansione = m_stato.ModalitaInput == 1;
+    // The running game moves by itself, not towards the highlight, so no segment covers the
+    // bar of the cell it leaves: that bar goes, and only the current cell shows one.
+    if (scansione && m_finestra == FinestraLabirinto::Lab1)
+        m_reazioni.TogliLineeRotazione();
     percorso.aggiungiTratto();
-    if (m_stato.ModalitaInput == 1)
+    if (scansione)
         m_reazioni.RidisegnaRotazione();
 }
 

@@ -24,6 +24,8 @@ public:
     virtual void serieCompletata() = 0;
     // Manual scanning: the highlighted direction again at the new point.
     virtual void RidisegnaRotazione() {}
+    // Manual scanning: the highlight at the current point erased, the path drawn again.
+    virtual void TogliLineeRotazione() {}
     // The running game: a wall hit also costs a life and restarts the run.
     virtual void vitaPersa() {}
 };

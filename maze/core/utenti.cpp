@@ -10,25 +10,19 @@ namespace trivanti {
 namespace utenti {
 namespace {
 
-// A character that hides what a name is: a format character (U+200B, U+202E, the tags
-// U+E0000 to U+E007F), a line or paragraph separator.
-bool nasconde(char32_t c)
-{
-    const QChar::Category k = QChar::category(c);
-    return k == QChar::Other_Format || k == QChar::Separator_Line ||
-           k == QChar::Separator_Paragraph;
-}
-
-// A character that draws something of its own: not a blank, not a mark that only changes the
-// character before it (combining marks, variation selectors, U+034F), not a letter that draws
-// nothing (the Hangul fillers, the blank Braille pattern).
+// A character that draws something of its own: not a blank or a line break, not a mark
+// that only changes the character before it (combining marks, variation selectors, U+034F),
+// not a format character (joiners, tags, direction marks), not a letter that draws nothing
+// (the Hangul fillers, the blank Braille pattern). Joiners, selectors and tags inside an
+// emoji sequence belong to the visible character they help draw.
 bool visibile(char32_t c)
 {
     static constexpr char32_t vuote[] = {0x115F, 0x1160, 0x2800, 0x3164, 0xFFA0};
-    return !QChar::isSpace(c) && !QChar::isMark(c) && !nasconde(c) &&
+    return !QChar::isSpace(c) && !QChar::isMark(c) && QChar::category(c) != QChar::Other_Format &&
            std::find(std::begin(vuote), std::end(vuote), c) == std::end(vuote);
 }
 
+// A name that stays one file inside the profile folder and shows at least one character.
 bool nomeAmmesso(const QString &nome)
 {
     // Half of a surrogate pair would reach the disk as another character.
@@ -36,8 +30,7 @@ bool nomeAmmesso(const QString &nome)
         return false;
     // Whole characters, so one beyond U+FFFF is judged as itself, not as two halves.
     const QList<uint> caratteri = nome.toUcs4();
-    return std::none_of(caratteri.begin(), caratteri.end(), nasconde) &&
-           std::any_of(caratteri.begin(), caratteri.end(), visibile);
+    return std::any_of(caratteri.begin(), caratteri.end(), visibile);
 }
 
 QStringList nomi(const QString &cartellaProfili)

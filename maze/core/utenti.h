@@ -19,9 +19,9 @@ QStringList perMenu(const QString &cartellaProfili, bool maiuscolo);
 QStringList daModificare(const QString &cartellaProfili);
 
 // The profile file of `nome`; nothing when the name could put it outside the folder
-// (a separator, "..", a leading dot, an empty name) or hide what it is (a control or format
-// character such as U+200B, U+202E or a tag, a line or paragraph separator, a broken
-// surrogate pair, or only blanks and marks such as a lone U+FE0F or U+034F).
+// (a separator, "..", a leading dot, a control character, a broken surrogate pair, an empty
+// name) or shows nothing (only blanks, marks, joiners, selectors or tags, such as a lone
+// U+FE0F or U+200D). Emoji sequences with their joiners and selectors are names like any other.
 std::optional<QString> percorsoProfilo(const QString &cartellaProfili, const QString &nome);
 
 // The user of the folder whose name is `nome` in any case, as the name stands on disk.

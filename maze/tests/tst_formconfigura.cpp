@@ -50,6 +50,8 @@ private Q_SLOTS:
     void newUser();
     void unsafeNewUserIsRefused_data();
     void unsafeNewUserIsRefused();
+    void emojiNamesMakeUsers_data();
+    void emojiNamesMakeUsers();
     void defaultUserTakesTheSettingsOnScreen();
     void newUserNamedLikeAnExistingOne();
 
@@ -60,6 +62,8 @@ private:
         return m_amb->app().window<FormConfigura>().ctl<T>(nome, index);
     }
     void esci();
+    // "Nuovo utente", then `nome` typed into its box.
+    QLineEdit *scriviNuovoUtente(const QString &nome);
 
     std::unique_ptr<AmbienteTrivanti> m_amb;
     QList<std::optional<QColor>> m_colori; // the colour dialog's answers, in turn
@@ -325,12 +329,10 @@ void TestFormConfigura::unsafeNewUserIsRefused_data()
     QTest::newRow("separator") << "a/b";
     QTest::newRow("backslash") << "a\\b";
     QTest::newRow("leading dot") << ".nascosto";
-    QTest::newRow("zero-width space") << QString::fromUtf16(u"Lu\u200Bca");
-    QTest::newRow("right-to-left override") << QString::fromUtf16(u"Lu\u202Eac");
     QTest::newRow("only an invisible character") << QString::fromUtf16(u"\u200B");
-    QTest::newRow("line separator") << QString::fromUtf16(u"Lu\u2028ca");
     QTest::newRow("no visible character") << QString::fromUtf16(u"\u3164\u00A0\u3164");
     QTest::newRow("lone variation selector") << QString::fromUtf16(u"\uFE0F");
+    QTest::newRow("lone zero-width joiner") << QString::fromUtf16(u"\u200D");
     QTest::newRow("lone combining grapheme joiner") << QString::fromUtf16(u"\u034F");
     QTest::newRow("tag characters") << QString::fromUtf16(u"\U000E0041\U000E0042");
 }
@@ -339,19 +341,12 @@ void TestFormConfigura::unsafeNewUserIsRefused()
 {
     QFETCH(QString, nome);
     apri();
-    ctl<QRadioButton>(QStringLiteral("OptionUtente"), 2)->click();
-    auto *nuovo = ctl<QLineEdit>(QStringLiteral("TextNuovoUtente"));
-    // Typed one character at a time; those without a key of their own come as text, a
-    // character beyond U+FFFF whole.
-    for (const char32_t c : nome.toUcs4()) {
-        if (c < 128)
-            QTest::keyClick(nuovo, char(c));
-        else
-            QTest::sendKeyEvent(QTest::Click, nuovo, Qt::Key_unknown, QString::fromUcs4(&c, 1),
-                                Qt::NoModifier);
-    }
-    QCOMPARE(nuovo->text(), nome);
+    auto *nuovo = scriviNuovoUtente(nome);
     QVERIFY(qobject_cast<QWidget *>(ctl(QStringLiteral("LabelNomeNonValido")))->isVisible());
+    // The page says why, in words shown whole.
+    FormWidget *w = m_amb->app().window<FormConfigura>().widget();
+    QCOMPARE(windowtesting::cutTexts(w), QStringList());
+    QVERIFY(windowtesting::saveScreenshot(w, QStringLiteral("FormConfigura-nome-non-valido")));
     // The user from before stays, not the part of the name typed before the refused character.
     const QString utente = m_amb->stato().NomeUtente;
     QCOMPARE(utente, QStringLiteral("_predefinito"));
@@ -365,6 +360,61 @@ void TestFormConfigura::unsafeNewUserIsRefused()
     QCOMPARE(radice.entryList(QDir::Files), QStringList{"leggimi.txt"});
     QCOMPARE(QDir(m_amb->cartellaProfili()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{});
+}
+
+QLineEdit *TestFormConfigura::scriviNuovoUtente(const QString &nome)
+{
+    ctl<QRadioButton>(QStringLiteral("OptionUtente"), 2)->click();
+    auto *nuovo = ctl<QLineEdit>(QStringLiteral("TextNuovoUtente"));
+    // Typed one character at a time; those without a key of their own come as text, a
+    // character beyond U+FFFF whole.
+    for (const char32_t c : nome.toUcs4()) {
+        if (c < 128)
+            QTest::keyClick(nuovo, char(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, nuovo, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                                Qt::NoModifier);
+    }
+    if (nuovo->text() != nome)
+        qFatal("the typed name did not reach the box");
+    return nuovo;
+}
+
+void TestFormConfigura::emojiNamesMakeUsers_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("teacher: woman, joiner, school")
+        << QString::fromUtf16(u"Anna\U0001F469\u200D\U0001F3EB");
+    QTest::newRow("flag of Italy") << QString::fromUtf16(u"Gio\U0001F1EE\U0001F1F9");
+    QTest::newRow("heart with its selector") << QString::fromUtf16(u"\u2764\uFE0F");
+    QTest::newRow("letters around a zero-width space") << QString::fromUtf16(u"Lu\u200Bca");
+}
+
+void TestFormConfigura::emojiNamesMakeUsers()
+{
+    QFETCH(QString, nome);
+    apri();
+    ctl<QRadioButton>(QStringLiteral("Option1"), 5)->click();
+    scriviNuovoUtente(nome);
+    QVERIFY(!qobject_cast<QWidget *>(ctl(QStringLiteral("LabelNomeNonValido")))->isVisible());
+    QCOMPARE(m_amb->stato().NomeUtente, nome);
+    QCOMPARE(vbctl::caption(ctl(QStringLiteral("Label4"))), nome);
+    esci();
+    // Written under the name as typed, read back and listed as any other user.
+    const QString file = nome + QStringLiteral(".ini");
+    QCOMPARE(QDir(m_amb->cartellaProfili()).entryList({"*.ini"}, QDir::Files), QStringList{file});
+    QCOMPARE(m_amb->righeProfilo(file).value(10), " 5 ");
+
+    m_amb->stato().Spessore = 0;
+    apri();
+    ctl<QRadioButton>(QStringLiteral("OptionUtente"), 1)->click();
+    auto *elenco = ctl<QListWidget>(QStringLiteral("ListModificaUtente"));
+    QCOMPARE(elenco->count(), 1);
+    QCOMPARE(elenco->item(0)->text(), nome.toUpper());
+    elenco->setCurrentRow(0);
+    QCOMPARE(m_amb->stato().NomeUtente, nome.toUpper());
+    QCOMPARE(m_amb->stato().Spessore, 5);
+    QVERIFY(ctl<QRadioButton>(QStringLiteral("Option1"), 5)->isChecked());
 }
 
 void TestFormConfigura::newUserNamedLikeAnExistingOne()

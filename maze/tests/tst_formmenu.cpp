@@ -90,6 +90,12 @@ void TestFormMenu::userList_data()
         << QStringList{"_predefinito", "Classe1", "classe2"} << "_predefinito";
     QTest::newRow("upper case") << QStringList{"_predefinito.INI", "Classe1.ini"} << true
                                 << QStringList{"_PREDEFINITO", "CLASSE1"} << "_PREDEFINITO";
+    const QString anna = QString::fromUtf16(u"Anna\U0001F469\u200D\U0001F3EB");
+    const QString gio = QString::fromUtf16(u"Gio\U0001F1EE\U0001F1F9");
+    const QString cuore = QString::fromUtf16(u"\u2764\uFE0F");
+    QTest::newRow("names with emoji")
+        << QStringList{"_predefinito.INI", anna + ".ini", gio + ".ini", cuore + ".ini"} << false
+        << QStringList{"_predefinito", anna, gio, cuore} << "_predefinito";
 }
 
 void TestFormMenu::userList()

@@ -537,12 +537,12 @@ void TestFrmLab::soloLaVoceSpuntataHaLaCasella()
         return voci;
     };
     QCOMPARE(caselle(), QStringList());
+    // Every maze window offers "Colora l'intera casella".
     auto *colora = qobject_cast<QAction *>(f.widget()->control(QStringLiteral("mnuColora")));
-    if (!colora)
-        return;
+    QVERIFY(colora);
     colora->trigger();
     QCOMPARE(caselle(), QStringList({QStringLiteral("mnuColora")}));
-    qobject_cast<QAction *>(f.widget()->control(QStringLiteral("mnuColora")))->trigger();
+    colora->trigger();
     QCOMPARE(caselle(), QStringList());
 }
 

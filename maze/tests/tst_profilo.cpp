@@ -359,13 +359,24 @@ void TestProfilo::unsafeUserNamesRefused_data()
     // Judged by whole characters: one beyond U+FFFF is not two unknown halves.
     QTest::newRow("lone variation selector") << QString::fromUtf16(u"\uFE0F") << false;
     QTest::newRow("lone combining grapheme joiner") << QString::fromUtf16(u"\u034F") << false;
+    QTest::newRow("lone zero-width joiner") << QString::fromUtf16(u"\u200D") << false;
     QTest::newRow("tag characters") << QString::fromUtf16(u"\U000E0041\U000E0042") << false;
-    QTest::newRow("a tag after a letter") << QString::fromUtf16(u"Luca\U000E0041") << false;
+    QTest::newRow("joiners and a direction mark")
+        << QString::fromUtf16(u"\u200D\u200B\u202E") << false;
     QTest::newRow("only combining accents") << QString::fromUtf16(u"\u0301\u0300") << false;
     QTest::newRow("blanks and a selector") << QString::fromUtf16(u" \uFE0F\u3000") << false;
     QTest::newRow("half of a pair") << QString::fromUtf16(u"Luca\xD83D") << false;
     QTest::newRow("accent as a combining mark") << QString::fromUtf16(u"Nicole\u0300") << true;
     QTest::newRow("emoji with its selector") << QString::fromUtf16(u"\u2764\uFE0F") << true;
+    // Joiners, selectors and tags inside an emoji sequence are part of what it shows.
+    QTest::newRow("emoji joined by U+200D")
+        << QString::fromUtf16(u"Anna\U0001F469\u200D\U0001F3EB") << true;
+    QTest::newRow("flag of two regional letters")
+        << QString::fromUtf16(u"Gio\U0001F1EE\U0001F1F9") << true;
+    QTest::newRow("flag made with tags")
+        << QString::fromUtf16(u"\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074"
+                              u"\U000E007F")
+        << true;
     QTest::newRow("letter beyond U+FFFF") << QString::fromUtf16(u"\U0001D49Cnna") << true;
 }
 

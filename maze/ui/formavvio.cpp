@@ -1,10 +1,12 @@
 #include "maze/ui/formavvio.h"
 
+#include "forms/commandbutton.h"
 #include "forms/controls.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "forms/mousewatcher.h"
+#include "maze/ui/chiusura.h"
 #include "maze/ui/formmenu.h"
 #include "maze/ui/trivantiapp.h"
 #include "translateform.h"
@@ -12,7 +14,9 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QPushButton>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace trivanti {
 
@@ -74,9 +78,8 @@ FormWidget *FormAvvio::createWidget()
 
     connect(w, &FormWidget::resized, this, &FormAvvio::Form_Resize);
     w->clientArea()->installEventFilter(this);
-    auto *avvio = qobject_cast<QPushButton *>(w->control(QStringLiteral("Command1")));
-    // The picture is drawn large; at design size it stands as tall as the caption.
-    avvio->setIconSize(QSize(44, 44));
+    auto *avvio = qobject_cast<CommandButton *>(w->control(QStringLiteral("Command1")));
+    m_figuraAvvio = avvio->picture();
     windowhelpers::setPointer(avvio, m_app.puntatore(), false);
     // Either switch starts: Space, and Enter while the button has the focus.
     avvio->setAutoDefault(true);
@@ -90,6 +93,8 @@ FormWidget *FormAvvio::createWidget()
 
 void FormAvvio::onLoad()
 {
+    // On to the menu, as the start button does.
+    chiusuraComeUscita(*this, [this] { apriMenu(); });
     TranslateForm(widget());
     if (isLoaded())
         m_resizer.load(widget());
@@ -98,6 +103,7 @@ void FormAvvio::onLoad()
 void FormAvvio::Form_Resize()
 {
     m_resizer.resize();
+    adattaFiguraAvvio();
     // The gradient covers the window at whatever size it takes.
     if (isActive())
         dipingiSfumatura();
@@ -117,6 +123,29 @@ void FormAvvio::onActivate()
         windowhelpers::upperCaseCaption(widget()->control(QStringLiteral("Command1")));
         windowhelpers::upperCaseCaption(widget()->control(QStringLiteral("Label2"), 0));
     }
+    adattaFiguraAvvio();
+}
+
+// The button draws its picture unscaled, above its caption: at every size of the window the
+// picture is made to fit the room left above the caption, so it shows whole.
+void FormAvvio::adattaFiguraAvvio()
+{
+    auto *avvio = ctl<CommandButton>(QStringLiteral("Command1"));
+    if (!avvio || m_figuraAvvio.isNull())
+        return;
+    QStyleOptionButton opzione;
+    opzione.initFrom(avvio);
+    const QRect area =
+        avvio->style()->subElementRect(QStyle::SE_PushButtonContents, &opzione, avvio);
+    const QRect parole = avvio->fontMetrics().boundingRect(
+        area, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap | Qt::TextShowMnemonic,
+        avvio->text());
+    // A little air above and below it.
+    const int lato = std::min({parole.top() - area.top() - 4, area.width(), m_figuraAvvio.width(),
+                               m_figuraAvvio.height()});
+    if (lato > 0 && lato != avvio->picture().height())
+        avvio->setPicture(
+            m_figuraAvvio.scaled(lato, lato, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 // The gradient becomes the window's background at its present size; the client area paints it

@@ -3,6 +3,7 @@
 #include "essresizer.h"
 #include "forms/form.h"
 
+#include <QImage>
 #include <QSize>
 
 namespace trivanti {
@@ -28,10 +29,12 @@ private:
     void Form_Resize();
     void dipingiSfumatura();
     void apriMenu();
+    void adattaFiguraAvvio();
 
     TrivantiApp &m_app;
     EssResizer m_resizer;
-    QSize m_sfumatura; // the size the gradient was drawn for; empty until the first activation
+    QSize m_sfumatura;    // the size the gradient was drawn for; empty until the first activation
+    QImage m_figuraAvvio; // the start button's picture at its own size
 };
 
 } // namespace trivanti

@@ -9,6 +9,7 @@
 #include "maze/core/cartelle.h"
 #include "maze/core/utenti.h"
 #include "maze/ui/campionispessore.h"
+#include "maze/ui/chiusura.h"
 #include "maze/ui/formconfiguradesign.h"
 #include "maze/ui/formmenu.h"
 #include "maze/ui/trivantiapp.h"
@@ -158,6 +159,8 @@ void FormConfigura::collega(FormWidget *w)
 
 void FormConfigura::onLoad()
 {
+    // Save and back to the menu, as "Esci" does.
+    chiusuraComeUscita(*this, [this] { mnuEsci_Click(); });
     TranslateForm(widget());
     if (isLoaded())
         m_resizer = windowhelpers::sizeToScreen(widget(), 75);
@@ -391,8 +394,8 @@ void FormConfigura::TextNuovoUtente_Change()
         vbctl::setVisible(avviso, false);
         return;
     }
-    // A name that would put the profile outside its folder, or hide what it is, is refused,
-    // and said so; the user from before stays.
+    // A name that would put the profile outside its folder, or that shows nothing, is
+    // refused, and said so; the user from before stays.
     const QString cartella = cartelle::profili();
     const std::optional<QString> file = utenti::percorsoProfilo(cartella, testo);
     vbctl::setVisible(avviso, !file);

@@ -73,11 +73,12 @@ void paginaUtente(std::vector<Control> &t)
         nascosta(Kind::TextBox, QStringLiteral("TextNuovoUtente"), f, 4560, 2640, 3135, 495);
     nuovo.font = arial(14.25);
     t.push_back(nuovo);
-    // Says why a typed name cannot be a user's: it would put the profile outside its folder.
+    // Says why a typed name cannot be a user's: it would put the profile outside its folder,
+    // or it shows nothing.
     Control avviso = etichetta(QStringLiteral("LabelNomeNonValido"), f, 4560, 3240, 4455, 1335,
-                               QStringLiteral("Questo nome non si può usare: non deve contenere "
-                                              "/ o \\ o caratteri invisibili, né cominciare "
-                                              "con un punto."),
+                               QStringLiteral("Questo nome non si può usare: deve avere almeno "
+                                              "un carattere visibile, non deve contenere / o \\ "
+                                              "né cominciare con un punto."),
                                11.25);
     avviso.visible = false;
     avviso.foreColor = 0x0000C0;

@@ -9,6 +9,7 @@
 #include "maze/core/cartelle.h"
 #include "maze/core/livelli.h"
 #include "maze/core/utenti.h"
+#include "maze/ui/chiusura.h"
 #include "maze/ui/formconfigura.h"
 #include "maze/ui/forminfo.h"
 #include "maze/ui/mostralabirinto.h"
@@ -179,9 +180,8 @@ FormWidget *FormMenu::createWidget()
 
 void FormMenu::onLoad()
 {
-    // The window manager's close (Alt+F4) does what the exit button does: save, then end.
-    disconnect(widget(), &FormWidget::closeRequested, this, &Form::unload);
-    connect(widget(), &FormWidget::closeRequested, this, [this] { Command1_Click(1); });
+    // Save, then end, as the exit button does.
+    chiusuraComeUscita(*this, [this] { Command1_Click(1); });
     m_utenti.clear();
     m_titolo.clear();
     m_resizer.load(widget());

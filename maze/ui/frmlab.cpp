@@ -1,6 +1,7 @@
 #include "maze/ui/frmlab.h"
 
 #include "maze/core/generalabirinto.h"
+#include "maze/ui/chiusura.h"
 #include "maze/ui/formarchivio.h"
 #include "maze/ui/formfinale.h"
 #include "maze/ui/formmenu.h"
@@ -125,6 +126,8 @@ bool frmLab::attendi(double secondi)
 
 void frmLab::onLoad()
 {
+    // Back to the menu, as "Torna al menù" does.
+    chiusuraComeUscita(*this, [this] { mnuEsci_Click(); });
     m_guardia = std::make_unique<QObject>();
     m_superficie = std::make_unique<SuperficiePictureBox>(pictureLabirinto());
     m_motore.percorso.superficie = m_superficie.get();
@@ -398,6 +401,11 @@ void frmLab::cammina(int lato)
 void frmLab::RidisegnaRotazione()
 {
     m_ingresso.RidisegnaRotazione();
+}
+
+void frmLab::TogliLineeRotazione()
+{
+    m_ingresso.rotazione.TogliLineeRotazione();
 }
 
 void frmLab::Form_KeyUp(int keyCode)

@@ -111,6 +111,7 @@ protected:
     void DisegnaConLinee();
     void scriviLivello();
     void RidisegnaRotazione() override;
+    void TogliLineeRotazione() override;
 
     void passiCambiati(int passi) override;
     void colpiCambiati(int colpi) override;

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void cleanup();
     void apreConIValoriDelChiamante();
     void stampaEChiude();
+    void riaperturaRicordaStampanteECopie_data();
     void riaperturaRicordaStampanteECopie();
     void errori_data();
     void errori();
@@ -183,8 +184,16 @@ void TstFrmStampa::stampaEChiude()
     QVERIFY(m_messaggi.isEmpty());
 }
 
+void TstFrmStampa::riaperturaRicordaStampanteECopie_data()
+{
+    QTest::addColumn<bool>("gestore");
+    QTest::newRow("Chiudi") << false;
+    QTest::newRow("the window manager's close") << true;
+}
+
 void TstFrmStampa::riaperturaRicordaStampanteECopie()
 {
+    QFETCH(bool, gestore);
     AllApertura prima(*m_stampa, [this] {
         auto *lista = qobject_cast<QComboBox *>(controllo("cboPrinterNames"));
         lista->setFocus();
@@ -200,7 +209,7 @@ void TstFrmStampa::riaperturaRicordaStampanteECopie()
     QCOMPARE(m_stampa->nomeStampante(), QString("Aula"));
     const ImpostazioniStampante stampate = m_stampa->impostazioni();
 
-    AllApertura seconda(*m_stampa, [this] {
+    AllApertura seconda(*m_stampa, [this, gestore] {
         QCOMPARE(qobject_cast<QComboBox *>(controllo("cboPrinterNames"))->currentText(),
                  QString("Aula"));
         QCOMPARE(casella("txtNCopies")->text(), QString("2"));
@@ -208,10 +217,14 @@ void TstFrmStampa::riaperturaRicordaStampanteECopie()
         auto *lista = qobject_cast<QComboBox *>(controllo("cboPrinterNames"));
         lista->setFocus();
         QTest::keyClick(lista, Qt::Key_Up);
-        QTest::mouseClick(pulsante("cmdChiudi"), Qt::LeftButton);
+        if (gestore)
+            m_stampa->widget()->close();
+        else
+            QTest::mouseClick(pulsante("cmdChiudi"), Qt::LeftButton);
     });
     m_prova->mnuStampa(*m_stampa);
     QVERIFY(seconda.eseguite());
+    QVERIFY(!m_stampa->isLoaded());
     // Closing puts back the copies and settings of before; the printer in use stays.
     QCOMPARE(m_stampa->numeroCopie(), 2LL);
     QCOMPARE(m_stampa->impostazioni(), stampate);
