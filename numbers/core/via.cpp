@@ -46,6 +46,15 @@ int Via::casellaDato() const
     return m_regola.avanti ? -1 : m_k;
 }
 
+Partenza Via::partenza() const
+{
+    if (!m_regola.avanti)
+        return Partenza::NumeroDato;
+    if (m_regola.cerchi)
+        return Partenza::PrimoCerchio;
+    return m_regola.ogniPasso ? Partenza::NumeroDato : Partenza::Margine;
+}
+
 QList<int> Via::caselle() const
 {
     if (!m_regola.ogniPasso)

@@ -33,6 +33,12 @@ constexpr int Figure = 8;
 
 enum class Esito { Nessuno, Sbagliato, Giusto };
 
+// Where the child stands until the first right box: over circle 0 (forward circles), over the
+// given number, or at a left of 120 twips that does not grow with the window (forward arrows,
+// last box only).
+enum class Partenza { PrimoCerchio, NumeroDato, Margine };
+constexpr double MargineTwips = 120;
+
 class Via
 {
 public:
@@ -51,8 +57,9 @@ public:
 
     // The box whose place the given number takes: box k backward, none (-1) forward.
     int casellaDato() const;
-    // The box the child stands on: the last right one, -1 while it stands on the given number.
+    // The box the child stands on: the last right one, -1 while it is still at its start.
     int casellaBambino() const { return m_ultimaGiusta; }
+    Partenza partenza() const;
 
     QList<int> caselle() const; // boxes shown
     QList<int> cerchi() const;  // circles shown; none in the arrow windows

@@ -1,4 +1,3 @@
-#include "numbers/sounds/modulocolorisuoni.h"
 #include "numbers/tests/rottemenu.h"
 #include "numbers/ui/formavvio.h"
 #include "numbers/ui/formmenu.h"
@@ -10,7 +9,6 @@
 #include "languagesupport.h"
 #include "paths.h"
 #include "programenvironment.h"
-#include "vbcolor.h"
 #include "windowtesting.h"
 
 #include <QAction>
@@ -32,11 +30,6 @@ namespace {
 float colore(int n)
 {
     return (static_cast<float>(n) - 0.5f) / 18.0f;
-}
-
-long long voce(int n)
-{
-    return ModuloColoriSuoni::Colori[static_cast<std::size_t>(n - 1)];
 }
 
 QColor sfondo(QWidget *w)
@@ -106,7 +99,8 @@ void TestFinestreMenu::splashOpensTheMenuAndUnloads()
     FormAvvio &avvio = m_app->window<FormAvvio>();
     QVERIFY(avvio.isActive());
     QCOMPARE(avvio.widget()->geometry(), avvio.widget()->screen()->geometry());
-    QCOMPARE(sfondo(avvio.widget()->clientArea()), vb::toQColor(voce(5)));
+    // Entry 5, &H80FF: orange.
+    QCOMPARE(sfondo(avvio.widget()->clientArea()), QColor(255, 128, 0));
     QCOMPARE(vbctl::caption(avvio.widget()->control("Label2", 0)), "Pomarelle");
     QTest::mouseClick(qobject_cast<QWidget *>(avvio.widget()->control("BottoneAvvio")),
                       Qt::LeftButton);
@@ -173,12 +167,13 @@ void TestFinestreMenu::backgroundsFromTheTableAtEachLoad()
     avvia({colore(1), colore(14), colore(18), colore(7)});
     m_app->window<FormMenu>().show();
     m_app->window<FormAvvio>().unload();
-    for (int n : {14, 18, 7}) {
+    // Entries 14 (&HFFC0FF, pink), 18 (&HFF00FF, magenta) and 7 (&HFFFF, yellow).
+    for (const QColor atteso : {QColor(255, 192, 255), QColor(255, 0, 255), QColor(255, 255, 0)}) {
         if (!m_app->window<FormMenu>().isLoaded())
             m_app->window<FormMenu>().show();
-        QCOMPARE(sfondo(menu()->clientArea()), vb::toQColor(voce(n)));
+        QCOMPARE(sfondo(menu()->clientArea()), atteso);
         auto *suoni = qobject_cast<QWidget *>(menu()->control("Check1"));
-        QCOMPARE(sfondo(suoni), vb::toQColor(voce(n)));
+        QCOMPARE(sfondo(suoni), atteso);
         QVERIFY(suoni->autoFillBackground());
         m_app->window<FormMenu>().unload();
         windowtesting::flushEvents();

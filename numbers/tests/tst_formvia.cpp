@@ -209,8 +209,16 @@ void TestFormVia::ways()
         QCOMPARE(numeroDato->x(), casella(k)->x());
         QVERIFY(!casella(k)->isVisible());
     }
+    // The child starts over the first circle in "avanti dal....", at 120 twips from the edge
+    // (8 pixels, however large the window) in "avanti con le frecce (2)", and over the given
+    // number in the others.
     QWidget *bambino = wc("Image1");
-    QCOMPARE(bambino->x(), numeroDato->x());
+    if (finestra == "Form12" || finestra == "Form13")
+        QCOMPARE(bambino->x(), wc("Shape1", 0)->x());
+    else if (finestra == "Form14")
+        QCOMPARE(bambino->x(), 8);
+    else
+        QCOMPARE(bambino->x(), numeroDato->x());
     QVERIFY(!qobject_cast<ImageBox *>(bambino)->picture().isNull());
     QVERIFY(!wc("BottoneAvanti")->isEnabled());
 
@@ -421,7 +429,7 @@ void TestFormVia::avantiBeforeTheEnd()
     QVERIFY(casella(1)->isVisible());
     QVERIFY(!casella(2)->isVisible());
     QCOMPARE(fuoco(), casella(0));
-    QCOMPARE(wc("Image1")->x(), wc("Label3")->x());
+    QCOMPARE(wc("Image1")->x(), wc("Shape1", 0)->x());
     QCOMPARE(dynamic_cast<ScriptedRandom &>(m_app->random()).drawsTaken(), 6);
 }
 

@@ -18,8 +18,8 @@ public:
 
 protected:
     FormWidget *buildWindow() override;
-    // The window manager's close unloads the splash, which ends the program.
-    void closeRequest() override { unload(); }
+    // The window manager's close (Alt+F4) leads on to the menu, as the start button does.
+    void closeRequest() override { BottoneAvvio_Click(); }
     void onLoad() override;
     void onActivate() override;
 

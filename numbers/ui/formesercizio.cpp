@@ -1,6 +1,5 @@
 #include "numbers/ui/formesercizio.h"
 
-#include "clsresize.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
@@ -8,7 +7,6 @@
 #include "numbers/core/scena.h"
 #include "numbers/ui/formmenu.h"
 #include "numbers/ui/pomarelleapp.h"
-#include "translateform.h"
 #include "windowhelpers.h"
 
 #include <QAction>
@@ -55,7 +53,7 @@ std::vector<design::Menu> menu()
 } // namespace
 
 FormEsercizio::FormEsercizio(PomarelleApp &app, Cornice cornice)
-    : Form(cornice.nome), m_app(app), m_cornice(std::move(cornice))
+    : ProgramWindow(cornice.nome), m_app(app), m_cornice(std::move(cornice))
 {
 }
 
@@ -66,7 +64,7 @@ void FormEsercizio::impostaPuntatore(QObject *controllo) const
     m_app.impostaPuntatore(qobject_cast<QWidget *>(controllo));
 }
 
-FormWidget *FormEsercizio::createWidget()
+FormWidget *FormEsercizio::buildWindow()
 {
     const QString si = m_app.programFile(QStringLiteral("immagini/giusto.png"));
     const QString no = m_app.programFile(QStringLiteral("immagini/sbagliato.png"));
@@ -106,12 +104,10 @@ FormWidget *FormEsercizio::createWidget()
         t.push_back(std::move(c));
 
     auto *w = new FormWidget(name());
-    w->setBorderless(true);
     design::buildControls(w, t);
     design::buildMenus(w, menu());
     vbctl::setBackColor(w, m_cornice.sfondo);
     windowhelpers::setDesignArea(w, m_cornice.larghezza, m_cornice.altezza);
-    connect(w, &FormWidget::resized, this, &FormEsercizio::Form_Resize);
 
     auto *b = qobject_cast<QPushButton *>(w->control(QStringLiteral("BottoneAvanti")));
     // Either switch presses it once it has the focus.
@@ -131,10 +127,11 @@ FormWidget *FormEsercizio::createWidget()
 
 void FormEsercizio::onLoad()
 {
-    TranslateForm(widget());
-    if (!isLoaded())
+    ProgramWindow::onLoad();
+    if (!translateToScreen())
         return;
-    m_resizer = windowhelpers::sizeToScreen(widget(), 75);
+    // After the resizer's own rescaling, which puts every control back to its design place.
+    connect(widget(), &FormWidget::resized, this, &FormEsercizio::ridisponi);
     m_app.stato.NumeroEsatti = 0;
     m_app.stato.NumeroErrati = 0;
     scriviConteggi();
@@ -142,21 +139,13 @@ void FormEsercizio::onLoad()
 
 void FormEsercizio::onActivate()
 {
-    widget()->fillScreen();
+    activateFullScreen();
     m_app.stato.NumeroEsatti = 0;
     m_app.stato.NumeroErrati = 0;
     vbctl::setCaption(ctl(QStringLiteral("LabelEst")), m_app.stato.TestoEsatti);
     vbctl::setCaption(ctl(QStringLiteral("LabelErt")), m_app.stato.TestoErrati);
     misura();
     NuovoEsercizio();
-}
-
-void FormEsercizio::Form_Resize()
-{
-    if (!m_resizer)
-        return;
-    m_resizer->ResizeControls();
-    ridisponi();
 }
 
 void FormEsercizio::BottoneAvanti_Click()

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "forms/designtable.h"
-#include "forms/form.h"
+#include "programwindow.h"
 
 #include <QString>
 
-#include <memory>
 #include <vector>
 
-class clsResize;
 class QImage;
 
 namespace pomarelle {
@@ -34,7 +32,7 @@ struct Cornice
 // The frame every exercise window shares: full screen, count panel with the right and wrong
 // faces, "avanti" for the next exercise, and the menu to reset the counts, show the about
 // box or go back to the exercise menu. A family adds its controls and its exercise.
-class FormEsercizio : public Form
+class FormEsercizio : public ProgramWindow
 {
     Q_OBJECT
 
@@ -43,7 +41,9 @@ public:
     ~FormEsercizio() override;
 
 protected:
-    FormWidget *createWidget() override;
+    FormWidget *buildWindow() override;
+    // The window manager's close (Alt+F4) asks before going back to the menu, as "Esci" does.
+    void closeRequest() override { mnuEsci_Click(); }
     void onLoad() override;
     void onActivate() override;
 
@@ -72,14 +72,11 @@ protected:
     const Cornice m_cornice;
 
 private:
-    void Form_Resize();
     void BottoneAvanti_Click();
     void MenuAzzera_Click();
     void mnuEsci_Click();
     void scriviConteggi();
     static void poniFigura(QObject *immagine, const QImage &figura);
-
-    std::unique_ptr<clsResize> m_resizer;
 };
 
 // One window kind for each row of a family, so that each is a window of its own.

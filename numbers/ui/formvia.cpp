@@ -229,9 +229,15 @@ void FormVia::disponi()
     if (m_via.casellaDato() >= 0)
         vbctl::setMeasure(dato, vbctl::Measure::Left,
                           vbctl::measure(casella(m_via.casellaDato()), vbctl::Measure::Left));
-    QObject *posto = m_via.casellaBambino() < 0 ? dato : casella(m_via.casellaBambino());
-    vbctl::setMeasure(ctl(QStringLiteral("Image1")), vbctl::Measure::Left,
-                      vbctl::measure(posto, vbctl::Measure::Left));
+    const auto leftDi = [](QObject *c) { return vbctl::measure(c, vbctl::Measure::Left); };
+    double left = via::MargineTwips;
+    if (m_via.casellaBambino() >= 0)
+        left = leftDi(casella(m_via.casellaBambino()));
+    else if (m_via.partenza() == via::Partenza::PrimoCerchio)
+        left = leftDi(ctl(QStringLiteral("Shape1"), 0));
+    else if (m_via.partenza() == via::Partenza::NumeroDato)
+        left = leftDi(dato);
+    vbctl::setMeasure(ctl(QStringLiteral("Image1")), vbctl::Measure::Left, left);
 }
 
 void FormVia::ridisponi()

@@ -26,7 +26,8 @@ protected:
 
 private:
     void Text1_KeyUp(int i);
-    // The given number in box k's place (backward) and the child on its place.
+    // The given number in box k's place (backward), and the child at its start or on the last
+    // right box.
     void disponi();
     QLineEdit *casella(int i) const;
 

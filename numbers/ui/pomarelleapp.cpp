@@ -5,6 +5,7 @@
 #include "forms/form.h"
 #include "languagesupport.h"
 #include "messagebox.h"
+#include "picturefile.h"
 #include "windowhelpers.h"
 
 #include <QPoint>
@@ -52,7 +53,7 @@ QImage PomarelleApp::figura(const QString &relativo)
 {
     auto it = m_figure.find(relativo);
     if (it == m_figure.end())
-        it = m_figure.insert(relativo, conTavolozza(QImage(programFile(relativo))));
+        it = m_figure.insert(relativo, conTavolozza(readPicture(programFile(relativo))));
     return *it;
 }
 

@@ -25,7 +25,8 @@ public:
     void impostaPuntatore(QWidget *w) const;
 
     // A picture beside the program ("gif/3p.gif"), read once and then kept; a null image
-    // when it is missing or unreadable.
+    // when it is missing, unreadable or no picture file at all (a device, a fifo, a file far
+    // too large), so that the window goes on without it.
     QImage figura(const QString &relativo);
     // The spoken number n (voci/<n>.wav), whatever the sound switch says.
     void parla(int n);

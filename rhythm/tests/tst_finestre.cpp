@@ -24,8 +24,8 @@ class TestFinestre : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
-    void splashWaitsForAClickOrASwitch_data();
-    void splashWaitsForAClickOrASwitch();
+    void splashWaitsForAClick_data();
+    void splashWaitsForAClick();
     void menuOpensExercises_data();
     void menuOpensExercises();
     void menuExit_data();
@@ -128,41 +128,39 @@ FormEsercizio &TestFinestre::apri(int numero)
     return *qobject_cast<FormEsercizio *>(f);
 }
 
-void TestFinestre::splashWaitsForAClickOrASwitch_data()
+void TestFinestre::splashWaitsForAClick_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::addColumn<int>("key");
-    QTest::newRow("the background") << "" << 0;
-    QTest::newRow("the green oval") << "Shape1(2)" << 0;
-    QTest::newRow("the yellow square") << "Shape1(1)" << 0;
-    QTest::newRow("the title") << "Label2(0)" << 0;
-    QTest::newRow("the line above") << "Label2(1)" << 0;
-    QTest::newRow("one switch, Space") << "" << int(Qt::Key_Space);
-    QTest::newRow("the other switch, Enter") << "" << int(Qt::Key_Return);
+    QTest::newRow("the background") << "";
+    QTest::newRow("the green oval") << "Shape1(2)";
+    QTest::newRow("the yellow square") << "Shape1(1)";
+    QTest::newRow("the title") << "Label2(0)";
+    QTest::newRow("the line above") << "Label2(1)";
+    QTest::newRow("the window manager's close, as a click") << "close";
 }
 
-// Other keys and the close box leave the splash as it is; a click anywhere, or either switch,
-// opens the menu, which takes a background of its own.
-void TestFinestre::splashWaitsForAClickOrASwitch()
+// Keys leave the splash as it is, the switches' Space and Enter too; a click anywhere, or the
+// window manager's close, opens the menu, which takes a background of its own.
+void TestFinestre::splashWaitsForAClick()
 {
     QFETCH(QString, where);
-    QFETCH(int, key);
     // Entry 7 of the title table (yellow), then entry 10 (green) for the menu.
     avvia(std::make_unique<ScriptedRandom>(QList<float>{d(6, 18), d(9, 18)}));
     FormAvvio &splash = m_app->window<FormAvvio>();
     splash.show();
     QVERIFY(QTest::qWaitForWindowActive(splash.widget()));
     QCOMPARE(pixel(splash, vuoto(splash)), 0xFFFFLL);
-    for (const Qt::Key k : {Qt::Key_Escape, Qt::Key_A, Qt::Key_Tab})
+    for (const Qt::Key k :
+         {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_A, Qt::Key_Tab}) {
         tasto(splash, k);
-    splash.widget()->close();
-    windowtesting::flushEvents();
-    QVERIFY(splash.isLoaded());
+        windowtesting::flushEvents();
+        QVERIFY2(splash.isLoaded(), qPrintable(QTest::toString(k)));
+    }
     QVERIFY(!m_app->window<FormMenu>().isLoaded());
     QVERIFY(m_env->messages.isEmpty());
 
-    if (key != 0) {
-        tasto(splash, Qt::Key(key));
+    if (where == QLatin1String("close")) {
+        splash.widget()->close();
     } else {
         const QPoint at = where.isEmpty() ? vuoto(splash)
                                           : centro(splash, where.section(u'(', 0, 0),

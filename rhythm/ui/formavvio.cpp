@@ -7,7 +7,6 @@
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "forms/mousewatcher.h"
-#include "keycodes.h"
 #include "picturefile.h"
 
 #include <QLabel>
@@ -81,12 +80,6 @@ FormWidget *FormAvvio::buildWindow()
     for (QObject *etichetta : w->members(QStringLiteral("Label2")))
         connect(new MouseWatcher(qobject_cast<QWidget *>(etichetta)), &MouseWatcher::click, this,
                 &FormAvvio::Form_Click);
-    // Children who play with switches get past the splash with either of them.
-    w->setKeyPreview(true);
-    connect(w, &FormWidget::keyDown, this, [this](int KeyCode, int) {
-        if (KeyCode == vbkeys::vbKeySpace || KeyCode == vbkeys::vbKeyReturn)
-            Form_Click();
-    });
     return w;
 }
 

@@ -4,8 +4,8 @@
 
 namespace battolo {
 
-// The splash: the title and four coloured shapes. A click anywhere on it, or Space or Enter,
-// opens the menu; it waits for one of them.
+// The splash: the title and four coloured shapes. A click anywhere on it opens the menu; it
+// waits for that click, and keys do nothing.
 class FormAvvio : public Finestra
 {
     Q_OBJECT
@@ -17,6 +17,8 @@ public:
 
 protected:
     FormWidget *buildWindow() override;
+    // The window manager's close (Alt+F4) leads on to the menu, as the click does.
+    void closeRequest() override { Form_Click(); }
     void onLoad() override;
 };
 

@@ -1,0 +1,120 @@
+#include "rottemenu.h"
+
+#include "realprogram.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+using namespace pomarelle;
+
+namespace {
+
+// A display with a window manager, or the kiosk's without one.
+RealProgram::Options conGestore(bool windowManager)
+{
+    RealProgram::Options o;
+    o.windowManager = windowManager;
+    return o;
+}
+
+// Once the question is answered: its box gone from the screen.
+bool senzaDomanda(RealProgram &programma)
+{
+    return programma.waitFor([](const QList<RealProgram::Window> &shown) {
+        return std::none_of(shown.begin(), shown.end(),
+                            [](const RealProgram::Window &w) { return w.dialog; });
+    });
+}
+
+} // namespace
+
+// Pomarelle run for real, each of its windows closed by the window manager (WM_DELETE_WINDOW,
+// as Alt+F4 or a title bar's close sends it), with and without a window manager: the close
+// does what the window's own way out does, and the program never goes on without a window.
+// The splash goes on to the menu; an exercise asks, as its "Esci" does, whether to go back to
+// the menu. The menu's own close, which asks whether to end, is in tst_uscita.
+class TestChiusure : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void splashGoesOnToTheMenu_data();
+    void splashGoesOnToTheMenu();
+    void exerciseAsksAndGoesBackToTheMenu_data();
+    void exerciseAsksAndGoesBackToTheMenu();
+};
+
+void TestChiusure::splashGoesOnToTheMenu_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("no window manager") << false;
+    QTest::newRow("under a window manager") << true;
+}
+
+void TestChiusure::splashGoesOnToTheMenu()
+{
+    QFETCH(bool, windowManager);
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), conGestore(windowManager));
+    QVERIFY(programma.isStarted());
+    const auto avvio = programma.waitForNextForm();
+    QVERIFY(avvio);
+    programma.requestClose(*avvio);
+    QCOMPARE(programma.settleAfter(*avvio), std::optional(RealProgram::After::Form));
+    QCOMPARE(programma.dialogsShown(), 0);
+}
+
+void TestChiusure::exerciseAsksAndGoesBackToTheMenu_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("windowManager");
+    QTest::addColumn<bool>("primaNo");
+    // Every window the menu opens, reached by Tab from the first button as a keyboard user
+    // does; every other one under a window manager. Two of them are first answered No.
+    int tab = 0;
+    for (const RottaMenu &r : kRotteMenu) {
+        const bool no = tab == 0 || tab == 13;
+        QTest::addRow("%s%s%s", r.finestra, tab % 2 ? ", under a window manager" : "",
+                      no ? ", No first" : "")
+            << tab << (tab % 2 == 1) << no;
+        ++tab;
+    }
+}
+
+void TestChiusure::exerciseAsksAndGoesBackToTheMenu()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, windowManager);
+    QFETCH(bool, primaNo);
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), conGestore(windowManager));
+    QVERIFY(programma.isStarted());
+    const auto menu = programma.startToNextForm({{RealProgram::kSpace}});
+    QVERIFY(menu);
+    programma.press(QList<RealProgram::Key>(tab, {RealProgram::kTab})
+                    << RealProgram::Key{RealProgram::kSpace});
+    const auto esercizio = programma.waitForNextForm(menu->id);
+    QVERIFY(esercizio);
+
+    if (primaNo) {
+        programma.requestClose(*esercizio);
+        QCOMPARE(programma.settleAfter(*esercizio), std::optional(RealProgram::After::Dialog));
+        QVERIFY(programma.waitForDialog());
+        // "No" (Escape): the exercise stays, alone on the screen.
+        programma.press({{RealProgram::kEscape}});
+        QVERIFY(programma.waitFor([&](const QList<RealProgram::Window> &shown) {
+            return shown.size() == 1 && shown.first().id == esercizio->id;
+        }));
+    }
+    programma.requestClose(*esercizio);
+    QCOMPARE(programma.settleAfter(*esercizio), std::optional(RealProgram::After::Dialog));
+    QVERIFY(programma.waitForDialog());
+    // "Sì" (Enter, on the first button): the exercise goes and the menu comes back.
+    programma.press({{RealProgram::kReturn}});
+    QVERIFY(senzaDomanda(programma));
+    QCOMPARE(programma.settleAfter(*esercizio), std::optional(RealProgram::After::Form));
+    QVERIFY(programma.isRunning());
+    QCOMPARE(programma.dialogsShown(), primaNo ? 2 : 1);
+}
+
+QTEST_GUILESS_MAIN(TestChiusure)
+#include "tst_chiusure.moc"
