@@ -1,5 +1,6 @@
 #include "textcodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -19,6 +20,36 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// A save writes its copy beside the file, under the file's name, a dot and six letters that
+// QSaveFile draws from A-Z and a-z, then renames the copy over the file: a save killed in
+// between leaves the copy there.
+bool isLeftoverOf(const QFileInfo &entry, const QString &fileName)
+{
+    const QString name = entry.fileName();
+    if (name.size() != fileName.size() + 7 || !name.startsWith(fileName, Qt::CaseInsensitive) ||
+        name.at(fileName.size()) != u'.')
+        return false;
+    for (const QChar c : QStringView(name).last(6)) {
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
+            return false;
+    }
+    // Only a plain file of this user: never through a link, never someone else's.
+    return !entry.isSymLink() && entry.isFile() && entry.ownerId() == ::geteuid();
+}
+
+// Removes the copies that earlier saves of `path` left beside it.
+void removeLeftoverCopies(const QString &path)
+{
+    const QFileInfo target(path);
+    const QDir folder = target.dir();
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (isLeftoverOf(entry, target.fileName()))
+            QFile::remove(entry.filePath());
+    }
+}
 
 char encodeChar(char16_t c)
 {
@@ -112,6 +143,8 @@ bool writeLines(const QString &path, const QStringList &lines)
     const QFileInfo existing(path);
     if (existing.isSymLink() || (existing.exists() && !existing.isFile()))
         return false;
+    // Before writing: on a full disk they may be what fills it.
+    removeLeftoverCopies(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -31,7 +31,9 @@ std::optional<QStringList> readLines(const QString &path, qint64 maxBytes = kSet
 
 // Writes every line followed by CR LF, whole or not at all: on any failure (a full disk
 // included) the old file stays as it was and the result is false. A path that is a symbolic
-// link, or anything but a plain file, is never written through.
+// link, or anything but a plain file, is never written through. The copies that earlier saves
+// of the file left beside it, killed between writing their copy and putting it in place, are
+// removed first.
 bool writeLines(const QString &path, const QStringList &lines);
 
 } // namespace textcodec

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <utility>
@@ -33,6 +34,9 @@ private Q_SLOTS:
     void fullDiskLeavesTheOldFileWhole();
     void writesOnlyPlainFiles_data();
     void writesOnlyPlainFiles();
+    void removesCopiesLeftByEarlierSaves_data();
+    void removesCopiesLeftByEarlierSaves();
+    void removesACopyNamedAsQtNamesIt();
 };
 
 void TestTextCodec::everyByteRoundTrips()
@@ -243,6 +247,77 @@ void TestTextCodec::writesOnlyPlainFiles()
     QCOMPARE(contents(target), old);
     QVERIFY(!QFile::exists(elsewhere.filePath("nessuno.ini")));
     QCOMPARE(QFileInfo(path).isSymLink(), kind != "fifo");
+}
+
+void TestTextCodec::removesCopiesLeftByEarlierSaves_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a copy left by a save") << "_predefinito.INI.svZTkq"
+                                           << "file" << true;
+    QTest::newRow("one left under the name in other capitals") << "_predefinito.ini.QwErTy"
+                                                               << "file" << true;
+    QTest::newRow("a user's copy, .bak") << "_predefinito.INI.bak"
+                                         << "file" << false;
+    QTest::newRow("a user's copy, .backup1") << "_predefinito.INI.backup1"
+                                             << "file" << false;
+    QTest::newRow("a digit among the letters") << "_predefinito.INI.svZTk1"
+                                               << "file" << false;
+    QTest::newRow("seven letters") << "_predefinito.INI.svZTkqa"
+                                   << "file" << false;
+    QTest::newRow("another file's copy") << "mario.INI.svZTkq"
+                                         << "file" << false;
+    QTest::newRow("no dot before the letters") << "_predefinito.INIsvZTkqa"
+                                               << "file" << false;
+    QTest::newRow("a link with a copy's name") << "_predefinito.INI.svZTkq"
+                                               << "link" << false;
+    QTest::newRow("a folder with a copy's name") << "_predefinito.INI.svZTkq"
+                                                 << "folder" << false;
+}
+
+void TestTextCodec::removesCopiesLeftByEarlierSaves()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    QTemporaryDir folder, elsewhere;
+    const QString path = folder.filePath("_predefinito.INI");
+    writeFile(path, "vecchio\r\n");
+    const QString other = folder.filePath(name);
+    const QString target = elsewhere.filePath("vero.ini");
+    writeFile(target, "altrove\r\n");
+    if (kind == "file")
+        writeFile(other, " 3 \r\n");
+    else if (kind == "link")
+        QVERIFY(QFile::link(target, other));
+    else
+        QVERIFY(QDir(folder.path()).mkdir(name));
+
+    QVERIFY(textcodec::writeLines(path, {"nuovo"}));
+    QCOMPARE(contents(path), QByteArray("nuovo\r\n"));
+    QCOMPARE(QFileInfo::exists(other), !removed);
+    QCOMPARE(contents(target), QByteArray("altrove\r\n"));
+}
+
+// The name a copy gets is the one Qt's temporary files get: made here as Qt makes it.
+void TestTextCodec::removesACopyNamedAsQtNamesIt()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("vascorel2.INI");
+    writeFile(path, "vecchio\r\n");
+    QStringList copies;
+    for (int i = 0; i < 20; ++i) {
+        QTemporaryFile copy(path);
+        copy.setAutoRemove(false);
+        QVERIFY(copy.open());
+        copies.append(copy.fileName());
+    }
+    QVERIFY(textcodec::writeLines(path, {"nuovo"}));
+    for (const QString &copy : std::as_const(copies))
+        QVERIFY2(!QFileInfo::exists(copy), qPrintable(copy));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"vascorel2.INI"});
 }
 
 QTEST_GUILESS_MAIN(TestTextCodec)
