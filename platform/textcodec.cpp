@@ -1,7 +1,6 @@
 #include "textcodec.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -87,40 +86,54 @@ QByteArray toWindows1252(const QString &text)
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
-    QString current;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            lines.append(current);
-            current.clear();
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-        } else {
-            current.append(c);
-        }
-    }
-    if (!current.isEmpty())
-        lines.append(current);
+    for (const QStringView line : splitLineViews(text))
+        lines.append(line.toString());
     return lines;
+}
+
+QList<QStringView> splitLineViews(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.sliced(start));
+    return lines;
+}
+
+std::unique_ptr<QFile> openRegular(const QString &path)
+{
+    // A device is not even opened: opening one can already do something.
+    if (!QFileInfo(path).isFile())
+        return nullptr;
+    // Without blocking, and checked again once open, in case the name changed in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat info = {};
+    auto file = std::make_unique<QFile>();
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
 }
 
 std::optional<QByteArray> readStart(const QString &path, qint64 maxBytes)
 {
-    // A device is not even opened: opening one can already do something.
-    if (!QFileInfo(path).isFile())
+    const std::unique_ptr<QFile> file = openRegular(path);
+    if (!file)
         return std::nullopt;
-    // Without blocking, and checked again once open, in case the name changed in between.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info = {};
-    QFile file;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    return file.read(maxBytes);
+    return file->read(maxBytes);
 }
 
 std::optional<QStringList> readLines(const QString &path, qint64 maxBytes)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // Text files of the suite are Windows-1252 with CR LF line ends. The codec maps every one of
@@ -16,9 +18,16 @@ QByteArray toWindows1252(const QString &text);
 
 // Splits at CR LF, LF or CR. A final line end does not start another line.
 QStringList splitLines(const QString &text);
+// The same lines as views into `text`, which must outlive them.
+QList<QStringView> splitLineViews(QStringView text);
 
 // Settings and profiles are a few short lines: nothing beyond this is read of them.
 inline constexpr qint64 kSettingsBytes = 64 * 1024;
+
+// The file opened for reading when it is a regular file (or a link to one). Nothing for anything
+// else, such as a fifo or a device, which would block or never end, and when the file cannot be
+// opened.
+std::unique_ptr<QFile> openRegular(const QString &path);
 
 // The first `maxBytes` bytes of a regular file (or of the file a link names). Nothing for
 // anything else, such as a fifo or a device, which would block or never end, and when the

@@ -31,6 +31,9 @@ public:
         // A window manager (openbox) on the display, as on a teacher's desktop.
         bool windowManager = false;
         QStringList arguments;
+        // With it, the program runs from a copy of its folder, which this changes first (a
+        // language file added or taken away); false stops the start.
+        std::function<bool(const QString &folder)> prepareFolder;
     };
 
     struct Window
@@ -63,6 +66,8 @@ public:
     // display: a user starting it anew.
     bool restart();
     QString settingsRoot() const { return m_temp.filePath(QStringLiteral("impostazioni")); }
+    // The folder the program runs from: its own or, with Options::prepareFolder, the copy.
+    QString programFolder() const;
 
     // The program's windows on the screen now, in stacking order (topmost last).
     QList<Window> windows();
@@ -91,6 +96,10 @@ public:
     quint32 focusWindow();
     // The whole screen as it is shown now.
     QImage screenshot();
+    // The whole screen once two looks in a row agree (at most `ms`, then the last look).
+    QImage settledScreenshot(int ms = 5000);
+    // The bytes the program has read so far, from files or anything else; -1 when unknown.
+    qint64 bytesRead() const;
 
     // What the program shows once a way out of one of its windows has run.
     enum class After { Form, Dialog, Ended };
