@@ -340,13 +340,6 @@ void RealProgram::requestClose(const Window &window)
     xcb_flush(m_connection);
 }
 
-void RealProgram::giveFocus(const Window &window)
-{
-    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, window.id, XCB_CURRENT_TIME);
-    xcb_flush(m_connection);
-    waitFor([&](const QList<Window> &) { return focusWindow() == window.id; });
-}
-
 void RealProgram::click(const Window &window, QPoint at)
 {
     if (!m_connection)
@@ -513,10 +506,12 @@ void ExitQuestionTest::exitQuestion()
         ask();
         QVERIFY(program.waitForDialog());
         program.press({{RealProgram::kEscape}});
+        // The box gone, the menu holds the keyboard again: nobody else gives it back without a
+        // window manager.
         QVERIFY(program.waitFor([&](const QList<RealProgram::Window> &shown) {
-            return shown.size() == 1 && shown.first().id == menu->id;
+            return shown.size() == 1 && shown.first().id == menu->id &&
+                   program.focusWindow() == menu->id;
         }));
-        program.giveFocus(*menu);
     }
     ask();
     QVERIFY(program.waitForDialog());

@@ -51,7 +51,7 @@ public:
     };
     // X key symbols of the keys the tests press.
     static constexpr quint32 kSpace = 0x0020, kReturn = 0xff0d, kTab = 0xff09, kEscape = 0xff1b,
-                             kLeft = 0xff51, kAlt = 0xffe9;
+                             kLeft = 0xff51, kRight = 0xff53, kAlt = 0xffe9;
 
     // On a screen of 1024 x 768, the smallest usual in schools, unless `options` say otherwise.
     explicit RealProgram(const QString &executable, const Options &options);
@@ -109,8 +109,6 @@ public:
     // these comes: a program left running with no window, one that crashed or one that ended
     // and will not start again.
     std::optional<After> settleAfter(const Window &left, int ms = 20000);
-    // Gives `window` the keyboard, as a window manager does when the dialog over it closes.
-    void giveFocus(const Window &window);
 
     // Waits for the program to end: its exit status, or nothing when it is still running after
     // `ms` or did not end normally. Dialogs shown meanwhile are counted.
