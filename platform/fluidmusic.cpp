@@ -2,6 +2,7 @@
 
 #include "musicengine.h"
 #include "paths.h"
+#include "textcodec.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,8 +31,8 @@ QString findSoundfont()
 
 bool isMidiFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(4) == "MThd";
+    const std::unique_ptr<QFile> file = textcodec::openRegular(path);
+    return file && file->size() <= kMidiBytes && file->read(4) == "MThd";
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 #include <mutex>
 #include <thread>
 
+// The programs' pieces are a few kilobytes; the synthesiser reads a piece whole, and a larger file
+// is no piece of theirs.
+inline constexpr qint64 kMidiBytes = 4 * 1024 * 1024;
+
 // MIDI music over the synthesiser plug-in (musicengine.h). Nothing is loaded and no thread runs
 // until a piece is played: play() starts a music thread, which opens the plug-in, makes the
 // synthesiser, its soundfont and the audio output, and plays; when the piece ends or is closed,
@@ -27,7 +31,8 @@ public:
     ~FluidMusicDevice() override;
     Q_DISABLE_COPY_MOVE(FluidMusicDevice)
 
-    // Checks at once that the file exists and is a standard MIDI file; closes any piece open.
+    // Checks at once that the file is a regular file of at most kMidiBytes and a standard MIDI
+    // file; closes any piece open.
     bool open(const QString &midiPath) override;
     void play() override;
     void close() override;

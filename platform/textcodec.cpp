@@ -1,6 +1,6 @@
 #include "textcodec.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -19,6 +19,36 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// A save writes its copy beside the file, under the file's name, a dot and six letters that
+// QSaveFile draws from A-Z and a-z, then renames the copy over the file: a save killed in
+// between leaves the copy there.
+bool isLeftoverOf(const QFileInfo &entry, const QString &fileName)
+{
+    const QString name = entry.fileName();
+    if (name.size() != fileName.size() + 7 || !name.startsWith(fileName, Qt::CaseInsensitive) ||
+        name.at(fileName.size()) != u'.')
+        return false;
+    for (const QChar c : QStringView(name).last(6)) {
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
+            return false;
+    }
+    // Only a plain file of this user: never through a link, never someone else's.
+    return !entry.isSymLink() && entry.isFile() && entry.ownerId() == ::geteuid();
+}
+
+// Removes the copies that earlier saves of `path` left beside it.
+void removeLeftoverCopies(const QString &path)
+{
+    const QFileInfo target(path);
+    const QDir folder = target.dir();
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (isLeftoverOf(entry, target.fileName()))
+            QFile::remove(entry.filePath());
+    }
+}
 
 char encodeChar(char16_t c)
 {
@@ -56,40 +86,54 @@ QByteArray toWindows1252(const QString &text)
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
-    QString current;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            lines.append(current);
-            current.clear();
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-        } else {
-            current.append(c);
-        }
-    }
-    if (!current.isEmpty())
-        lines.append(current);
+    for (const QStringView line : splitLineViews(text))
+        lines.append(line.toString());
     return lines;
+}
+
+QList<QStringView> splitLineViews(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.sliced(start));
+    return lines;
+}
+
+std::unique_ptr<QFile> openRegular(const QString &path)
+{
+    // A device is not even opened: opening one can already do something.
+    if (!QFileInfo(path).isFile())
+        return nullptr;
+    // Without blocking, and checked again once open, in case the name changed in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat info = {};
+    auto file = std::make_unique<QFile>();
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
 }
 
 std::optional<QByteArray> readStart(const QString &path, qint64 maxBytes)
 {
-    // A device is not even opened: opening one can already do something.
-    if (!QFileInfo(path).isFile())
+    const std::unique_ptr<QFile> file = openRegular(path);
+    if (!file)
         return std::nullopt;
-    // Without blocking, and checked again once open, in case the name changed in between.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info = {};
-    QFile file;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    return file.read(maxBytes);
+    return file->read(maxBytes);
 }
 
 std::optional<QStringList> readLines(const QString &path, qint64 maxBytes)
@@ -112,6 +156,8 @@ bool writeLines(const QString &path, const QStringList &lines)
     const QFileInfo existing(path);
     if (existing.isSymLink() || (existing.exists() && !existing.isFile()))
         return false;
+    // Before writing: on a full disk they may be what fills it.
+    removeLeftoverCopies(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

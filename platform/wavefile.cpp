@@ -1,6 +1,7 @@
 #include "wavefile.h"
 
-#include <QFile>
+#include "textcodec.h"
+
 #include <QtEndian>
 
 namespace {
@@ -30,9 +31,10 @@ bool playableFormat(const char *fmt)
 
 bool isPlayableWave(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QFile> opened = textcodec::openRegular(path);
+    if (!opened || opened->size() > kWaveBytes)
         return false;
+    QFile &file = *opened;
     const qint64 size = file.size();
     char riff[12];
     if (file.read(riff, 12) != 12 || qstrncmp(riff, "RIFF", 4) != 0 ||

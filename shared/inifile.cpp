@@ -6,6 +6,10 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
 namespace ini {
 namespace {
 
@@ -46,8 +50,9 @@ bool sameName(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The line index of `key` in the first section named `section` that holds it, or -1.
-qsizetype findKey(const QStringList &lines, QStringView section, QStringView key)
+// The line index of `key` in the first section named `section` that holds it, or -1. `Lines`
+// holds texts or views of them.
+template <class Lines> qsizetype findKey(const Lines &lines, QStringView section, QStringView key)
 {
     bool inSection = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -78,7 +83,7 @@ QString resolveName(const QString &file)
 namespace {
 
 // The section reader on a file's lines.
-QString valueIn(const QStringList &lines, const QString &section, const QString &key)
+QString valueIn(const QList<QStringView> &lines, const QString &section, const QString &key)
 {
     const qsizetype at = findKey(lines, trimmed(section), trimmed(key));
     if (at < 0)
@@ -96,52 +101,82 @@ QString valueIn(const QStringList &lines, const QString &section, const QString 
     return (nul < 0 ? value : value.first(nul)).toString();
 }
 
-// The lines of the small file last read, kept while the file stays as it was (same size and
-// time of change): translating a window asks one language file for some ninety keys, and
-// reading and decoding it each time made up most of the time a window took to load. The
-// programs read their settings on one thread.
-struct ReadLines
+// The file last read, kept while it stays as it was (same size and time of change):
+// translating a window asks its language file for three or four texts a control, and reading
+// the file for each of them made a window wait seconds for a large one. The programs read
+// their settings on one thread.
+struct ReadFile
 {
     QString path;
     qint64 size = -1;
     QDateTime changed;
-    QStringList lines;
+    // A small file's text and lines, read by sections.
+    QString text;
+    QList<QStringView> lines;
+    // A large file's scan.
+    std::unique_ptr<LineScan> scan;
 };
-ReadLines lastRead;
+ReadFile lastRead;
 
-std::optional<QStringList> smallFileLines(const QString &path, const QFileInfo &info)
+// The file at `path` as read now or last time; nothing when it cannot be read or has grown
+// past kMaxFileBytes.
+const ReadFile *readFile(const QString &path, const QFileInfo &info)
 {
     const QDateTime changed = info.lastModified();
     if (lastRead.path == path && lastRead.size == info.size() && lastRead.changed == changed &&
         changed.isValid())
-        return lastRead.lines;
-    const auto bytes = textcodec::readStart(path, kProfileLimit);
-    if (!bytes)
-        return std::nullopt;
-    lastRead = {path, info.size(), changed,
-                textcodec::splitLines(textcodec::fromWindows1252(*bytes))};
-    return lastRead.lines;
+        return &lastRead;
+    lastRead = {};
+    const auto bytes = textcodec::readStart(path, kMaxFileBytes + 1);
+    if (!bytes || bytes->size() > kMaxFileBytes)
+        return nullptr;
+    if (bytes->size() <= kProfileLimit) {
+        lastRead.text = textcodec::fromWindows1252(*bytes);
+        lastRead.lines = textcodec::splitLineViews(lastRead.text);
+    } else {
+        lastRead.scan = std::make_unique<LineScan>(textcodec::fromWindows1252(*bytes));
+    }
+    lastRead.path = path;
+    lastRead.size = info.size();
+    lastRead.changed = changed;
+    return &lastRead;
 }
 
 } // namespace
 
 QString profileValue(const QString &text, const QString &section, const QString &key)
 {
-    return valueIn(textcodec::splitLines(text), section, key);
+    return valueIn(textcodec::splitLineViews(text), section, key);
 }
 
-std::optional<QString> scanValue(const QStringList &lines, const QString &key)
+LineScan::LineScan(const QString &text) : m_text(text), m_lines(textcodec::splitLineViews(m_text))
 {
-    for (const QString &line : lines) {
-        if (!line.startsWith(key, Qt::CaseSensitive))
-            continue;
-        // The character after the key is taken to be "=", and the value to be in quotes.
-        const QStringView rest = QStringView(line).sliced(std::min(line.size(), key.size() + 1));
-        if (rest.size() < 2)
-            return std::nullopt;
-        return rest.sliced(1, rest.size() - 2).toString();
+    m_byText.resize(m_lines.size());
+    std::iota(m_byText.begin(), m_byText.end(), 0);
+    std::sort(m_byText.begin(), m_byText.end(),
+              [this](qint32 a, qint32 b) { return m_lines.at(a).compare(m_lines.at(b)) < 0; });
+}
+
+std::optional<QString> LineScan::value(QStringView key) const
+{
+    // The lines that begin with the key stand together in the sorted order.
+    auto at =
+        std::lower_bound(m_byText.begin(), m_byText.end(), key, [this](qint32 line, QStringView k) {
+            return m_lines.at(line).compare(k) < 0;
+        });
+    qint32 first = -1;
+    for (; at != m_byText.end() && m_lines.at(*at).startsWith(key); ++at) {
+        if (first < 0 || *at < first)
+            first = *at;
     }
-    return QString();
+    if (first < 0)
+        return QString();
+    // The character after the key is taken to be "=", and the value to be in quotes.
+    const QStringView line = m_lines.at(first);
+    const QStringView rest = line.sliced(std::min(line.size(), key.size() + 1));
+    if (rest.size() < 2)
+        return std::nullopt;
+    return rest.sliced(1, rest.size() - 2).toString();
 }
 
 std::optional<QStringList> withValue(QStringList lines, const QString &section, const QString &key,
@@ -189,20 +224,20 @@ std::optional<QString> ReadIni(const QString &file, const QString &section, cons
 {
     const QString path = ini::resolveName(file);
     const QFileInfo info(path);
-    // Only a regular file: a fifo or a device would block or never end.
-    if (!info.isFile())
+    // Only a regular file of a bounded size: a fifo or a device would block or never end, and
+    // a huge file would take the time and memory of every text.
+    if (!info.isFile() || info.size() > ini::kMaxFileBytes)
         return std::nullopt;
-    if (info.size() <= ini::kProfileLimit) {
-        const auto lines = ini::smallFileLines(path, info);
+    const ini::ReadFile *read = ini::readFile(path, info);
+    if (!read) {
         // The section reader answers an unreadable file with the default.
-        if (!lines)
+        if (info.size() <= ini::kProfileLimit)
             return QString();
-        return ini::valueIn(*lines, section, key);
-    }
-    const auto bytes = textcodec::readStart(path, ini::kMaxFileBytes);
-    if (!bytes)
         return std::nullopt;
-    return ini::scanValue(textcodec::splitLines(textcodec::fromWindows1252(*bytes)), key);
+    }
+    if (read->scan)
+        return read->scan->value(key);
+    return ini::valueIn(read->lines, section, key);
 }
 
 bool WriteIni(const QString &file, const QString &section, const QString &key, const QString &value)

@@ -1,6 +1,7 @@
 #include "startprogram.h"
 
 #include "forms/appstyle.h"
+#include "forms/dialogfocus.h"
 #include "languagesupport.h"
 #include "paths.h"
 #include "qttranslations.h"
@@ -13,6 +14,7 @@ QString prepareProgram(const ProgramStart &how)
         QApplication::setApplicationName(how.applicationName);
     installFontSubstitutions();
     installApplicationStyle();
+    returnFocusAfterDialogs();
     if (how.pixmapCacheKb > 0)
         QPixmapCache::setCacheLimit(how.pixmapCacheKb);
     const QString folder = paths::programFolder();

@@ -60,11 +60,14 @@ private Q_SLOTS:
         const vb::MsgBoxCall avviso = a.env.messages.at(0);
         QCOMPARE(avviso.style, 48);
         QCOMPARE(avviso.title, QStringLiteral("Lacunetto"));
-        QCOMPARE(avviso.prompt,
-                 QStringLiteral("Non è possibile salvare le impostazioni in questa cartella:\r\n"
-                                "%1\r\nLacunetto continua, ma le impostazioni non verranno "
-                                "ricordate.")
-                     .arg(QDir::toNativeSeparators(radice)));
+        // What could not be written: the link, or the read-only folder.
+        QCOMPARE(
+            avviso.prompt,
+            QStringLiteral("Non è possibile salvare le impostazioni in %1:\r\n"
+                           "%2\r\nLacunetto continua, ma le impostazioni non verranno "
+                           "ricordate.")
+                .arg(collegamento ? "questo file" : "questa cartella",
+                     QDir::toNativeSeparators(collegamento ? radice + "/lacunetto2.ini" : radice)));
         for (int i : {1, 2})
             QCOMPARE(a.env.messages.at(i).prompt, QStringLiteral("Vuoi uscire dal programma?"));
         QCOMPARE(a.env.quitRequests, 0);

@@ -40,7 +40,7 @@ void LacunettoApp::preparaFinestra(FormWidget *w) const
 
 void LacunettoApp::impostazioniSalvate(bool salvate)
 {
-    m_avviso.afterSave(salvate, stato.SettingsFolder);
+    m_avviso.afterSave(salvate, stato.SettingsFile);
 }
 
 } // namespace lacunetto

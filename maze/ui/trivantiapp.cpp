@@ -24,7 +24,8 @@ TrivantiApp::~TrivantiApp()
 bool TrivantiApp::avvia(const AmbienteAvvio &ambiente)
 {
     if (Main(stato, ambiente) == EsitoAvvio::Avviato) {
-        m_avviso.afterSave(settingsfolders::FolderExists(cartelle::profili()), cartelle::profili());
+        m_avviso.afterSave(settingsfolders::FolderExists(cartelle::profili()),
+                           cartelle::fileProfiloPredefinito());
         return true;
     }
     vb::MsgBox(ambiente.GetLangString(QStringLiteral("0001")), 16, QStringLiteral("Error"));
@@ -33,7 +34,7 @@ bool TrivantiApp::avvia(const AmbienteAvvio &ambiente)
 
 void TrivantiApp::salvaProfilo()
 {
-    m_avviso.afterSave(stato.SaveProfile(), cartelle::profili());
+    m_avviso.afterSave(stato.SaveProfile(), stato.FileProfilo);
 }
 
 } // namespace trivanti

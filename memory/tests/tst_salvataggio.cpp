@@ -81,10 +81,13 @@ void TestSalvataggio::firstFailedSaveIsReportedOnce()
     const vb::MsgBoxCall avviso = env.messages.at(1);
     QCOMPARE(avviso.style, 48);
     QCOMPARE(avviso.title, QStringLiteral("Vascorel 2"));
+    // What could not be written: the link, or the read-only folder.
     QCOMPARE(avviso.prompt,
-             QStringLiteral("Non è possibile salvare le impostazioni in questa cartella:\r\n%1\r\n"
+             QStringLiteral("Non è possibile salvare le impostazioni in %1:\r\n%2\r\n"
                             "Vascorel 2 continua, ma le impostazioni non verranno ricordate.")
-                 .arg(QDir::toNativeSeparators(env.settingsRoot())));
+                 .arg(collegamento ? "questo file" : "questa cartella",
+                      QDir::toNativeSeparators(collegamento ? env.settingsRoot() + "/vascorel2.INI"
+                                                            : env.settingsRoot())));
     QCOMPARE(env.messages.at(2).prompt, env.messages.at(0).prompt);
     solaLettura.reset();
     QCOMPARE(testfiles::readFile(file), vecchio);

@@ -226,7 +226,7 @@ void FormConfigurazione::onUnload()
 {
     // A file that cannot be written leaves the settings in memory for this run, and says so
     // once.
-    m_app.avvisoImpostazioni.afterSave(m_app.stato.WriteSettings(), m_app.stato.settingsRoot());
+    m_app.avvisoImpostazioni.afterSave(m_app.stato.WriteSettings(), m_app.stato.settingsFile());
 }
 
 void FormConfigurazione::caricaAnteprime()

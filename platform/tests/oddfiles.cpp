@@ -7,7 +7,7 @@
 
 namespace oddfiles {
 
-bool make(const QString &kind, const QString &path, const QByteArray &tail)
+bool make(const QString &kind, const QString &path, const QByteArray &tail, const QByteArray &head)
 {
     if (kind == QLatin1String("zero"))
         return QFile::link(QStringLiteral("/dev/zero"), path);
@@ -17,8 +17,9 @@ bool make(const QString &kind, const QString &path, const QByteArray &tail)
         return false;
     QFile file(path);
     // Growing the file leaves a hole: no block is written for it.
-    return file.open(QIODevice::WriteOnly) && file.resize(kHugeBytes) &&
-           file.seek(kHugeBytes - tail.size()) && file.write(tail) == tail.size();
+    return file.open(QIODevice::WriteOnly) && file.write(head) == head.size() &&
+           file.resize(kHugeBytes) && file.seek(kHugeBytes - tail.size()) &&
+           file.write(tail) == tail.size();
 }
 
 void addRows()
@@ -27,6 +28,19 @@ void addRows()
     QTest::newRow("huge sparse file") << "huge";
     QTest::newRow("link to /dev/zero") << "zero";
     QTest::newRow("fifo nobody writes into") << "fifo";
+}
+
+qint64 bytesRead(qint64 pid)
+{
+    QFile io(pid == 0 ? QStringLiteral("/proc/self/io") : QStringLiteral("/proc/%1/io").arg(pid));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    // Each call adds this file's own hundred-odd bytes.
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
 }
 
 } // namespace oddfiles

@@ -11,11 +11,16 @@ namespace oddfiles {
 inline constexpr qint64 kHugeBytes = 300 * 1024 * 1024;
 
 // Makes at `path`, by its name: "huge" (a sparse file of kHugeBytes, so the test stays fast
-// and small, ending in `tail`), "zero" (a link to /dev/zero) or "fifo". False when it could
-// not be made.
-bool make(const QString &kind, const QString &path, const QByteArray &tail = {});
+// and small, beginning with `head` and ending in `tail`), "zero" (a link to /dev/zero) or
+// "fifo". False when it could not be made.
+bool make(const QString &kind, const QString &path, const QByteArray &tail = {},
+          const QByteArray &head = {});
 
 // A test's rows, one for each kind, in the column "kind".
 void addRows();
+
+// The bytes process `pid` (0: this one) has read so far, from files or anything else, -1 when
+// unknown: what a reader took in is the difference between two calls.
+qint64 bytesRead(qint64 pid = 0);
 
 } // namespace oddfiles

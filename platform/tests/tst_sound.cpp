@@ -1,5 +1,6 @@
 #include "fluidmusic.h"
 #include "messagebox.h"
+#include "oddfiles.h"
 #include "sound.h"
 #include "wavefile.h"
 
@@ -137,6 +138,24 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, playable);
         QCOMPARE(isPlayableWave(write(m_dir, QStringLiteral("x.wav"), bytes)), playable);
+    }
+
+    void oddFilesAreNeitherSoundNorMusic_data() { oddfiles::addRows(); }
+
+    // A huge file that begins as a whole sound or piece would be read whole by the player.
+    void oddFilesAreNeitherSoundNorMusic()
+    {
+        QFETCH(QString, kind);
+        QByteArray wave = smallWave().left(44);
+        qToLittleEndian<quint32>(quint32(oddfiles::kHugeBytes - 8), wave.data() + 4);
+        qToLittleEndian<quint32>(quint32(oddfiles::kHugeBytes - 44), wave.data() + 40);
+        const QString sound = m_dir.filePath(kind + QStringLiteral(".wav"));
+        const QString piece = m_dir.filePath(kind + QStringLiteral(".mid"));
+        QVERIFY(oddfiles::make(kind, sound, {}, wave));
+        QVERIFY(oddfiles::make(kind, piece, {}, smallMidi(2)));
+        QVERIFY(!isPlayableWave(sound));
+        FluidMusicDevice music(kPlugin);
+        QVERIFY(!music.open(piece));
     }
 
     // First of the channel tests: nothing in this process has asked for the sound server yet.

@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -16,6 +19,8 @@ class TestTextCodec : public QObject
 private Q_SLOTS:
     void everyByteRoundTrips();
     void knownCharacters();
+    void bytes80To9F_data();
+    void bytes80To9F();
     void unknownCharacterBecomesQuestionMark();
     void splitsEveryLineEnd_data();
     void splitsEveryLineEnd();
@@ -29,6 +34,9 @@ private Q_SLOTS:
     void fullDiskLeavesTheOldFileWhole();
     void writesOnlyPlainFiles_data();
     void writesOnlyPlainFiles();
+    void removesCopiesLeftByEarlierSaves_data();
+    void removesCopiesLeftByEarlierSaves();
+    void removesACopyNamedAsQtNamesIt();
 };
 
 void TestTextCodec::everyByteRoundTrips()
@@ -44,6 +52,35 @@ void TestTextCodec::knownCharacters()
     QCOMPARE(textcodec::fromWindows1252("men\xF9 \x80"), QString::fromUtf16(u"menù €"));
     QCOMPARE(textcodec::toWindows1252(QString::fromUtf16(u"perché … “sì”")),
              QByteArray("perch\xE9 \x85 \x93s\xEC\x94"));
+    QCOMPARE(textcodec::fromWindows1252("c\x92\xE8 l\x91"), QString::fromUtf16(u"c’è l‘"));
+}
+
+void TestTextCodec::bytes80To9F_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("codePoint");
+    // The Windows-1252 table; the five bytes it leaves out stand for the C1 control of their
+    // own value.
+    const std::pair<int, int> table[] = {
+        {0x80, 0x20AC}, {0x81, 0x0081}, {0x82, 0x201A}, {0x83, 0x0192}, {0x84, 0x201E},
+        {0x85, 0x2026}, {0x86, 0x2020}, {0x87, 0x2021}, {0x88, 0x02C6}, {0x89, 0x2030},
+        {0x8A, 0x0160}, {0x8B, 0x2039}, {0x8C, 0x0152}, {0x8D, 0x008D}, {0x8E, 0x017D},
+        {0x8F, 0x008F}, {0x90, 0x0090}, {0x91, 0x2018}, {0x92, 0x2019}, {0x93, 0x201C},
+        {0x94, 0x201D}, {0x95, 0x2022}, {0x96, 0x2013}, {0x97, 0x2014}, {0x98, 0x02DC},
+        {0x99, 0x2122}, {0x9A, 0x0161}, {0x9B, 0x203A}, {0x9C, 0x0153}, {0x9D, 0x009D},
+        {0x9E, 0x017E}, {0x9F, 0x0178}};
+    for (const auto &[byte, codePoint] : table)
+        QTest::addRow("0x%X U+%04X", byte, codePoint) << byte << codePoint;
+}
+
+void TestTextCodec::bytes80To9F()
+{
+    QFETCH(int, byte);
+    QFETCH(int, codePoint);
+    const QByteArray b(1, char(byte));
+    const QString c{QChar(char16_t(codePoint))};
+    QCOMPARE(textcodec::fromWindows1252(b), c);
+    QCOMPARE(textcodec::toWindows1252(c), b);
 }
 
 void TestTextCodec::unknownCharacterBecomesQuestionMark()
@@ -210,6 +247,77 @@ void TestTextCodec::writesOnlyPlainFiles()
     QCOMPARE(contents(target), old);
     QVERIFY(!QFile::exists(elsewhere.filePath("nessuno.ini")));
     QCOMPARE(QFileInfo(path).isSymLink(), kind != "fifo");
+}
+
+void TestTextCodec::removesCopiesLeftByEarlierSaves_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a copy left by a save") << "_predefinito.INI.svZTkq"
+                                           << "file" << true;
+    QTest::newRow("one left under the name in other capitals") << "_predefinito.ini.QwErTy"
+                                                               << "file" << true;
+    QTest::newRow("a user's copy, .bak") << "_predefinito.INI.bak"
+                                         << "file" << false;
+    QTest::newRow("a user's copy, .backup1") << "_predefinito.INI.backup1"
+                                             << "file" << false;
+    QTest::newRow("a digit among the letters") << "_predefinito.INI.svZTk1"
+                                               << "file" << false;
+    QTest::newRow("seven letters") << "_predefinito.INI.svZTkqa"
+                                   << "file" << false;
+    QTest::newRow("another file's copy") << "mario.INI.svZTkq"
+                                         << "file" << false;
+    QTest::newRow("no dot before the letters") << "_predefinito.INIsvZTkqa"
+                                               << "file" << false;
+    QTest::newRow("a link with a copy's name") << "_predefinito.INI.svZTkq"
+                                               << "link" << false;
+    QTest::newRow("a folder with a copy's name") << "_predefinito.INI.svZTkq"
+                                                 << "folder" << false;
+}
+
+void TestTextCodec::removesCopiesLeftByEarlierSaves()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    QTemporaryDir folder, elsewhere;
+    const QString path = folder.filePath("_predefinito.INI");
+    writeFile(path, "vecchio\r\n");
+    const QString other = folder.filePath(name);
+    const QString target = elsewhere.filePath("vero.ini");
+    writeFile(target, "altrove\r\n");
+    if (kind == "file")
+        writeFile(other, " 3 \r\n");
+    else if (kind == "link")
+        QVERIFY(QFile::link(target, other));
+    else
+        QVERIFY(QDir(folder.path()).mkdir(name));
+
+    QVERIFY(textcodec::writeLines(path, {"nuovo"}));
+    QCOMPARE(contents(path), QByteArray("nuovo\r\n"));
+    QCOMPARE(QFileInfo::exists(other), !removed);
+    QCOMPARE(contents(target), QByteArray("altrove\r\n"));
+}
+
+// The name a copy gets is the one Qt's temporary files get: made here as Qt makes it.
+void TestTextCodec::removesACopyNamedAsQtNamesIt()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("vascorel2.INI");
+    writeFile(path, "vecchio\r\n");
+    QStringList copies;
+    for (int i = 0; i < 20; ++i) {
+        QTemporaryFile copy(path);
+        copy.setAutoRemove(false);
+        QVERIFY(copy.open());
+        copies.append(copy.fileName());
+    }
+    QVERIFY(textcodec::writeLines(path, {"nuovo"}));
+    for (const QString &copy : std::as_const(copies))
+        QVERIFY2(!QFileInfo::exists(copy), qPrintable(copy));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"vascorel2.INI"});
 }
 
 QTEST_GUILESS_MAIN(TestTextCodec)

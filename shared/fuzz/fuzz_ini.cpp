@@ -6,6 +6,24 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+
+namespace {
+
+std::optional<QString> scanInOrder(const QStringList &lines, const QString &key)
+{
+    for (const QString &line : lines) {
+        if (!line.startsWith(key))
+            continue;
+        const QString rest = line.mid(key.size() + 1);
+        if (rest.size() < 2)
+            return std::nullopt;
+        return rest.mid(1, rest.size() - 2);
+    }
+    return QString();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -24,8 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (value.size() > ini::kMaxValue || value.contains(QChar(0)))
         std::abort();
 
+    // The large file's scan finds what a pass over the lines in their order finds.
     const QStringList lines = textcodec::splitLines(text);
-    if (const auto scanned = ini::scanValue(lines, key); scanned && scanned->size() > text.size())
+    if (ini::LineScan(text).value(key) != scanInOrder(lines, key))
         std::abort();
 
     // What the writer stores, the reader finds again.

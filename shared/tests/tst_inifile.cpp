@@ -1,4 +1,5 @@
 #include "inifile.h"
+#include "oddfiles.h"
 #include "smallfilesystem.h"
 #include "textcodec.h"
 
@@ -56,12 +57,15 @@ private Q_SLOTS:
     void scansLargeFiles_data();
     void scansLargeFiles();
     void missingFileFailsDistinctFromEmpty();
+    void largeFileIsReadOnceWhileUnchanged();
     void fileChangedBetweenReads_data();
     void fileChangedBetweenReads();
     void fileNameWithoutRegardToCase();
     void damagedFiles_data();
     void damagedFiles();
     void specialFileDoesNotHang();
+    void oddFilesAreNeitherReadNorWritten_data();
+    void oddFilesAreNeitherReadNorWritten();
     void writerKeepsOtherLines_data();
     void writerKeepsOtherLines();
     void writerCreatesFile();
@@ -262,6 +266,34 @@ void TestIniFile::missingFileFailsDistinctFromEmpty()
     QCOMPARE(ReadIni(empty, "Strings", "0001"), OptionalText(QString()));
 }
 
+// Translating a window asks its language file for three or four texts a control: a large file
+// is read once for all of them, and again only once it has changed.
+void TestIniFile::largeFileIsReadOnceWhileUnchanged()
+{
+    const qsizetype size = 1024 * 1024;
+    const QString path = m_dir->filePath("English.lng");
+    const QByteArray lines = "[FormMenu]\r\nFrame1.Caption=\"Choose the level\"\r\n"
+                             "mnuLanguages.Caption=\"Language\"\r\n";
+    writeFile(path, padded(lines, size));
+    const QDateTime changed = QFileInfo(path).lastModified();
+    const qint64 before = oddfiles::bytesRead();
+    for (int i = 0; i < 100; ++i) {
+        QCOMPARE(ReadIni(path, "FormMenu", "Frame1.Caption"), QString("Choose the level"));
+        QCOMPARE(ReadIni(path, "FormMenu", "mnuLanguages.Caption"), QString("Language"));
+        QCOMPARE(ReadIni(path, "FormMenu", QString("Label%1.Caption").arg(i)), QString());
+    }
+    QVERIFY2(oddfiles::bytesRead() - before < size + 64 * 1024,
+             qPrintable(QString("%1 bytes read").arg(oddfiles::bytesRead() - before)));
+
+    // The same size, changed a second later: read again.
+    writeFile(path, padded(QByteArray(lines).replace("Choose", "Select"), size));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(changed.addSecs(1), QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(ReadIni(path, "FormMenu", "Frame1.Caption"), QString("Select the level"));
+}
+
 void TestIniFile::fileChangedBetweenReads_data()
 {
     QTest::addColumn<QString>("how");
@@ -347,6 +379,33 @@ void TestIniFile::specialFileDoesNotHang()
     QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QCOMPARE(ReadIni(fifo, "Language", "CurrentLanguage"), OptionalText());
     QVERIFY(!WriteIni(fifo, "Language", "CurrentLanguage", "x"));
+}
+
+void TestIniFile::oddFilesAreNeitherReadNorWritten_data()
+{
+    oddfiles::addRows();
+    QTest::newRow("a byte past the bound") << "past";
+}
+
+// A language file past the bound, a device or a fifo is no language file: every text keeps
+// its design value (no value at all, not ""), and only a few bytes are read.
+void TestIniFile::oddFilesAreNeitherReadNorWritten()
+{
+    QFETCH(QString, kind);
+    const QString path = m_dir->filePath("English.lng");
+    const QByteArray lines = "[Strings]\r\n0001=\"Hello\"\r\n";
+    if (kind == "past")
+        writeFile(path, lines + QByteArray(ini::kMaxFileBytes + 1 - lines.size(), ';'));
+    else
+        QVERIFY(oddfiles::make(kind, path, lines));
+    const qint64 size = QFileInfo(path).size();
+    const qint64 before = oddfiles::bytesRead();
+    QCOMPARE(ReadIni(path, "Strings", "0001"), OptionalText());
+    QCOMPARE(ReadIni(path, "Strings", "0002"), OptionalText());
+    QVERIFY(!WriteIni(path, "Strings", "0001", "Hi"));
+    QVERIFY2(oddfiles::bytesRead() - before < 64 * 1024,
+             qPrintable(QString("%1 bytes read").arg(oddfiles::bytesRead() - before)));
+    QCOMPARE(QFileInfo(path).size(), size);
 }
 
 void TestIniFile::writerKeepsOtherLines_data()
@@ -452,7 +511,7 @@ void TestIniFile::writerLeavesHugeFileAlone()
     const QString path = m_dir->filePath("enorme.lng");
     const QByteArray huge = QByteArray(ini::kMaxFileBytes + 10, 'x');
     writeFile(path, huge);
-    QCOMPARE(ReadIni(path, "Strings", "0001"), OptionalText(QString()));
+    QCOMPARE(ReadIni(path, "Strings", "0001"), OptionalText());
     QVERIFY(!WriteIni(path, "Strings", "0001", "y"));
     QCOMPARE(QFileInfo(path).size(), huge.size());
 }

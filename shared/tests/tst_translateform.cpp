@@ -4,10 +4,13 @@
 #include "forms/label.h"
 #include "inifile.h"
 #include "languagesupport.h"
+#include "oddfiles.h"
+#include "testfiles.h"
 #include "translateform.h"
 #include "windowtesting.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +22,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -92,6 +96,9 @@ private Q_SLOTS:
     void tagFromTheLanguageFileGuidesTheResizer();
     void stopsWhenTheWindowGoesAway();
     void textsThatLookLikeMarkupShowAsWritten();
+    void largeLanguageFileIsReadOnce();
+    void oddLanguageFileKeepsTheDesignTexts_data();
+    void oddLanguageFileKeepsTheDesignTexts();
 };
 
 void TestTranslateForm::initTestCase()
@@ -254,6 +261,89 @@ void TestTranslateForm::textsThatLookLikeMarkupShowAsWritten()
     // One line of the usual size, nothing in red.
     QCOMPARE(windowtesting::redPixels(tip), 0);
     QVERIFY(tip->height() < 2 * tip->fontMetrics().height() + 12);
+}
+
+namespace {
+
+// Bytes past which a translation has read more than one look at its language file.
+constexpr qint64 kSlack = 64 * 1024;
+
+QString readMessage(qint64 bytes)
+{
+    return QStringLiteral("%1 bytes read").arg(bytes);
+}
+
+} // namespace
+
+// A language file of 1 MB is scanned line by line, and read once for every window translated
+// while it stays as it is.
+void TestTranslateForm::largeLanguageFileIsReadOnce()
+{
+    const qint64 size = 1024 * 1024;
+    QByteArray text = testfiles::readFile(languageFolder() + "/English.lng");
+    while (text.size() < size)
+        text += ";" + QByteArray(std::min<qint64>(97, size - text.size() - 3), 'p') + "\r\n";
+    QTemporaryDir folder;
+    testfiles::writeFile(folder.filePath("Grande.lng"), text);
+    QCOMPARE(QFileInfo(folder.filePath("Grande.lng")).size(), size);
+    const QString before = languageFolder();
+    const auto restore = qScopeGuard([&] { setLanguageFolder(before); });
+    setLanguageFolder(folder.path());
+    setCurrentLanguage("Grande");
+
+    Window first, second;
+    const qint64 start = oddfiles::bytesRead();
+    TranslateForm(first.form.get());
+    const qint64 once = oddfiles::bytesRead() - start;
+    TranslateForm(second.form.get());
+    const qint64 twice = oddfiles::bytesRead() - start;
+    QVERIFY2(once < size + kSlack, qPrintable(readMessage(once)));
+    QVERIFY2(twice - once < kSlack, qPrintable(readMessage(twice - once)));
+    for (const Window *w : {&first, &second}) {
+        QCOMPARE(w->form->windowTitle(), QString("Test window"));
+        QCOMPARE(w->caption("Label1"), QString("Name"));
+        QCOMPARE(w->caption("Label3", 8), QString("eight"));
+        QCOMPARE(w->caption("mnuEsci"), QString("Quit"));
+    }
+}
+
+void TestTranslateForm::oddLanguageFileKeepsTheDesignTexts_data()
+{
+    oddfiles::addRows();
+    QTest::newRow("a byte past the bound") << "past";
+}
+
+// A language file that is no file of ours gives no text at all: the window keeps its design
+// texts, its title included, and nothing but a few bytes is read.
+void TestTranslateForm::oddLanguageFileKeepsTheDesignTexts()
+{
+    QFETCH(QString, kind);
+    const QByteArray english = testfiles::readFile(languageFolder() + "/English.lng");
+    QTemporaryDir folder;
+    const QString file = folder.filePath("Grande.lng");
+    if (kind == "past")
+        testfiles::writeFile(file,
+                             english + QByteArray(ini::kMaxFileBytes + 1 - english.size(), ';'));
+    else
+        QVERIFY(oddfiles::make(kind, file, english));
+    const QString before = languageFolder();
+    const auto restore = qScopeGuard([&] { setLanguageFolder(before); });
+    setLanguageFolder(folder.path());
+    setCurrentLanguage("Grande");
+
+    Window w;
+    const qint64 start = oddfiles::bytesRead();
+    QElapsedTimer clock;
+    clock.start();
+    TranslateForm(w.form.get());
+    // Generous: only a file read for every text takes this long.
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY2(oddfiles::bytesRead() - start < kSlack,
+             qPrintable(readMessage(oddfiles::bytesRead() - start)));
+    QCOMPARE(w.form->windowTitle(), QString("Prova"));
+    QCOMPARE(w.caption("Label1"), QString("Nome"));
+    QCOMPARE(w.caption("Label3", 8), QString("8"));
+    QCOMPARE(qobject_cast<QTabWidget *>(w.form->control("Schede"))->tabText(1), QString("Due"));
 }
 
 QTEST_MAIN(TestTranslateForm)

@@ -3,29 +3,7 @@
 #include "documentopener.h"
 #include "forms/form.h"
 #include "languagesupport.h"
-
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-
-namespace {
-
-void copyFolder(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        if (it.fileInfo().isExecutable())
-            continue;
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(file, target))
-            qFatal("cannot copy %s into the test's program folder", qPrintable(file));
-    }
-}
-
-} // namespace
+#include "testfiles.h"
 
 ProgramApp::Services testServices(std::unique_ptr<RandomSource> random,
                                   const QString &programFolder)
@@ -54,7 +32,7 @@ ProgramEnvironment::ProgramEnvironment(const QString &programFiles, const QStrin
     if (!m_temp.isValid())
         qFatal("no temporary folder for the test");
     qputenv("TRALVI_SETTINGS_ROOT", settingsRoot().toUtf8());
-    copyFolder(programFiles, programFolder());
+    testfiles::copyFolder(programFiles, programFolder(), false);
     setCurrentLanguage(QString());
     vb::setMsgBoxResponder([this](const vb::MsgBoxCall &call) {
         messages.append(call);

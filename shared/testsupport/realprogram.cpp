@@ -1,7 +1,11 @@
 #include "realprogram.h"
 
+#include "oddfiles.h"
+#include "testfiles.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QThread>
 
@@ -32,12 +36,11 @@ RealProgram::RealProgram(const QString &executable, const Options &options)
     if (!m_temp.isValid())
         return;
     // The server writes the number of the display it found free on its standard output.
-    const QString screen = QStringLiteral("%1x%2x24")
-                               .arg(options.screen.width())
-                               .arg(options.screen.height());
-    m_server.start(QStringLiteral("Xvfb"),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    const QString screen =
+        QStringLiteral("%1x%2x24").arg(options.screen.width()).arg(options.screen.height());
+    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                            QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QByteArray number;
     const QDeadlineTimer deadline(30000);
     while (!number.contains('\n') && m_server.waitForReadyRead(int(deadline.remainingTime())))
@@ -53,6 +56,17 @@ RealProgram::RealProgram(const QString &executable, const Options &options)
     m_connection = c;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 
+    if (options.prepareFolder) {
+        // The executable too: the program finds its files beside itself.
+        const QString copy = m_temp.filePath(QStringLiteral("programma"));
+        testfiles::copyFolder(QFileInfo(executable).absolutePath(), copy, true);
+        m_executable = copy + QLatin1Char('/') + QFileInfo(executable).fileName();
+        if (!options.prepareFolder(copy)) {
+            xcb_disconnect(m_connection);
+            m_connection = nullptr;
+            return;
+        }
+    }
     QDir(m_temp.path()).mkpath(QStringLiteral("impostazioni"));
     QDir(m_temp.path()).mkpath(QStringLiteral("run"));
     QDir(m_temp.path()).mkpath(QStringLiteral("home"));
@@ -77,8 +91,13 @@ RealProgram::RealProgram(const QString &executable, const Options &options)
     }
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_program.start(executable, options.arguments);
+    m_program.start(m_executable, options.arguments);
     m_program.waitForStarted();
+}
+
+QString RealProgram::programFolder() const
+{
+    return QFileInfo(m_executable).absolutePath();
 }
 
 bool RealProgram::startWindowManager()
@@ -296,6 +315,10 @@ void RealProgram::press(const QList<Key> &keys)
         return;
     constexpr quint32 kShift = 0xffe1;
     for (const Key &k : keys) {
+        if (k.keysym == kClick) {
+            click(Window{focusWindow()}, QPoint(20, 20));
+            continue;
+        }
         const quint32 code = keycodeOf(k.keysym);
         if (k.shift)
             fakeKey(keycodeOf(kShift), true);
@@ -321,13 +344,6 @@ void RealProgram::requestClose(const Window &window)
     xcb_flush(m_connection);
 }
 
-void RealProgram::giveFocus(const Window &window)
-{
-    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, window.id, XCB_CURRENT_TIME);
-    xcb_flush(m_connection);
-    waitFor([&](const QList<Window> &) { return focusWindow() == window.id; });
-}
-
 void RealProgram::click(const Window &window, QPoint at)
 {
     if (!m_connection)
@@ -350,8 +366,8 @@ QRect RealProgram::geometry(const Window &window)
 {
     if (!m_connection)
         return {};
-    const auto size = own(xcb_get_geometry_reply(
-        m_connection, xcb_get_geometry(m_connection, window.id), nullptr));
+    const auto size = own(
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window.id), nullptr));
     const auto place = own(xcb_translate_coordinates_reply(
         m_connection, xcb_translate_coordinates(m_connection, window.id, m_root, 0, 0), nullptr));
     if (!size || !place)
@@ -364,17 +380,37 @@ QImage RealProgram::screenshot()
     if (!m_connection)
         return {};
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-    const auto image = own(xcb_get_image_reply(
-        m_connection,
-        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, 0, 0,
-                      screen->width_in_pixels, screen->height_in_pixels, ~0u),
-        nullptr));
+    const auto image = own(
+        xcb_get_image_reply(m_connection,
+                            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, 0, 0,
+                                          screen->width_in_pixels, screen->height_in_pixels, ~0u),
+                            nullptr));
     if (!image || screen->root_depth != 24)
         return {};
     // Depth 24 comes as 32 bits a pixel, blue first: Qt's RGB32 on a little-endian machine.
     const QImage view(xcb_get_image_data(image.get()), screen->width_in_pixels,
                       screen->height_in_pixels, QImage::Format_RGB32);
     return view.copy();
+}
+
+QImage RealProgram::settledScreenshot(int ms)
+{
+    QImage last = screenshot();
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QThread::msleep(4 * kPollMs);
+        QImage now = screenshot();
+        if (now == last)
+            break;
+        last = std::move(now);
+    }
+    return last;
+}
+
+qint64 RealProgram::bytesRead() const
+{
+    return m_program.state() == QProcess::NotRunning ? -1
+                                                     : oddfiles::bytesRead(m_program.processId());
 }
 
 std::optional<RealProgram::After> RealProgram::settleAfter(const Window &left, int ms)
@@ -474,10 +510,12 @@ void ExitQuestionTest::exitQuestion()
         ask();
         QVERIFY(program.waitForDialog());
         program.press({{RealProgram::kEscape}});
+        // The box gone, the menu holds the keyboard again: nobody else gives it back without a
+        // window manager.
         QVERIFY(program.waitFor([&](const QList<RealProgram::Window> &shown) {
-            return shown.size() == 1 && shown.first().id == menu->id;
+            return shown.size() == 1 && shown.first().id == menu->id &&
+                   program.focusWindow() == menu->id;
         }));
-        program.giveFocus(*menu);
     }
     ask();
     QVERIFY(program.waitForDialog());

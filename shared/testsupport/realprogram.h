@@ -31,6 +31,9 @@ public:
         // A window manager (openbox) on the display, as on a teacher's desktop.
         bool windowManager = false;
         QStringList arguments;
+        // With it, the program runs from a copy of its folder, which this changes first (a
+        // language file added or taken away); false stops the start.
+        std::function<bool(const QString &folder)> prepareFolder;
     };
 
     struct Window
@@ -48,7 +51,10 @@ public:
     };
     // X key symbols of the keys the tests press.
     static constexpr quint32 kSpace = 0x0020, kReturn = 0xff0d, kTab = 0xff09, kEscape = 0xff1b,
-                             kLeft = 0xff51, kAlt = 0xffe9;
+                             kLeft = 0xff51, kRight = 0xff53, kAlt = 0xffe9;
+    // No key: a click of the mouse near the top left corner of the window that holds the
+    // keyboard, for a step that only the mouse takes (a splash that waits for a click).
+    static constexpr quint32 kClick = 0;
 
     // On a screen of 1024 x 768, the smallest usual in schools, unless `options` say otherwise.
     explicit RealProgram(const QString &executable, const Options &options);
@@ -63,6 +69,8 @@ public:
     // display: a user starting it anew.
     bool restart();
     QString settingsRoot() const { return m_temp.filePath(QStringLiteral("impostazioni")); }
+    // The folder the program runs from: its own or, with Options::prepareFolder, the copy.
+    QString programFolder() const;
 
     // The program's windows on the screen now, in stacking order (topmost last).
     QList<Window> windows();
@@ -91,6 +99,10 @@ public:
     quint32 focusWindow();
     // The whole screen as it is shown now.
     QImage screenshot();
+    // The whole screen once two looks in a row agree (at most `ms`, then the last look).
+    QImage settledScreenshot(int ms = 5000);
+    // The bytes the program has read so far, from files or anything else; -1 when unknown.
+    qint64 bytesRead() const;
 
     // What the program shows once a way out of one of its windows has run.
     enum class After { Form, Dialog, Ended };
@@ -100,8 +112,6 @@ public:
     // these comes: a program left running with no window, one that crashed or one that ended
     // and will not start again.
     std::optional<After> settleAfter(const Window &left, int ms = 20000);
-    // Gives `window` the keyboard, as a window manager does when the dialog over it closes.
-    void giveFocus(const Window &window);
 
     // Waits for the program to end: its exit status, or nothing when it is still running after
     // `ms` or did not end normally. Dialogs shown meanwhile are counted.

@@ -1,0 +1,27 @@
+#include "keyboardtest.h"
+
+// Lacunetto run for real without a window manager, by keys alone: after the exit question,
+// answered "No", or the "Apri" dialog, left with Escape, the exercise window has the keyboard
+// again; its menu bar shows the item the keys reach.
+int main(int argc, char *argv[])
+{
+    using P = RealProgram;
+    // A name and Enter pass the name window.
+    const QList<QList<P::Key>> toExercise = {{{'a'}, {'n'}, {'n'}, {'a'}, {P::kReturn}}};
+    // Alt opens the menu bar on its first item, "Impostazioni"; "Apri" is the second, "Esci" the
+    // last.
+    const QList<P::Key> apri = {{P::kAlt}, {P::kRight}, {P::kReturn}};
+    const QList<P::Key> esci = {{P::kAlt}, {P::kLeft}, {P::kReturn}};
+    const BoxByKeys domanda{.name = "exit question, No",
+                            .toWindow = toExercise,
+                            .open = esci,
+                            .close = {{P::kEscape}},
+                            .next = esci};
+    const BoxByKeys dialogo{.name = "Apri, left with Escape",
+                            .toWindow = toExercise,
+                            .open = apri,
+                            .close = {{P::kEscape}},
+                            .next = esci};
+    return runKeyboardTest(argc, argv, QStringLiteral(TRALVI_PROGRAM_FILE), {domanda, dialogo},
+                           toExercise);
+}
