@@ -316,7 +316,7 @@ void RealProgram::press(const QList<Key> &keys)
     constexpr quint32 kShift = 0xffe1;
     for (const Key &k : keys) {
         if (k.keysym == kClick) {
-            click(Window{focusWindow()}, QPoint(20, 20));
+            click(Window{focusWindow(), QString(), false}, QPoint(20, 20));
             continue;
         }
         const quint32 code = keycodeOf(k.keysym);
