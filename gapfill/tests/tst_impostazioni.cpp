@@ -6,6 +6,7 @@
 
 #include "fonts.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QTemporaryDir>
@@ -176,8 +177,13 @@ void TestImpostazioni::hugeFileIsReadOnlyAsFarAsNeeded()
 
     testfiles::writeFile(m_temp->filePath("lacunetto2.ini"),
                          "a\r\n 8\r\nb\r\n 9\r\nsuoni attivi\r\n" + QByteArray(20'000'000, 'z'));
+    QVERIFY(oddfiles::resetPeak());
+    const long prima = oddfiles::peakMegabytes();
     stato.ReadSettings();
     QCOMPARE(static_cast<const Impostazioni &>(stato), (Impostazioni{"a", 8, "b", 9, true}));
+    // Its start only: the rest is never taken in.
+    QVERIFY2(oddfiles::peakMegabytes() - prima < 8,
+             qPrintable(QString::number(oddfiles::peakMegabytes())));
 }
 
 void TestImpostazioni::oddFileGivesTheDefaults_data()
@@ -194,8 +200,16 @@ void TestImpostazioni::oddFileGivesTheDefaults()
                            "a\r\n 8\r\nb\r\n 9\r\nsuoni non attivi\r\n"));
     Lacunetto stato = statoIn(m_temp->path());
     static_cast<Impostazioni &>(stato) = {"x", 3, "y", 4, false};
+    QVERIFY(oddfiles::resetPeak());
+    const long prima = oddfiles::peakMegabytes();
+    QElapsedTimer tempo;
+    tempo.start();
     stato.ReadSettings();
     QCOMPARE(static_cast<const Impostazioni &>(stato), kPredefinite);
+    // Generous bounds: only a hang, or a file taken in far beyond its start, goes past them.
+    QVERIFY2(tempo.elapsed() < 3000, qPrintable(QString::number(tempo.elapsed())));
+    QVERIFY2(oddfiles::peakMegabytes() - prima < 8,
+             qPrintable(QString::number(oddfiles::peakMegabytes())));
 }
 
 void TestImpostazioni::failedWriteKeepsTheOldFile_data()

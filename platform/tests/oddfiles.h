@@ -18,4 +18,10 @@ bool make(const QString &kind, const QString &path, const QByteArray &tail = {})
 // A test's rows, one for each kind, in the column "kind".
 void addRows();
 
+// What a reader took in: the most memory the process `pid` ("self" for this one) has held at
+// once, in MB; -1 when it cannot be told.
+long peakMegabytes(const QString &pid = QStringLiteral("self"));
+// This process's peak starts again from what it holds now; false when it cannot.
+bool resetPeak();
+
 } // namespace oddfiles
