@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -12,9 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
 
 using namespace lacunetto;
 
@@ -31,6 +34,8 @@ private Q_SLOTS:
     void openDialogResponderSeesTheRequest();
     void fontDialogForReal_data();
     void fontDialogForReal();
+    void sizeTypedInTheDialog_data();
+    void sizeTypedInTheDialog();
     void fontChoice_data();
     void fontChoice();
     void fontDialogCancelledChangesNothing();
@@ -171,6 +176,66 @@ void TestCommDlgs::fontDialogForReal()
     QCOMPARE(testo.font().pointSize(), accetta ? 14 : 12);
     QCOMPARE(testo.font().italic(), accetta);
     QVERIFY(testo.font().bold() != accetta);
+}
+
+void TestCommDlgs::sizeTypedInTheDialog_data()
+{
+    QTest::addColumn<QString>("scritto");
+    QTest::addColumn<int>("punti"); // 0: refused
+    QTest::newRow("10.5 is 10") << "10.5" << 10;
+    QTest::newRow("10,5 is 10") << "10,5" << 10;
+    QTest::newRow("11.5 is 12") << "11.5" << 12;
+    QTest::newRow("11,5 is 12") << "11,5" << 12;
+    QTest::newRow("9,7 is 10") << "9,7" << 10;
+    QTest::newRow("14") << "14" << 14;
+    QTest::newRow("6, the smallest offered") << "6" << 6;
+    QTest::newRow("72, the largest offered") << "72" << 72;
+    QTest::newRow("72.5 is 72") << "72.5" << 72;
+    QTest::newRow("5 is refused") << "5" << 0;
+    QTest::newRow("73 is refused") << "73" << 0;
+    QTest::newRow("105 is refused") << "105" << 0;
+    QTest::newRow("0,4 is refused") << "0,4" << 0;
+}
+
+// The size typed in the real dialog: either decimal mark, rounded; the sample shows the size
+// OK gives; a size the dialog does not offer leaves OK off and Enter does nothing.
+void TestCommDlgs::sizeTypedInTheDialog()
+{
+    QFETCH(QString, scritto);
+    QFETCH(int, punti);
+    QWidget owner;
+    owner.show();
+    QLabel testo(&owner);
+    testo.setFont(QFont("DejaVu Sans", 16));
+    int campione = -1;
+    bool okAttivo = false, restaAperto = false;
+    QString mostrato;
+    quandoAperto<QFontDialog>([&](QFontDialog *d) {
+        QLineEdit *dimensione = nullptr;
+        for (auto *casella : d->findChildren<QLineEdit *>()) {
+            if (casella->validator())
+                dimensione = casella;
+        }
+        QVERIFY(dimensione);
+        QCOMPARE(dimensione->text(), QString("16"));
+        dimensione->setFocus();
+        dimensione->selectAll();
+        QTest::keyClicks(dimensione, scritto);
+        mostrato = dimensione->text();
+        campione = d->findChild<QLineEdit *>("qt_fontDialog_sampleEdit")->font().pointSize();
+        okAttivo = d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled();
+        QTest::keyClick(dimensione, Qt::Key_Return);
+        restaAperto = d->isVisible();
+        if (restaAperto)
+            d->reject();
+    });
+    QCOMPARE(ShowFontDialog(&owner, &testo), punti > 0);
+    QCOMPARE(mostrato, scritto);
+    QCOMPARE(okAttivo, punti > 0);
+    QCOMPARE(restaAperto, punti == 0);
+    if (punti > 0)
+        QCOMPARE(campione, punti);
+    QCOMPARE(testo.font().pointSize(), punti > 0 ? punti : 16);
 }
 
 void TestCommDlgs::fontChoice_data()

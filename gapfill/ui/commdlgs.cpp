@@ -1,9 +1,10 @@
 #include "gapfill/ui/commdlgs.h"
 
+#include "gapfill/ui/dialogofont.h"
+
 #include "vbmath.h"
 
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTimer>
@@ -32,12 +33,10 @@ std::optional<QFont> chiediFont(QWidget *owner, const QFont &attuale)
 {
     if (fontResponder())
         return fontResponder()(attuale);
-    bool ok = false;
-    const QFont scelto =
-        QFontDialog::getFont(&ok, attuale, owner, QString(), QFontDialog::DontUseNativeDialog);
-    if (!ok)
+    DialogoFont dialogo(attuale, owner);
+    if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;
-    return scelto;
+    return dialogo.selectedFont();
 }
 
 // Each column of the file list as wide as its widest text, and the dialog wider where the

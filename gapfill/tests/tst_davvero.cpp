@@ -1,0 +1,95 @@
+#include "gapfill/tests/lacunettovero.h"
+
+#include "testfiles.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using namespace lacunetto::vero;
+
+// Lacunetto's windows as a user meets them, in the real program: the font size typed in the
+// font dialog.
+class TestDavvero : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void dimensioneScritta_data();
+    void dimensioneScritta();
+
+private:
+    // The name window passed: the exercise window, or nothing when it does not come.
+    std::optional<P::Window> avvia(RealProgram &programma);
+};
+
+std::optional<P::Window> TestDavvero::avvia(RealProgram &programma)
+{
+    const auto nome = programma.waitForNextForm();
+    if (!nome)
+        return std::nullopt;
+    programma.press(entra());
+    return programma.waitForNextForm(nome->id);
+}
+
+void TestDavvero::dimensioneScritta_data()
+{
+    QTest::addColumn<QString>("scritto");
+    QTest::addColumn<bool>("rifiutato");     // OK refuses it; Escape leaves the dialog
+    QTest::addColumn<QByteArray>("salvato"); // the size line of lacunetto2.ini
+    QTest::newRow("10.5") << "10.5" << false << QByteArray(" 10");
+    QTest::newRow("10,5") << "10,5" << false << QByteArray(" 10");
+    QTest::newRow("11.5") << "11.5" << false << QByteArray(" 12");
+    QTest::newRow("11,5") << "11,5" << false << QByteArray(" 12");
+    QTest::newRow("9,7") << "9,7" << false << QByteArray(" 10");
+    QTest::newRow("73, not offered: the size stays") << "73" << true << QByteArray(" 12");
+}
+
+// The size typed in the font dialog of "Modifica font", "testo", confirmed with Enter: what the
+// settings file keeps at "Esci".
+void TestDavvero::dimensioneScritta()
+{
+    QFETCH(QString, scritto);
+    QFETCH(bool, rifiutato);
+    QFETCH(QByteArray, salvato);
+    P::Options opzioni;
+    opzioni.windowManager = true;
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
+    QVERIFY(programma.isStarted());
+    const auto esercizio = avvia(programma);
+    QVERIFY(esercizio);
+    programma.press(fontTesto());
+    const auto dialogo = programma.waitForDialog();
+    QVERIFY(dialogo);
+    // The size box is at the dialog's top right: a click in it, the old size wiped out.
+    programma.click(*dialogo, QPoint(programma.geometry(*dialogo).width() - 45, 36));
+    constexpr quint32 kEnd = 0xff57, kBackSpace = 0xff08;
+    programma.press({{kEnd}, {kBackSpace}, {kBackSpace}, {kBackSpace}});
+    programma.press(tasti(scritto) + QList<P::Key>{{P::kReturn}});
+    if (rifiutato) {
+        // Enter does nothing while OK is off.
+        QTest::qWait(500);
+        QVERIFY(programma.waitForDialog(1000));
+        programma.press({{P::kEscape}});
+    }
+    QVERIFY(soloLei(programma, *esercizio));
+    programma.giveFocus(*esercizio);
+    programma.press(esci());
+    QVERIFY(programma.waitForDialog());
+    programma.press({{P::kReturn}});
+    QCOMPARE(programma.waitForExit(), std::optional<int>(0));
+    const QList<QByteArray> righe =
+        testfiles::readFile(programma.settingsRoot() + QStringLiteral("/lacunetto2.ini"))
+            .split('\n');
+    QVERIFY(righe.size() >= 2);
+    QCOMPARE(righe.at(1).trimmed(), salvato.trimmed());
+    QVERIFY(righe.at(1).startsWith(salvato));
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    TestDavvero test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_davvero.moc"
