@@ -1,14 +1,18 @@
 #include "gapfill/tests/lacunettovero.h"
 
+#include "programenvironment.h"
 #include "testfiles.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
+
+#include <memory>
 
 using namespace lacunetto::vero;
 
 // Lacunetto's windows as a user meets them, in the real program: the font size typed in the
-// font dialog.
+// font dialog, the exit question in another language.
 class TestDavvero : public QObject
 {
     Q_OBJECT
@@ -16,11 +20,28 @@ class TestDavvero : public QObject
 private Q_SLOTS:
     void dimensioneScritta_data();
     void dimensioneScritta();
+    void domandaInItaliano();
 
 private:
+    // A copy of the program with its files, in a folder of its own, so that its language can
+    // be chosen: its executable, started in `lingua`.
+    QString copia(const QString &lingua);
     // The name window passed: the exercise window, or nothing when it does not come.
     std::optional<P::Window> avvia(RealProgram &programma);
+    std::unique_ptr<ProgramEnvironment> m_copia;
 };
+
+QString TestDavvero::copia(const QString &lingua)
+{
+    m_copia = std::make_unique<ProgramEnvironment>(QStringLiteral(TRALVI_PROGRAM_FOLDER));
+    const QString eseguibile = m_copia->programFolder() + QStringLiteral("/Lacunetto");
+    if (!QFile::copy(QStringLiteral(TRALVI_PROGRAM_FILE), eseguibile) ||
+        !QFile::setPermissions(eseguibile, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return QString();
+    testfiles::writeFile(m_copia->programFolder() + QStringLiteral("/LangSetting.ini"),
+                         "[Language]\r\nCurrentLanguage=" + lingua.toLatin1() + "\r\n");
+    return eseguibile;
+}
 
 std::optional<P::Window> TestDavvero::avvia(RealProgram &programma)
 {
@@ -83,6 +104,32 @@ void TestDavvero::dimensioneScritta()
     QVERIFY(righe.size() >= 2);
     QCOMPARE(righe.at(1).trimmed(), salvato.trimmed());
     QVERIFY(righe.at(1).startsWith(salvato));
+}
+
+// The exit question's text is fixed in Italian: in English its buttons read "Sì" and "No" all
+// the same, so it looks just as it does in Italian.
+void TestDavvero::domandaInItaliano()
+{
+    QImage viste[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString eseguibile =
+            copia(i == 0 ? QStringLiteral("Italiano") : QStringLiteral("English"));
+        QVERIFY(!eseguibile.isEmpty());
+        RealProgram programma(eseguibile);
+        QVERIFY(programma.isStarted());
+        const auto esercizio = avvia(programma);
+        QVERIFY(esercizio);
+        programma.press(esci());
+        const auto domanda = programma.waitForDialog();
+        QVERIFY(domanda);
+        QTest::qWait(500);
+        viste[i] = programma.screenshot().copy(programma.geometry(*domanda));
+        QVERIFY(!viste[i].isNull());
+        // Escape is still No.
+        programma.press({{P::kEscape}});
+        QVERIFY(soloLei(programma, *esercizio));
+    }
+    QCOMPARE(viste[1], viste[0]);
 }
 
 int main(int argc, char *argv[])

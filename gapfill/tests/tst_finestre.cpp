@@ -550,7 +550,8 @@ private Q_SLOTS:
         a->voce(QStringLiteral("mnuEsci"))->trigger();
         QCOMPARE(a->env.messages.size(), 1);
         QCOMPARE(a->env.messages.at(0).prompt, QStringLiteral("Vuoi uscire dal programma?"));
-        QCOMPARE(a->env.messages.at(0).style, 36);
+        // Its text is fixed in Italian, and so are its buttons.
+        QCOMPARE(a->env.messages.at(0).style, 36 | vb::kItalianButtons);
         QCOMPARE(a->env.quitRequests, fine);
         QFile ini(paths::join(a->env.settingsRoot(), QStringLiteral("lacunetto2.ini")));
         QVERIFY(ini.open(QIODevice::ReadOnly));
@@ -589,7 +590,7 @@ private Q_SLOTS:
         QVERIFY(altra.tryLock());
         QVERIFY(!a->avvia());
         QCOMPARE(a->env.messages.size(), 1);
-        QCOMPARE(a->env.messages.at(0).style, 16);
+        QCOMPARE(a->env.messages.at(0).style, 16 | vb::kItalianButtons);
         QVERIFY(!a->avvio().isLoaded());
     }
 };

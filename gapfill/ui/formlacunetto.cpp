@@ -531,7 +531,7 @@ void FormLacunetto::mnuabout_Click()
 
 void FormLacunetto::mnuEsci_Click()
 {
-    EsciDalProgramma(m_app.stato, &vb::MsgBox, &FormManager::quit,
+    EsciDalProgramma(m_app.stato, &messaggioItaliano, &FormManager::quit,
                      [this](bool salvate) { m_app.impostazioniSalvate(salvate); });
 }
 
