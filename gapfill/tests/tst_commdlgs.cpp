@@ -1,4 +1,5 @@
 #include "gapfill/ui/commdlgs.h"
+#include "languagesupport.h"
 #include "testfiles.h"
 
 #include "fonts.h"
@@ -14,10 +15,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
+#include <array>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace lacunetto;
 
@@ -32,6 +39,8 @@ private Q_SLOTS:
     void openDialogForReal();
     void openDialogCancelled();
     void openDialogResponderSeesTheRequest();
+    void openDialogColumnsInTheProgramsLanguage_data();
+    void openDialogColumnsInTheProgramsLanguage();
     void fontDialogForReal_data();
     void fontDialogForReal();
     void sizeTypedInTheDialog_data();
@@ -149,6 +158,68 @@ void TestCommDlgs::openDialogResponderSeesTheRequest()
     QCOMPARE(visto.title, QString("Open"));
     QCOMPARE(visto.folder, QString("/testi"));
     QCOMPARE(visto.filters, (QStringList{"*.txt (*.txt)", "Files di testo (*.*)"}));
+}
+
+void TestCommDlgs::openDialogColumnsInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("lingua");
+    QTest::addColumn<QStringList>("file"); // name, size, type, date
+    QTest::addColumn<QStringList>("cartella");
+    QTest::newRow("Italiano") << "Italiano"
+                              << QStringList{"storia.txt", "6 byte", "Documento in testo semplice",
+                                             "03/12/21 10:20"}
+                              << QStringList{"sotto", "", "Cartella", "05/01/22 08:07"};
+    QTest::newRow("English") << "English"
+                             << QStringList{"storia.txt", "6 bytes", "plain text document",
+                                            "12/3/21 10:20 AM"}
+                             << QStringList{"sotto", "", "folder", "1/5/22 8:07 AM"};
+}
+
+// The detail view of the open dialog words sizes, kinds and dates in the program's language,
+// whatever the system's.
+void TestCommDlgs::openDialogColumnsInTheProgramsLanguage()
+{
+    QFETCH(QString, lingua);
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, cartella);
+    QTemporaryDir temp;
+    testfiles::writeFile(temp.filePath("storia.txt"), "Il re\n");
+    QVERIFY(QDir(temp.path()).mkdir("sotto"));
+    // Modified at a known moment, the folder too.
+    const auto modificato = [&](const QString &nome, QDateTime quando) {
+        const std::array<timespec, 2> tempi{timespec{0, UTIME_OMIT},
+                                            timespec{quando.toSecsSinceEpoch(), 0}};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(temp.filePath(nome)).constData(),
+                           tempi.data(), 0) == 0;
+    };
+    QVERIFY(modificato("storia.txt", QDateTime(QDate(2021, 12, 3), QTime(10, 20))));
+    QVERIFY(modificato("sotto", QDateTime(QDate(2022, 1, 5), QTime(8, 7))));
+    setCurrentLanguage(lingua);
+    QWidget owner;
+    owner.show();
+    QList<QStringList> righe;
+    quandoAperto<QFileDialog>([&](QFileDialog *d) {
+        // Closed whatever the checks find.
+        const auto chiudi = qScopeGuard([d] { d->reject(); });
+        auto *vista = d->findChild<QTreeView *>("treeView");
+        QVERIFY(vista);
+        const auto riga = [&](const QString &nome) {
+            QStringList testi;
+            const QAbstractItemModel *m = vista->model();
+            for (int r = 0; r < m->rowCount(vista->rootIndex()); ++r) {
+                if (m->index(r, 0, vista->rootIndex()).data().toString() != nome)
+                    continue;
+                for (int c = 0; c < 4; ++c)
+                    testi << m->index(r, c, vista->rootIndex()).data().toString();
+            }
+            return testi;
+        };
+        // The folder is read, and its details gathered, in the background.
+        QTRY_COMPARE(riga("storia.txt"), file);
+        QTRY_COMPARE(riga("sotto"), cartella);
+    });
+    ShowFileDialog(&owner, "Open", temp.path());
+    setCurrentLanguage(QString());
 }
 
 void TestCommDlgs::fontDialogForReal_data()

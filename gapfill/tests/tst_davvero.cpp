@@ -12,7 +12,7 @@
 using namespace lacunetto::vero;
 
 // Lacunetto's windows as a user meets them, in the real program: the font size typed in the
-// font dialog, the exit question in another language.
+// font dialog, the exit question in another language, the menu after a change of language.
 class TestDavvero : public QObject
 {
     Q_OBJECT
@@ -21,6 +21,7 @@ private Q_SLOTS:
     void dimensioneScritta_data();
     void dimensioneScritta();
     void domandaInItaliano();
+    void menuDopoLaLingua();
 
 private:
     // A copy of the program with its files, in a folder of its own, so that its language can
@@ -130,6 +131,37 @@ void TestDavvero::domandaInItaliano()
         QVERIFY(soloLei(programma, *esercizio));
     }
     QCOMPARE(viste[1], viste[0]);
+}
+
+// After a change of language in test mode the menu reads the test's own "Print test" (text
+// 0009) in the new language, as it does in a program started in that language.
+void TestDavvero::menuDopoLaLingua()
+{
+    // "Impostazioni", "Modalità", "verifica".
+    const QList<P::Key> verifica = menu({{P::kReturn}, {kDown}, {kRight}, {kDown}, {P::kReturn}});
+    // "Impostazioni", "Lingua", the first language: "English".
+    const QList<P::Key> inglese =
+        menu({{P::kReturn}, {kDown}, {kDown}, {kDown}, {kRight}, {P::kReturn}});
+    QImage barre[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString eseguibile =
+            copia(i == 0 ? QStringLiteral("Italiano") : QStringLiteral("English"));
+        QVERIFY(!eseguibile.isEmpty());
+        P::Options opzioni;
+        opzioni.arguments = {QStringLiteral("S=") + m_copia->programFolder() +
+                             QStringLiteral("/testilacunetto/Il gatto Micio.txt")};
+        RealProgram programma(eseguibile, opzioni);
+        QVERIFY(programma.isStarted());
+        const auto esercizio = avvia(programma);
+        QVERIFY(esercizio);
+        programma.press(verifica);
+        if (i == 0)
+            programma.press(inglese);
+        QTest::qWait(1000);
+        // The menu bar, at the window's top.
+        barre[i] = programma.screenshot().copy(0, 0, programma.geometry(*esercizio).width(), 18);
+    }
+    QCOMPARE(barre[0], barre[1]);
 }
 
 int main(int argc, char *argv[])
