@@ -531,6 +531,40 @@ private Q_SLOTS:
         QCOMPARE(a->app->stato.TextFontSize, 16);
     }
 
+    // A change of language keeps the words the program gave "Stampa scheda" and "Leggi
+    // testo" for the mode and the full-text view, in the new language.
+    void vociDopoLaLingua_data()
+    {
+        QTest::addColumn<QString>("voce"); // chosen before the change
+        QTest::addColumn<QString>("stampa");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("practice") << ""
+                                  << "Print worksheet"
+                                  << "Read text";
+        QTest::newRow("practice, full text") << "mnutesto"
+                                             << "Print worksheet"
+                                             << "Back to the exercise";
+        QTest::newRow("test") << "mnuVerifica"
+                              << "Print test"
+                              << "Read text";
+    }
+    void vociDopoLaLingua()
+    {
+        QFETCH(QString, voce);
+        QFETCH(QString, stampa);
+        QFETCH(QString, testo);
+        QVERIFY(a->avvia());
+        a->entra();
+        a->apri(QStringLiteral("Il gatto Micio"));
+        if (!voce.isEmpty())
+            a->voce(voce)->trigger();
+        // The first language of the menu.
+        qobject_cast<QAction *>(a->ctl(QStringLiteral("mnuLanguage"), 0))->trigger();
+        QCOMPARE(a->voce(QStringLiteral("mnuEsci"))->text(), QStringLiteral("Exit"));
+        QCOMPARE(a->voce(QStringLiteral("mnuStampa"))->text(), stampa);
+        QCOMPARE(a->voce(QStringLiteral("mnutesto"))->text(), testo);
+    }
+
     // "Esci" writes the settings whatever the answer; only Yes ends the program.
     void esci_data()
     {
