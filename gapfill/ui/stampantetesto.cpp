@@ -87,7 +87,7 @@ private:
             }
             if (piuLarga <= larghezza || font.pointSizeF() <= 1)
                 return font;
-            // Sizes do not scale widths exactly: a step past the proportion, then on.
+            // Widths do not shrink exactly with the size: 2 % a step at least, until it fits.
             font.setPointSizeF(
                 std::max(1.0, font.pointSizeF() * std::min(0.98, larghezza / piuLarga)));
         }
