@@ -1,5 +1,6 @@
 #include "messagebox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -65,6 +66,16 @@ int MsgBox(const QString &prompt, int style, const QString &title)
         break;
     }
     box.setStandardButtons(buttons);
+    if (style & kItalianButtons) {
+        // As Qt's Italian translation words them.
+        for (const auto &[which, text] : {std::pair{QMessageBox::Yes, "&Sì"},
+                                          {QMessageBox::No, "&No"},
+                                          {QMessageBox::Ok, "OK"},
+                                          {QMessageBox::Cancel, "Annulla"}}) {
+            if (QAbstractButton *button = box.button(which))
+                button->setText(QString::fromUtf8(text));
+        }
+    }
     // The first button answers Enter and holds the focus, so Space answers it too.
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     switch (box.exec()) {

@@ -11,6 +11,11 @@ namespace vb {
 
 enum MsgBoxAnswer { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 
+// Not an original style: added to one, the buttons read in Italian ("Sì", "No", "Annulla")
+// whatever translation the program has loaded, for a message whose text the program fixes in
+// Italian. Without it they speak the language of the translation.
+inline constexpr int kItalianButtons = 0x1000000;
+
 struct MsgBoxCall
 {
     QString prompt;

@@ -1,7 +1,10 @@
 #include "gapfill/core/impostazioni.h"
 
 #include "textcodec.h"
+#include "vbmath.h"
 #include "vbnumbers.h"
+
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -66,7 +69,9 @@ std::optional<int> dimensione(const std::optional<QString> &voce)
 
 int mostrabile(int dimensione)
 {
-    return dimensione < 1 ? Impostazioni{}.TextFontSize : dimensione;
+    return dimensione < kDimensioneMinima || dimensione > kDimensioneMassima
+               ? Impostazioni{}.TextFontSize
+               : dimensione;
 }
 
 } // namespace
@@ -83,6 +88,20 @@ Impostazioni leggi(const QByteArray &dati)
         return {};
     return {*testo, mostrabile(*dimTesto), *bottoni, mostrabile(*dimBottoni),
             *suoni == QStringLiteral("suoni attivi")};
+}
+
+std::optional<int> dimensioneScritta(const QString &testo)
+{
+    static const QRegularExpression numero(QStringLiteral("^\\s*(\\d{1,3})(?:[.,](\\d*))?\\s*$"));
+    const QRegularExpressionMatch m = numero.match(testo);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const double valore =
+        (m.captured(1) + u'.' + m.captured(2) + u'0').toDouble(); // "10." reads as 10.0
+    const auto intera = int(vb::round(valore));
+    if (intera < kDimensioneMinima || intera > kDimensioneMassima)
+        return std::nullopt;
+    return intera;
 }
 
 QStringList righe(const Impostazioni &valori)

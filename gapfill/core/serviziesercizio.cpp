@@ -1,8 +1,7 @@
 #include "gapfill/core/serviziesercizio.h"
 
 #include "randomsource.h"
-
-#include <QFile>
+#include "textcodec.h"
 
 namespace lacunetto {
 
@@ -15,10 +14,11 @@ std::optional<QByteArray> ServiziEsercizio::leggi(const QString &percorso) const
 {
     if (leggiFile)
         return leggiFile(percorso);
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    // One byte past the bound tells a file that is too big from one that just fits.
+    std::optional<QByteArray> byte = textcodec::readStart(percorso, kMaxByteTesto + 1);
+    if (!byte || byte->size() > kMaxByteTesto)
         return std::nullopt;
-    return file.readAll();
+    return byte;
 }
 
 int ServiziEsercizio::estrai(int n) const

@@ -12,13 +12,19 @@ namespace lacunetto {
 
 enum class Suono { Giusto, Sbagliato };
 
+// The most a text file may hold. A text shows at most 32767 characters; its title, marks and
+// hidden words take a little more, and twice that holds any text that can be shown. A bigger
+// file is no text, and nothing beyond the bound is ever read.
+inline constexpr qint64 kMaxByteTesto = 64 * 1024;
+
 // The services and the events out of the exercise. Every function may be left empty; the
 // exercise calls out through the const members below, which pass over an empty one.
 struct ServiziEsercizio
 {
     RandomSource *random = nullptr; // the program's one generator; must be set
     std::function<QString(const QString &id)> GetLangString;
-    // The bytes of a text file, nothing when it cannot be read. Empty: read from disk.
+    // The bytes of a text file, nothing when it cannot be read. Empty: read from disk, only a
+    // regular file of at most kMaxByteTesto bytes.
     std::function<std::optional<QByteArray>(const QString &percorso)> leggiFile;
 
     // Praise or error sound: the program plays PlayRightSound / PlayWrongSound, which heed

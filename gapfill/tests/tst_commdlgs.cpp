@@ -1,10 +1,12 @@
 #include "gapfill/ui/commdlgs.h"
+#include "languagesupport.h"
 #include "testfiles.h"
 
 #include "fonts.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -12,9 +14,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+
+#include <array>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace lacunetto;
 
@@ -29,8 +39,12 @@ private Q_SLOTS:
     void openDialogForReal();
     void openDialogCancelled();
     void openDialogResponderSeesTheRequest();
+    void openDialogColumnsInTheProgramsLanguage_data();
+    void openDialogColumnsInTheProgramsLanguage();
     void fontDialogForReal_data();
     void fontDialogForReal();
+    void sizeTypedInTheDialog_data();
+    void sizeTypedInTheDialog();
     void fontChoice_data();
     void fontChoice();
     void fontDialogCancelledChangesNothing();
@@ -146,6 +160,68 @@ void TestCommDlgs::openDialogResponderSeesTheRequest()
     QCOMPARE(visto.filters, (QStringList{"*.txt (*.txt)", "Files di testo (*.*)"}));
 }
 
+void TestCommDlgs::openDialogColumnsInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("lingua");
+    QTest::addColumn<QStringList>("file"); // name, size, type, date
+    QTest::addColumn<QStringList>("cartella");
+    QTest::newRow("Italiano") << "Italiano"
+                              << QStringList{"storia.txt", "6 byte", "Documento in testo semplice",
+                                             "03/12/21 10:20"}
+                              << QStringList{"sotto", "", "Cartella", "05/01/22 08:07"};
+    QTest::newRow("English") << "English"
+                             << QStringList{"storia.txt", "6 bytes", "plain text document",
+                                            "12/3/21 10:20 AM"}
+                             << QStringList{"sotto", "", "folder", "1/5/22 8:07 AM"};
+}
+
+// The detail view of the open dialog words sizes, kinds and dates in the program's language,
+// whatever the system's.
+void TestCommDlgs::openDialogColumnsInTheProgramsLanguage()
+{
+    QFETCH(QString, lingua);
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, cartella);
+    QTemporaryDir temp;
+    testfiles::writeFile(temp.filePath("storia.txt"), "Il re\n");
+    QVERIFY(QDir(temp.path()).mkdir("sotto"));
+    // Modified at a known moment, the folder too.
+    const auto modificato = [&](const QString &nome, QDateTime quando) {
+        const std::array<timespec, 2> tempi{timespec{0, UTIME_OMIT},
+                                            timespec{quando.toSecsSinceEpoch(), 0}};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(temp.filePath(nome)).constData(),
+                           tempi.data(), 0) == 0;
+    };
+    QVERIFY(modificato("storia.txt", QDateTime(QDate(2021, 12, 3), QTime(10, 20))));
+    QVERIFY(modificato("sotto", QDateTime(QDate(2022, 1, 5), QTime(8, 7))));
+    setCurrentLanguage(lingua);
+    QWidget owner;
+    owner.show();
+    QList<QStringList> righe;
+    quandoAperto<QFileDialog>([&](QFileDialog *d) {
+        // Closed whatever the checks find.
+        const auto chiudi = qScopeGuard([d] { d->reject(); });
+        auto *vista = d->findChild<QTreeView *>("treeView");
+        QVERIFY(vista);
+        const auto riga = [&](const QString &nome) {
+            QStringList testi;
+            const QAbstractItemModel *m = vista->model();
+            for (int r = 0; r < m->rowCount(vista->rootIndex()); ++r) {
+                if (m->index(r, 0, vista->rootIndex()).data().toString() != nome)
+                    continue;
+                for (int c = 0; c < 4; ++c)
+                    testi << m->index(r, c, vista->rootIndex()).data().toString();
+            }
+            return testi;
+        };
+        // The folder is read, and its details gathered, in the background.
+        QTRY_COMPARE(riga("storia.txt"), file);
+        QTRY_COMPARE(riga("sotto"), cartella);
+    });
+    ShowFileDialog(&owner, "Open", temp.path());
+    setCurrentLanguage(QString());
+}
+
 void TestCommDlgs::fontDialogForReal_data()
 {
     QTest::addColumn<bool>("accetta");
@@ -171,6 +247,66 @@ void TestCommDlgs::fontDialogForReal()
     QCOMPARE(testo.font().pointSize(), accetta ? 14 : 12);
     QCOMPARE(testo.font().italic(), accetta);
     QVERIFY(testo.font().bold() != accetta);
+}
+
+void TestCommDlgs::sizeTypedInTheDialog_data()
+{
+    QTest::addColumn<QString>("scritto");
+    QTest::addColumn<int>("punti"); // 0: refused
+    QTest::newRow("10.5 is 10") << "10.5" << 10;
+    QTest::newRow("10,5 is 10") << "10,5" << 10;
+    QTest::newRow("11.5 is 12") << "11.5" << 12;
+    QTest::newRow("11,5 is 12") << "11,5" << 12;
+    QTest::newRow("9,7 is 10") << "9,7" << 10;
+    QTest::newRow("14") << "14" << 14;
+    QTest::newRow("6, the smallest offered") << "6" << 6;
+    QTest::newRow("72, the largest offered") << "72" << 72;
+    QTest::newRow("72.5 is 72") << "72.5" << 72;
+    QTest::newRow("5 is refused") << "5" << 0;
+    QTest::newRow("73 is refused") << "73" << 0;
+    QTest::newRow("105 is refused") << "105" << 0;
+    QTest::newRow("0,4 is refused") << "0,4" << 0;
+}
+
+// The size typed in the real dialog: either decimal mark, rounded; the sample shows the size
+// OK gives; a size the dialog does not offer leaves OK off and Enter does nothing.
+void TestCommDlgs::sizeTypedInTheDialog()
+{
+    QFETCH(QString, scritto);
+    QFETCH(int, punti);
+    QWidget owner;
+    owner.show();
+    QLabel testo(&owner);
+    testo.setFont(QFont("DejaVu Sans", 16));
+    int campione = -1;
+    bool okAttivo = false, restaAperto = false;
+    QString mostrato;
+    quandoAperto<QFontDialog>([&](QFontDialog *d) {
+        QLineEdit *dimensione = nullptr;
+        for (auto *casella : d->findChildren<QLineEdit *>()) {
+            if (casella->validator())
+                dimensione = casella;
+        }
+        QVERIFY(dimensione);
+        QCOMPARE(dimensione->text(), QString("16"));
+        dimensione->setFocus();
+        dimensione->selectAll();
+        QTest::keyClicks(dimensione, scritto);
+        mostrato = dimensione->text();
+        campione = d->findChild<QLineEdit *>("qt_fontDialog_sampleEdit")->font().pointSize();
+        okAttivo = d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled();
+        QTest::keyClick(dimensione, Qt::Key_Return);
+        restaAperto = d->isVisible();
+        if (restaAperto)
+            d->reject();
+    });
+    QCOMPARE(ShowFontDialog(&owner, &testo), punti > 0);
+    QCOMPARE(mostrato, scritto);
+    QCOMPARE(okAttivo, punti > 0);
+    QCOMPARE(restaAperto, punti == 0);
+    if (punti > 0)
+        QCOMPARE(campione, punti);
+    QCOMPARE(testo.font().pointSize(), punti > 0 ? punti : 16);
 }
 
 void TestCommDlgs::fontChoice_data()

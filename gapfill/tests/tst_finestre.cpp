@@ -531,6 +531,40 @@ private Q_SLOTS:
         QCOMPARE(a->app->stato.TextFontSize, 16);
     }
 
+    // A change of language keeps the words the program gave "Stampa scheda" and "Leggi
+    // testo" for the mode and the full-text view, in the new language.
+    void vociDopoLaLingua_data()
+    {
+        QTest::addColumn<QString>("voce"); // chosen before the change
+        QTest::addColumn<QString>("stampa");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("practice") << ""
+                                  << "Print worksheet"
+                                  << "Read text";
+        QTest::newRow("practice, full text") << "mnutesto"
+                                             << "Print worksheet"
+                                             << "Back to the exercise";
+        QTest::newRow("test") << "mnuVerifica"
+                              << "Print test"
+                              << "Read text";
+    }
+    void vociDopoLaLingua()
+    {
+        QFETCH(QString, voce);
+        QFETCH(QString, stampa);
+        QFETCH(QString, testo);
+        QVERIFY(a->avvia());
+        a->entra();
+        a->apri(QStringLiteral("Il gatto Micio"));
+        if (!voce.isEmpty())
+            a->voce(voce)->trigger();
+        // The first language of the menu.
+        qobject_cast<QAction *>(a->ctl(QStringLiteral("mnuLanguage"), 0))->trigger();
+        QCOMPARE(a->voce(QStringLiteral("mnuEsci"))->text(), QStringLiteral("Exit"));
+        QCOMPARE(a->voce(QStringLiteral("mnuStampa"))->text(), stampa);
+        QCOMPARE(a->voce(QStringLiteral("mnutesto"))->text(), testo);
+    }
+
     // "Esci" writes the settings whatever the answer; only Yes ends the program.
     void esci_data()
     {
@@ -550,7 +584,8 @@ private Q_SLOTS:
         a->voce(QStringLiteral("mnuEsci"))->trigger();
         QCOMPARE(a->env.messages.size(), 1);
         QCOMPARE(a->env.messages.at(0).prompt, QStringLiteral("Vuoi uscire dal programma?"));
-        QCOMPARE(a->env.messages.at(0).style, 36);
+        // Its text is fixed in Italian, and so are its buttons.
+        QCOMPARE(a->env.messages.at(0).style, 36 | vb::kItalianButtons);
         QCOMPARE(a->env.quitRequests, fine);
         QFile ini(paths::join(a->env.settingsRoot(), QStringLiteral("lacunetto2.ini")));
         QVERIFY(ini.open(QIODevice::ReadOnly));
@@ -589,7 +624,7 @@ private Q_SLOTS:
         QVERIFY(altra.tryLock());
         QVERIFY(!a->avvia());
         QCOMPARE(a->env.messages.size(), 1);
-        QCOMPARE(a->env.messages.at(0).style, 16);
+        QCOMPARE(a->env.messages.at(0).style, 16 | vb::kItalianButtons);
         QVERIFY(!a->avvio().isLoaded());
     }
 };

@@ -6,6 +6,7 @@
 
 #include "fonts.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QTemporaryDir>
@@ -88,6 +89,15 @@ void TestImpostazioni::read_data()
     QTest::newRow("negative size is shown as 12")
         << QByteArray("a\r\n-5\r\nb\r\n 9\r\nsuoni attivi\r\n")
         << Impostazioni{"a", 12, "b", 9, true};
+    QTest::newRow("sizes 6 and 72, the dialog's smallest and largest, are kept")
+        << QByteArray("a\r\n 6\r\nb\r\n 72\r\nsuoni attivi\r\n")
+        << Impostazioni{"a", 6, "b", 72, true};
+    QTest::newRow("sizes 5 and 73, beyond the dialog's, are shown as 12")
+        << QByteArray("a\r\n 5\r\nb\r\n 73\r\nsuoni attivi\r\n")
+        << Impostazioni{"a", 12, "b", 12, true};
+    QTest::newRow("size 105 (10.5 once taken for 105) is shown as 12")
+        << QByteArray("a\r\n 105\r\nb\r\n 10\r\nsuoni attivi\r\n")
+        << Impostazioni{"a", 12, "b", 10, true};
     QTest::newRow("four lines: all defaults")
         << QByteArray("Verdana\r\n 10\r\nVerdana\r\n 10\r\n") << kPredefinite;
     QTest::newRow("empty file: all defaults") << QByteArray() << kPredefinite;
@@ -132,7 +142,7 @@ void TestImpostazioni::writesTheExactBytes()
 void TestImpostazioni::roundTrip()
 {
     Lacunetto scritto = statoIn(m_temp->path());
-    static_cast<Impostazioni &>(scritto) = {"DejaVu Sans", 32767, "Liberation Mono", 1, false};
+    static_cast<Impostazioni &>(scritto) = {"DejaVu Sans", 72, "Liberation Mono", 6, false};
     QVERIFY(scritto.WriteSettings());
     Lacunetto letto = statoIn(m_temp->path());
     letto.ReadSettings();
@@ -176,8 +186,13 @@ void TestImpostazioni::hugeFileIsReadOnlyAsFarAsNeeded()
 
     testfiles::writeFile(m_temp->filePath("lacunetto2.ini"),
                          "a\r\n 8\r\nb\r\n 9\r\nsuoni attivi\r\n" + QByteArray(20'000'000, 'z'));
+    QVERIFY(oddfiles::resetPeak());
+    const long prima = oddfiles::peakMegabytes();
     stato.ReadSettings();
     QCOMPARE(static_cast<const Impostazioni &>(stato), (Impostazioni{"a", 8, "b", 9, true}));
+    // Its start only: the rest is never taken in.
+    QVERIFY2(oddfiles::peakMegabytes() - prima < 8,
+             qPrintable(QString::number(oddfiles::peakMegabytes())));
 }
 
 void TestImpostazioni::oddFileGivesTheDefaults_data()
@@ -194,8 +209,16 @@ void TestImpostazioni::oddFileGivesTheDefaults()
                            "a\r\n 8\r\nb\r\n 9\r\nsuoni non attivi\r\n"));
     Lacunetto stato = statoIn(m_temp->path());
     static_cast<Impostazioni &>(stato) = {"x", 3, "y", 4, false};
+    QVERIFY(oddfiles::resetPeak());
+    const long prima = oddfiles::peakMegabytes();
+    QElapsedTimer tempo;
+    tempo.start();
     stato.ReadSettings();
     QCOMPARE(static_cast<const Impostazioni &>(stato), kPredefinite);
+    // Generous bounds: only a hang, or a file taken in far beyond its start, goes past them.
+    QVERIFY2(tempo.elapsed() < 3000, qPrintable(QString::number(tempo.elapsed())));
+    QVERIFY2(oddfiles::peakMegabytes() - prima < 8,
+             qPrintable(QString::number(oddfiles::peakMegabytes())));
 }
 
 void TestImpostazioni::failedWriteKeepsTheOldFile_data()

@@ -168,6 +168,9 @@ private Q_SLOTS:
             << "ab " + QString(25, u'y') + " z" << 10
             << "ab " + CRLF + QString(11, u'y') + CRLF + QString(11, u'y') + CRLF + "yyy z" + CRLF;
         QTest::newRow("CR LF inside") << "uno\r\ndue tre" << 78 << "uno\r\ndue tre" + CRLF;
+        QTest::newRow("a line of 78 before CR LF stays whole")
+            << QString("ab ").repeated(25) + "abc\r\ndue" << 78
+            << QString("ab ").repeated(25) + "abc\r\ndue" + CRLF;
         QTest::newRow("last word too long for the line")
             << "abc " + QString(10, u'z') << 10 << "abc " + CRLF + QString(10, u'z') + CRLF;
         QTest::newRow("width 0 counts as 1") << "a b" << 0 << "a " + CRLF + "b" + CRLF;

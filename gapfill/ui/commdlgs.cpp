@@ -1,10 +1,18 @@
 #include "gapfill/ui/commdlgs.h"
 
+#include "gapfill/ui/dialogofont.h"
+
+#include "languagesupport.h"
+#include "qttranslations.h"
 #include "vbmath.h"
 
 #include <QFileDialog>
-#include <QFontDialog>
+#include <QFileSystemModel>
+#include <QHash>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QMimeDatabase>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeView>
@@ -32,13 +40,68 @@ std::optional<QFont> chiediFont(QWidget *owner, const QFont &attuale)
 {
     if (fontResponder())
         return fontResponder()(attuale);
-    bool ok = false;
-    const QFont scelto =
-        QFontDialog::getFont(&ok, attuale, owner, QString(), QFontDialog::DontUseNativeDialog);
-    if (!ok)
+    DialogoFont dialogo(attuale, owner);
+    if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;
-    return scelto;
+    return dialogo.selectedFont();
 }
+
+// The file list's size, type and date in the program's language. Qt words them in the
+// system's language ("bytes", "plain text document", "Dec") whatever translation is loaded.
+class ColonneNellaLingua : public QIdentityProxyModel
+{
+public:
+    ColonneNellaLingua(const QLocale &lingua, QObject *parent)
+        : QIdentityProxyModel(parent), m_lingua(lingua)
+    {
+    }
+
+    QVariant data(const QModelIndex &indice, int ruolo) const override
+    {
+        const auto *file = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!file || ruolo != Qt::DisplayRole || indice.column() < 1 || indice.column() > 3)
+            return QIdentityProxyModel::data(indice, ruolo);
+        const QModelIndex sorgente = mapToSource(indice);
+        switch (indice.column()) {
+        case 1:
+            return file->isDir(sorgente) ? QString()
+                                         : m_lingua.formattedDataSize(file->size(sorgente));
+        case 2:
+            return tipo(file->fileInfo(sorgente));
+        default:
+            return m_lingua.toString(file->lastModified(sorgente), QLocale::ShortFormat);
+        }
+    }
+
+private:
+    // The kind of file as the shared MIME database names it in the default language, which
+    // is the program's while the dialog is open; a file's content is looked at only when its
+    // name does not tell, once.
+    QString tipo(const QFileInfo &info) const
+    {
+        auto trovato = m_tipi.constFind(info.absoluteFilePath());
+        if (trovato == m_tipi.cend())
+            trovato = m_tipi.insert(info.absoluteFilePath(),
+                                    QMimeDatabase().mimeTypeForFile(info).comment());
+        return *trovato;
+    }
+
+    QLocale m_lingua;
+    mutable QHash<QString, QString> m_tipi;
+};
+
+// The program's language is the default one while it lives: set before the dialog (and the
+// thread that reads its folder) exists, put back once it is gone.
+class LinguaPredefinita
+{
+public:
+    explicit LinguaPredefinita(const QLocale &lingua) { QLocale::setDefault(lingua); }
+    ~LinguaPredefinita() { QLocale::setDefault(m_prima); }
+    Q_DISABLE_COPY_MOVE(LinguaPredefinita)
+
+private:
+    QLocale m_prima;
+};
 
 // Each column of the file list as wide as its widest text, and the dialog wider where the
 // list cannot hold them all, as far as the screen allows.
@@ -103,8 +166,11 @@ QString ShowFileDialog(QWidget *owner, const QString &title, const QString &fold
     const FileDialogRequest richiesta{title, folder, textFileFilters()};
     if (fileResponder())
         return fileResponder()(richiesta);
+    const QLocale lingua = localeOfLanguage(CurrentLanguage());
+    const LinguaPredefinita predefinita(lingua);
     QFileDialog dialogo(owner, title, folder);
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setProxyModel(new ColonneNellaLingua(lingua, &dialogo));
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
     dialogo.setNameFilters(richiesta.filters);

@@ -6,8 +6,8 @@ namespace lacunetto {
 
 class LacunettoApp;
 
-// The name window: the child types a name and starts the exercise window. The only way on is
-// the start button: the window system cannot close it.
+// The name window: the child types a name and starts the exercise window with the start
+// button. Closing it by the window system leaves the program, which has nothing to keep yet.
 class FormAvvio : public ProgramWindow
 {
     Q_OBJECT
@@ -19,6 +19,8 @@ public:
 
 protected:
     FormWidget *buildWindow() override;
+    // The window is the only one loaded: unloading it ends the program.
+    void closeRequest() override { unload(); }
     void onLoad() override;
     void onActivate() override;
 

@@ -375,8 +375,7 @@ void FormLacunetto::mostraModalita()
     vbctl::setVisible(menu(QStringLiteral("mnutesto")), !verifica);
     vbctl::setVisible(menu(QStringLiteral("MenuAzzera")), !verifica);
     vbctl::setVisible(menu(QStringLiteral("mnuStampa")), true);
-    vbctl::setCaption(menu(QStringLiteral("mnuStampa")),
-                      GetLangString(verifica ? QStringLiteral("0009") : QStringLiteral("0012")));
+    vociMutevoli();
     QObject *ricomincia = ctl(QStringLiteral("Ricomincia"));
     vbctl::setVisible(ricomincia, verifica);
     vbctl::setEnabled(ricomincia, verifica);
@@ -401,7 +400,16 @@ void FormLacunetto::preparazioneFallita()
 void FormLacunetto::AzzeraTestoCompleto()
 {
     m_esercizio.setFullTextShown(false);
-    vbctl::setCaption(menu(QStringLiteral("mnutesto")), GetLangString(QStringLiteral("0013")));
+    m_idLeggiTesto = "0013";
+    vociMutevoli();
+}
+
+void FormLacunetto::vociMutevoli()
+{
+    vbctl::setCaption(menu(QStringLiteral("mnuStampa")),
+                      GetLangString(QString::fromLatin1(m_esercizio.TestMode() ? "0009" : "0012")));
+    vbctl::setCaption(menu(QStringLiteral("mnutesto")),
+                      GetLangString(QString::fromLatin1(m_idLeggiTesto)));
 }
 
 void FormLacunetto::chiudiScheda()
@@ -511,8 +519,8 @@ void FormLacunetto::mnutesto_Click()
 {
     const bool mostrato = !m_esercizio.FullTextShown();
     m_esercizio.setFullTextShown(mostrato);
-    vbctl::setCaption(menu(QStringLiteral("mnutesto")),
-                      GetLangString(mostrato ? QStringLiteral("0021") : QStringLiteral("0022")));
+    m_idLeggiTesto = mostrato ? "0021" : "0022";
+    vociMutevoli();
     m_esercizio.PreparaLacunetto(false);
     mostra();
 }
@@ -531,7 +539,7 @@ void FormLacunetto::mnuabout_Click()
 
 void FormLacunetto::mnuEsci_Click()
 {
-    EsciDalProgramma(m_app.stato, &vb::MsgBox, &FormManager::quit,
+    EsciDalProgramma(m_app.stato, &messaggioItaliano, &FormManager::quit,
                      [this](bool salvate) { m_app.impostazioniSalvate(salvate); });
 }
 
@@ -543,6 +551,9 @@ void FormLacunetto::mnuDoc_Click()
 void FormLacunetto::mnuLanguage_Click(int indice)
 {
     LanguageItemClick(widget(), indice);
+    // The translation put back the design captions of the items the program words itself.
+    if (isLoaded())
+        vociMutevoli();
 }
 
 void FormLacunetto::Ricomincia_Click()

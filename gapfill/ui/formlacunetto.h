@@ -55,6 +55,9 @@ private:
     void mostraModalita();
     void preparazioneFallita();
     void AzzeraTestoCompleto();
+    // "Stampa scheda" and "Leggi testo" in the words of the mode and the full-text view, from
+    // the language file.
+    void vociMutevoli();
     void spunta(std::initializer_list<std::pair<const char *, bool>> voci);
 
     void suonisi_Click();
@@ -81,6 +84,7 @@ private:
     // Its own: the other windows' loads must not make this one rescale them.
     std::unique_ptr<clsResize> m_resizer;
     bool m_primaAttivazione = true;
+    const char *m_idLeggiTesto = "0013";             // the language text "Leggi testo" shows
     std::array<QFont, kBottoniParola> m_fontBottoni; // as chosen, before any fitting
     MultiLineTextBox *m_testo = nullptr;
     // Text1's text as last shown: an answer changes only the part that differs.

@@ -9,6 +9,11 @@
 
 namespace lacunetto {
 
+int messaggioItaliano(const QString &testo, int stile, const QString &titolo)
+{
+    return vb::MsgBox(testo, stile | vb::kItalianButtons, titolo);
+}
+
 LacunettoApp::LacunettoApp(Services services)
     : ProgramAppOf(std::move(services)),
       m_coloriSuoni(stato.SoundOn, random(), soundSink(), programFolder())
@@ -27,7 +32,7 @@ bool LacunettoApp::avvia(const QStringList &argomenti, bool altraCopiaInEsecuzio
     ambiente.altraCopiaInEsecuzione = altraCopiaInEsecuzione;
     ambiente.cartellaProgramma = programFolder();
     ambiente.argomenti = argomenti;
-    ambiente.MsgBox = &vb::MsgBox;
+    ambiente.MsgBox = &messaggioItaliano;
     ambiente.FileExists = &FileExists;
     return Main(stato, ambiente);
 }

@@ -16,6 +16,10 @@ class FormWidget;
 
 namespace lacunetto {
 
+// A message box whose text the program fixes in Italian (the second copy, the exit question):
+// its buttons read in Italian too, whatever the language chosen.
+int messaggioItaliano(const QString &testo, int stile, const QString &titolo);
+
 // The running Lacunetto: its program-wide state, the exercise clock, the praise and error
 // sounds and its windows, over the suite's program base.
 class LacunettoApp : public ProgramAppOf<LacunettoApp>

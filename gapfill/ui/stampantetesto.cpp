@@ -2,6 +2,7 @@
 
 #include "textcodec.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -10,6 +11,8 @@ namespace lacunetto {
 
 namespace {
 
+// Lines fill a page in the font asked for; a page whose longest line would run past the
+// printable width (a text in capitals) is printed in a smaller size of it, that page only.
 class StampanteQt final : public StampanteTesto
 {
 public:
@@ -22,34 +25,80 @@ public:
         m_stampante->setDocName(titolo);
         if (!m_pittore.begin(m_stampante.get()))
             return false;
-        m_pittore.setFont(QFont(font, m_stampante.get()));
-        m_y = 0;
+        m_font = QFont(font, m_stampante.get());
+        m_pagina.clear();
+        m_altezza = 0;
+        m_pagine = 0;
         return true;
     }
     void riga(const QString &testo) override
     {
         if (!m_pittore.isActive())
             return;
-        const QFontMetrics metriche = m_pittore.fontMetrics();
-        const int pagina = m_pittore.viewport().height();
-        if (m_y > 0 && m_y + metriche.height() > pagina) {
-            if (!m_stampante->newPage())
-                return;
-            m_y = 0;
+        // The pages break where the font asked for breaks them, whatever size each gets.
+        const QFontMetricsF metriche(m_font, m_stampante.get());
+        if (!m_pagina.isEmpty() && m_altezza + metriche.height() > m_pittore.viewport().height()) {
+            stampaPagina();
+            m_altezza = 0;
         }
-        m_pittore.drawText(0, m_y + metriche.ascent(), testo);
-        m_y += metriche.lineSpacing();
+        m_pagina.append(testo);
+        m_altezza += metriche.lineSpacing();
     }
     void fine() override
     {
-        if (m_pittore.isActive())
-            m_pittore.end();
+        if (!m_pittore.isActive())
+            return;
+        stampaPagina();
+        m_pittore.end();
     }
 
 private:
+    void stampaPagina()
+    {
+        if (m_pagine > 0 && !m_stampante->newPage()) {
+            m_pittore.end();
+            return;
+        }
+        ++m_pagine;
+        const QFont font = fontDellaPagina();
+        m_pittore.setFont(font);
+        const QFontMetricsF metriche(font, m_stampante.get());
+        qreal y = metriche.ascent();
+        for (const QString &r : std::as_const(m_pagina)) {
+            m_pittore.drawText(QPointF(0, y), r);
+            y += metriche.lineSpacing();
+        }
+        m_pagina.clear();
+    }
+    // The font asked for, made smaller until the page's widest line fits the printable width.
+    QFont fontDellaPagina() const
+    {
+        const qreal larghezza = m_pittore.viewport().width();
+        QFont font = m_font;
+        for (;;) {
+            const QFontMetricsF metriche(font, m_stampante.get());
+            qreal piuLarga = 0;
+            for (const QString &r : m_pagina) {
+                // The blank that ends a wrapped line shows nothing.
+                qsizetype fine = r.size();
+                while (fine > 0 && r.at(fine - 1) == u' ')
+                    --fine;
+                piuLarga = std::max(piuLarga, metriche.horizontalAdvance(r.left(fine)));
+            }
+            if (piuLarga <= larghezza || font.pointSizeF() <= 1)
+                return font;
+            // Widths do not shrink exactly with the size: 2 % a step at least, until it fits.
+            font.setPointSizeF(
+                std::max(1.0, font.pointSizeF() * std::min(0.98, larghezza / piuLarga)));
+        }
+    }
+
     std::unique_ptr<QPrinter> m_stampante;
     QPainter m_pittore;
-    int m_y = 0;
+    QFont m_font;
+    QStringList m_pagina; // the lines of the page being filled
+    qreal m_altezza = 0;  // what they take in the font asked for
+    int m_pagine = 0;     // pages begun
 };
 
 } // namespace

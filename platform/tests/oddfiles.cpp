@@ -43,4 +43,23 @@ qint64 bytesRead(qint64 pid)
     return -1;
 }
 
+long peakMegabytes(const QString &pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
+    }
+    return -1;
+}
+
+bool resetPeak()
+{
+    // Writing 5 to clear_refs resets the peak resident size (Linux 4.0 and later).
+    QFile peak(QStringLiteral("/proc/self/clear_refs"));
+    return peak.open(QIODevice::WriteOnly) && peak.write("5") == 1;
+}
+
 } // namespace oddfiles

@@ -22,5 +22,10 @@ void addRows();
 // The bytes process `pid` (0: this one) has read so far, from files or anything else, -1 when
 // unknown: what a reader took in is the difference between two calls.
 qint64 bytesRead(qint64 pid = 0);
+// What a reader took in: the most memory the process `pid` ("self" for this one) has held at
+// once, in MB; -1 when it cannot be told.
+long peakMegabytes(const QString &pid = QStringLiteral("self"));
+// This process's peak starts again from what it holds now; false when it cannot.
+bool resetPeak();
 
 } // namespace oddfiles

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -79,6 +80,38 @@ private Q_SLOTS:
             b->click();
         });
         QCOMPARE(vb::MsgBox(QStringLiteral("Vuoi uscire?"), style), answer);
+    }
+
+    // No translation is loaded here, so Qt's buttons read in English unless told otherwise.
+    void buttonTexts_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("answer"); // of the default button
+        QTest::newRow("Yes/No, the translation's")
+            << 36 << QStringList{"&No", "&Yes"} << int(vb::vbYes);
+        QTest::newRow("Yes/No, Italian")
+            << (36 | vb::kItalianButtons) << QStringList{"&No", "&Sì"} << int(vb::vbYes);
+        QTest::newRow("Yes/No/Cancel, Italian")
+            << (35 | vb::kItalianButtons) << QStringList{"&No", "&Sì", "Annulla"} << int(vb::vbYes);
+        QTest::newRow("OK/Cancel, Italian")
+            << (1 | vb::kItalianButtons) << QStringList{"Annulla", "OK"} << int(vb::vbOK);
+    }
+
+    void buttonTexts()
+    {
+        QFETCH(int, style);
+        QFETCH(QStringList, texts);
+        QFETCH(int, answer);
+        QStringList shown;
+        whenBoxShows([&](QMessageBox *box) {
+            for (QAbstractButton *b : box->buttons())
+                shown.append(b->text());
+            box->defaultButton()->click();
+        });
+        QCOMPARE(vb::MsgBox(QStringLiteral("Vuoi uscire dal programma?"), style), answer);
+        shown.sort();
+        QCOMPARE(shown, texts);
     }
 
     void escapeAnswersNoOrCancel_data()

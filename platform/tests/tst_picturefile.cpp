@@ -2,12 +2,12 @@
 #include "oddfiles.h"
 #include "picturefile.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QApplication>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -32,19 +32,6 @@ QStringList loadedPlugins()
             found.append(name);
     }
     return found;
-}
-
-// The most memory this process has held at once, in MB.
-long peakResidentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
-    }
-    return -1;
 }
 
 QImage sample()
@@ -153,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(readPicture(path, QSize(8, 8)).isNull());
         QVERIFY(readIcon(path).isNull());
         QCOMPARE_LT(clock.elapsed(), 5000); // a blocked read would never return
-        QCOMPARE_LT(peakResidentMegabytes(), 200);
+        QCOMPARE_LT(oddfiles::peakMegabytes(), 200);
     }
 
     void pictureAtTheBoundIsRead()

@@ -1,0 +1,124 @@
+#include "gapfill/tests/lacunettovero.h"
+#include "oddfiles.h"
+#include "testfiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lacunetto::vero;
+
+namespace {
+
+// The process of `programma`, the executable `eseguibile` run with the program's own settings
+// root: the most memory it has held at once, in MB; -1 when it cannot be told.
+long piccoMb(const RealProgram &programma, const QString &eseguibile)
+{
+    const QByteArray voce = "TRALVI_SETTINGS_ROOT=" + programma.settingsRoot().toLocal8Bit();
+    const QString file = QFileInfo(eseguibile).canonicalFilePath();
+    const QStringList processi = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : processi) {
+        QFile ambiente(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (pid.toInt() > 0 &&
+            QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == file &&
+            ambiente.open(QIODevice::ReadOnly) && ambiente.readAll().split('\0').contains(voce))
+            return oddfiles::peakMegabytes(pid);
+    }
+    return -1;
+}
+
+} // namespace
+
+// Files that are no text, opened in the real program with "Apri" or given with S=: each is
+// refused as a text that cannot be read, at once and without being taken in, and the program
+// goes on.
+class TestFileStrani : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_cartella.isValid()); }
+    void fileStrano_data();
+    void fileStrano();
+
+private:
+    QTemporaryDir m_cartella;
+};
+
+void TestFileStrani::fileStrano_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("conApri"); // chosen with "Apri"; else given with S=
+    for (const bool conApri : {false, true}) {
+        const char *come = conApri ? "Apri" : "S=";
+        QTest::addRow("huge sparse file, %s", come) << "huge" << conApri;
+        QTest::addRow("link to /dev/zero, %s", come) << "zero" << conApri;
+        QTest::addRow("fifo nobody writes into, %s", come) << "fifo" << conApri;
+        QTest::addRow("five million zero bytes, %s", come) << "zeros" << conApri;
+    }
+}
+
+void TestFileStrani::fileStrano()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, conApri);
+    // A name of letters only, to be typed in the dialog.
+    const QString nome = kind + QStringLiteral("testo.txt");
+    const QString percorso = m_cartella.filePath(nome);
+    QFile::remove(percorso);
+    if (kind == QLatin1String("zeros"))
+        testfiles::writeFile(percorso, QByteArray(5'000'000, '\0'));
+    else
+        QVERIFY(oddfiles::make(kind, percorso, "Il cane\r\nIl #cane# abbaia.\r\n"));
+
+    const QString eseguibile = QStringLiteral(TRALVI_PROGRAM_FILE);
+    P::Options opzioni;
+    // Under a window manager, which gives the exercise window back the keyboard after the
+    // dialog.
+    opzioni.windowManager = true;
+    opzioni.arguments = {QStringLiteral("T=") + m_cartella.path()};
+    if (!conApri)
+        opzioni.arguments.append(QStringLiteral("S=") + percorso);
+    RealProgram programma(eseguibile, opzioni);
+    QVERIFY(programma.isStarted());
+    const auto nomeBambino = programma.waitForNextForm();
+    QVERIFY(nomeBambino);
+    const long prima = piccoMb(programma, eseguibile);
+    QVERIFY(prima > 0);
+    QElapsedTimer tempo;
+    tempo.start();
+    // With S= the text is read as the exercise window comes.
+    programma.press(entra());
+    const auto esercizio = programma.waitForNextForm(nomeBambino->id);
+    QVERIFY(esercizio);
+    if (conApri) {
+        programma.press(apri());
+        const auto dialogo = programma.waitForDialog();
+        QVERIFY(dialogo);
+        tempo.restart();
+        programma.press(tasti(nome) + QList<P::Key>{{P::kReturn}});
+        QVERIFY(soloLei(programma, *esercizio));
+    }
+    // The program goes on at once: its exit question comes.
+    programma.giveFocus(*esercizio);
+    programma.press(esci());
+    QVERIFY(programma.waitForDialog(10000));
+    programma.press({{P::kEscape}});
+    QVERIFY(soloLei(programma, *esercizio));
+    // Generous bounds: only a hang, or a file taken in whole, goes past them.
+    QVERIFY2(tempo.elapsed() < 15000, qPrintable(QString::number(tempo.elapsed())));
+    const long dopo = piccoMb(programma, eseguibile);
+    QVERIFY2(dopo - prima < 100, qPrintable(QStringLiteral("%1 MB, then %2").arg(prima).arg(dopo)));
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    TestFileStrani test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_filestrani.moc"
