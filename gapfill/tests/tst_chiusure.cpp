@@ -97,7 +97,7 @@ void TestChiusure::chiusura()
     QVERIFY(soloLei(programma, *esercizio));
     QVERIFY(programma.isRunning());
     // And the program goes on: its exit question still comes.
-    programma.giveFocus(*esercizio);
+    QVERIFY(programma.waitForFocus(*esercizio));
     programma.press(esci());
     QVERIFY(programma.waitForDialog());
 }

@@ -94,7 +94,7 @@ void TestDavvero::dimensioneScritta()
         programma.press({{P::kEscape}});
     }
     QVERIFY(soloLei(programma, *esercizio));
-    programma.giveFocus(*esercizio);
+    QVERIFY(programma.waitForFocus(*esercizio));
     programma.press(esci());
     QVERIFY(programma.waitForDialog());
     programma.press({{P::kReturn}});

@@ -103,7 +103,7 @@ void TestFileStrani::fileStrano()
         QVERIFY(soloLei(programma, *esercizio));
     }
     // The program goes on at once: its exit question comes.
-    programma.giveFocus(*esercizio);
+    QVERIFY(programma.waitForFocus(*esercizio));
     programma.press(esci());
     QVERIFY(programma.waitForDialog(10000));
     programma.press({{P::kEscape}});

@@ -76,7 +76,7 @@ void TestChiusure::closeDoesTheWindowsWayOut()
     QFETCH(QString, finestra);
     QFETCH(bool, gestore);
     QFETCH(int, dopo);
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), {{1024, 768}, gestore, {}});
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), {.windowManager = gestore});
     QVERIFY(programma.isStarted());
 
     // Each window as a teacher or a child reaches it.

@@ -60,7 +60,7 @@ void TestPulsanteAvvio::pictureShowsWhole_data()
 void TestPulsanteAvvio::pictureShowsWhole()
 {
     QFETCH(QSize, schermo);
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), {schermo, false, {}});
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), {.screen = schermo});
     QVERIFY(programma.isStarted());
     const auto splash = programma.waitForNextForm();
     QVERIFY(splash);

@@ -96,7 +96,7 @@ void TestChiusure::closeDoesTheWindowsWayOut()
     QVERIFY(program.waitFor([&](const QList<P::Window> &shown) {
         return shown.size() == 1 && shown.first().id == finestra->id;
     }));
-    program.giveFocus(*finestra);
+    QVERIFY(program.waitForFocus(*finestra));
     // Asked again, "Sì" goes back to the menu.
     program.requestClose(*finestra);
     QVERIFY(program.waitForDialog());

@@ -282,6 +282,11 @@ quint32 RealProgram::focusWindow()
     return focus ? focus->focus : quint32(XCB_NONE);
 }
 
+bool RealProgram::waitForFocus(const Window &window, int ms)
+{
+    return waitFor([&](const QList<Window> &) { return focusWindow() == window.id; }, ms);
+}
+
 quint32 RealProgram::keycodeOf(quint32 keysym)
 {
     const xcb_setup_t *setup = xcb_get_setup(m_connection);

@@ -30,10 +30,10 @@ public:
         QSize screen{1024, 768};
         // A window manager (openbox) on the display, as on a teacher's desktop.
         bool windowManager = false;
-        QStringList arguments;
+        QStringList arguments{};
         // With it, the program runs from a copy of its folder, which this changes first (a
         // language file added or taken away); false stops the start.
-        std::function<bool(const QString &folder)> prepareFolder;
+        std::function<bool(const QString &folder)> prepareFolder{};
     };
 
     struct Window
@@ -97,6 +97,8 @@ public:
     QRect geometry(const Window &window);
     // The window the keyboard's keys go to now, 0 for none.
     quint32 focusWindow();
+    // Waits until `window` holds the keyboard, at most `ms`.
+    bool waitForFocus(const Window &window, int ms = 10000);
     // The whole screen as it is shown now.
     QImage screenshot();
     // The whole screen once two looks in a row agree (at most `ms`, then the last look).
