@@ -17,7 +17,7 @@ run=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev
   libqt6svg6 qt6-image-formats-plugins qt6-translations-l10n
-  qt6-webengine-dev zlib1g-dev
+  qt6-webengine-dev zlib1g-dev liblzma-dev
   libfluidsynth-dev timgm6mb-soundfont
   libcups2-dev libfontconfig-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core

@@ -16,28 +16,25 @@ SchemeRules::SchemeRules(QByteArray hostPage, QString ruffleFolder, QString movi
 
 void SchemeRules::setMovie(const QString &path, int gotoFrame)
 {
-    m_movie = path;
-    m_gotoFrame = gotoFrame;
-}
-
-QString SchemeRules::servableMoviePath() const
-{
-    if (!movielist::isInside(m_movie, m_movieRoot))
-        return {};
-    const QFileInfo target(QFileInfo(m_movie).canonicalFilePath());
-    if (!target.isFile() || target.size() > maxMovieSize)
-        return {};
-    return target.filePath();
+    m_movie.reset();
+    m_moviePlayable = false;
+    if (!movielist::isInside(path, m_movieRoot))
+        return;
+    const QFileInfo target(QFileInfo(path).canonicalFilePath());
+    QFile file(target.filePath());
+    if (!target.isFile() || target.size() > maxMovieSize || !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.read(maxMovieSize);
+    swf::Prepared movie = swf::prepare(bytes, gotoFrame);
+    if (movie.kind == swf::Kind::TooLarge)
+        return;
+    m_moviePlayable = bytes.startsWith("FWS") || bytes.startsWith("CWS") || bytes.startsWith("ZWS");
+    m_movie = std::move(movie.bytes);
 }
 
 bool SchemeRules::moviePlayable() const
 {
-    QFile file(servableMoviePath());
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(8);
-    const bool movie = head.startsWith("FWS") || head.startsWith("CWS") || head.startsWith("ZWS");
-    return movie && !swf::declaresTooLarge(head);
+    return m_moviePlayable;
 }
 
 SchemeRules::Reply SchemeRules::reply(const QUrl &url) const
@@ -64,15 +61,8 @@ SchemeRules::Reply SchemeRules::reply(const QUrl &url) const
         return {true, type, file.readAll()};
     }
 
-    if (path.startsWith(QLatin1String("/movie/"))) {
-        QFile file(servableMoviePath());
-        if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
-            return {};
-        swf::Prepared movie = swf::prepare(file.read(maxMovieSize), m_gotoFrame);
-        if (movie.kind == swf::Kind::TooLarge)
-            return {};
-        return {true, "application/x-shockwave-flash", std::move(movie.bytes)};
-    }
+    if (path.startsWith(QLatin1String("/movie/")) && m_movie)
+        return {true, "application/x-shockwave-flash", *m_movie};
     return {};
 }
 

@@ -6,12 +6,14 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 namespace cercavox9x {
 
 // What the player's own URL scheme serves. Only three things: the host page, the player's
 // files in the program's "ruffle" folder, and the movie chosen last, which is served only when
-// it is a regular file inside the movie root, not larger than maxMovieSize, and, compressed, does
-// not declare itself larger than that either.
+// it is a regular file inside the movie root, not larger than maxMovieSize, and, compressed,
+// neither declares nor inflates to more than that.
 class SchemeRules
 {
 public:
@@ -26,7 +28,8 @@ public:
 
     SchemeRules(QByteArray hostPage, QString ruffleFolder, QString movieRoot);
 
-    // The movie behind "movie/..." from now on; gotoFrame as swf::prepare takes it.
+    // The movie behind "movie/..." from now on, read and prepared at once; gotoFrame as
+    // swf::prepare takes it.
     void setMovie(const QString &path, int gotoFrame);
 
     // True when the chosen movie would be served and starts like a movie; anything else plays
@@ -40,13 +43,11 @@ public:
     static QUrl hostPageUrl() { return QUrl(QStringLiteral("cercavox://player/index.html")); }
 
 private:
-    QString servableMoviePath() const;
-
     QByteArray m_hostPage;
     QString m_ruffleFolder;
     QString m_movieRoot;
-    QString m_movie;
-    int m_gotoFrame = -1;
+    std::optional<QByteArray> m_movie; // as it is served; none when it is not
+    bool m_moviePlayable = false;
 };
 
 } // namespace cercavox9x
