@@ -1,9 +1,9 @@
 #include "flashplayer/core/schemerules.h"
 
+#include "flashplayer/core/boundedread.h"
 #include "flashplayer/core/movielist.h"
 #include "paths.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace cercavox9x {
@@ -20,15 +20,14 @@ void SchemeRules::setMovie(const QString &path, int gotoFrame)
     m_moviePlayable = false;
     if (!movielist::isInside(path, m_movieRoot))
         return;
-    const QFileInfo target(QFileInfo(path).canonicalFilePath());
-    QFile file(target.filePath());
-    if (!target.isFile() || target.size() > maxMovieSize || !file.open(QIODevice::ReadOnly))
+    const auto bytes = readBounded(QFileInfo(path).canonicalFilePath(), maxMovieSize);
+    if (!bytes)
         return;
-    const QByteArray bytes = file.read(maxMovieSize);
-    swf::Prepared movie = swf::prepare(bytes, gotoFrame);
+    swf::Prepared movie = swf::prepare(*bytes, gotoFrame);
     if (movie.kind == swf::Kind::TooLarge)
         return;
-    m_moviePlayable = bytes.startsWith("FWS") || bytes.startsWith("CWS") || bytes.startsWith("ZWS");
+    m_moviePlayable =
+        bytes->startsWith("FWS") || bytes->startsWith("CWS") || bytes->startsWith("ZWS");
     m_movie = std::move(movie.bytes);
 }
 
@@ -50,15 +49,15 @@ SchemeRules::Reply SchemeRules::reply(const QUrl &url) const
         const QString name = path.mid(rufflePrefix.size());
         if (!paths::isSafeFileName(name))
             return {};
-        QFile file(paths::join(m_ruffleFolder, name));
-        if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        auto bytes = readBounded(paths::join(m_ruffleFolder, name), maxPlayerFileSize);
+        if (!bytes)
             return {};
         QByteArray type = "application/octet-stream";
         if (name.endsWith(QLatin1String(".js")))
             type = "text/javascript";
         else if (name.endsWith(QLatin1String(".wasm")))
             type = "application/wasm";
-        return {true, type, file.readAll()};
+        return {true, type, std::move(*bytes)};
     }
 
     if (path.startsWith(QLatin1String("/movie/")) && m_movie)

@@ -13,11 +13,14 @@ namespace cercavox9x {
 // What the player's own URL scheme serves. Only three things: the host page, the player's
 // files in the program's "ruffle" folder, and the movie chosen last, which is served only when
 // it is a regular file inside the movie root, not larger than maxMovieSize, and, compressed,
-// neither declares nor inflates to more than that.
+// neither declares nor inflates to more than that. Files are read only when they are regular
+// files, and no more of them than their bound: a fifo or a device never blocks nor fills memory.
 class SchemeRules
 {
 public:
     static constexpr qint64 maxMovieSize = swf::maxMovieSize;
+    // The player's own files: its largest, the compiled player, is some 15 MB.
+    static constexpr qint64 maxPlayerFileSize = 64 * 1024 * 1024;
 
     struct Reply
     {

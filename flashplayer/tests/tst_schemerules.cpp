@@ -2,8 +2,11 @@
 #include "flashplayer/core/swfmovie.h"
 #include "flashplayer/tests/compressedmovies.h"
 #include "flashplayer/tests/fixture.h"
+#include "flashplayer/tests/peakmemory.h"
+#include "oddfiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +34,8 @@ private Q_SLOTS:
     void reply();
     void playable_data();
     void playable();
+    void oddFiles_data();
+    void oddFiles();
 
 private:
     QString at(const QString &relative) const { return QDir(m_dir.path()).filePath(relative); }
@@ -171,6 +176,34 @@ void TestSchemeRules::playable()
     SchemeRules r = rules();
     r.setMovie(movie, 19);
     QCOMPARE(r.moviePlayable(), playable);
+}
+
+void TestSchemeRules::oddFiles_data()
+{
+    oddfiles::addRows();
+}
+
+void TestSchemeRules::oddFiles()
+{
+    QFETCH(QString, kind);
+    // In place of a movie and of one of the player's own files.
+    const QString movie = at("swf/strano-" + kind + ".swf");
+    const QString name = "strano-" + kind + ".js";
+    QVERIFY(oddfiles::make(kind, movie, "FWS"));
+    QVERIFY(oddfiles::make(kind, at("ruffle/" + name), "// player"));
+    resetPeakMemory();
+    const long before = peakMebibytes();
+    QElapsedTimer clock;
+    clock.start();
+    SchemeRules r = rules();
+    r.setMovie(movie, 19);
+    QVERIFY(!r.moviePlayable());
+    QVERIFY(!r.reply(QUrl("cercavox://player/movie/1.swf")).served);
+    QVERIFY(!r.reply(QUrl("cercavox://player/ruffle/" + name)).served);
+    // Nothing of them is read: a bound that catches a wait or a file read whole.
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    const long grown = peakMebibytes() - before;
+    QVERIFY2(grown < 32, qPrintable(QString::number(grown)));
 }
 
 QTEST_GUILESS_MAIN(TestSchemeRules)
