@@ -26,7 +26,7 @@ test=(
   clang libbenchmark-dev
   cups cups-client printer-driver-cups-pdf poppler-utils
   xvfb xauth imagemagick openbox
-  libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
+  libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev libxcb-xfixes0-dev
 )
 assets=(
   python3 python3-pil python3-reportlab librsvg2-bin hunspell hunspell-it espeak-ng sox

@@ -63,6 +63,8 @@ public:
     // display: a user starting it anew.
     bool restart();
     QString settingsRoot() const { return m_temp.filePath(QStringLiteral("impostazioni")); }
+    // The X display the program runs on (":<n>"), for a test's own look at it.
+    QString display() const { return m_display; }
 
     // The program's windows on the screen now, in stacking order (topmost last).
     QList<Window> windows();
@@ -118,6 +120,7 @@ private:
 
     QTemporaryDir m_temp;
     QString m_executable;
+    QString m_display;
     Options m_options;
     QProcess m_server;
     QProcess m_windowManager;
