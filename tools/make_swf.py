@@ -7,11 +7,16 @@ flashplayer/tests/data/:
   griglia30-cws.swf   the same movie, zlib-compressed ("CWS")
   griglia30-as3.swf   the same frames flagged as an ActionScript 3 movie (FileAttributes)
   griglia30-stop.swf  the same frames with a Stop action of its own in frame 1
+  griglia30-zws.swf   the same movie, LZMA-compressed ("ZWS", version 13), its stream ending in
+                      an end marker
+  bomba-3g.swf        an LZMA movie declaring 1 KiB whose stream gives 3 GiB of zeros (454 KB)
+  bomba-400m.swf      an LZMA movie declaring 64 MiB whose stream gives 400 MiB of zeros (59 KB)
 flashplayer/data/swf/:
   Esempio.swf         the demo puzzle: a 6 x 6 letter grid with three hidden words marked,
                       shown from frame 20 on (the player goes to frame 20 when a movie is chosen)
 """
 import colorsys
+import lzma
 import os
 import struct
 import zlib
@@ -168,6 +173,29 @@ def movie(width, height, frames, tags, version=6, compressed=False):
     return b"FWS" + bytes([version]) + struct.pack("<I", length) + rest
 
 
+def zws(version, declared, chunks):
+    """An LZMA movie: the header declaring `declared` bytes in all, the stream's length, its
+    5 bytes of properties and the raw stream of the bytes that `chunks` yields."""
+    packer = lzma.LZMACompressor(format=lzma.FORMAT_ALONE, preset=0)
+    alone = b"".join(packer.compress(c) for c in chunks) + packer.flush()
+    # The .lzma header is the properties, then an 8-byte size that a ZWS movie does not have.
+    props, stream = alone[:5], alone[13:]
+    return (b"ZWS" + bytes([version]) + struct.pack("<II", declared, len(stream)) + props
+            + stream)
+
+
+def zws_movie(width, height, frames, tags, version=13):
+    head = rect(0, width * TWIPS, 0, height * TWIPS) + struct.pack("<HH", 12 << 8, frames)
+    rest = head + b"".join(tags) + tag(0)
+    return zws(version, 8 + len(rest), [rest])
+
+
+def zeros(total):
+    chunk = bytes(1 << 24)
+    for _ in range(total // len(chunk)):
+        yield chunk
+
+
 def cell_colour(i):
     r, g, b = colorsys.hsv_to_rgb((i * 7 % 30) / 30, 0.85, 0.95)
     return (round(r * 255), round(g * 255), round(b * 255))
@@ -272,6 +300,9 @@ def main():
     write(TESTS, "griglia30-as3.swf",
           movie(300, 250, 30, [file_attributes_as3()] + grid_frames(), version=9))
     write(TESTS, "griglia30-stop.swf", movie(300, 250, 30, grid_frames(stop_in_first=True)))
+    write(TESTS, "griglia30-zws.swf", zws_movie(300, 250, 30, grid_frames()))
+    write(TESTS, "bomba-3g.swf", zws(13, 1024, zeros(3 << 30)))
+    write(TESTS, "bomba-400m.swf", zws(13, 64 << 20, zeros(400 << 20)))
     write(DEMO, "Esempio.swf", movie(600, 450, 30, demo_frames(), compressed=True))
 
 

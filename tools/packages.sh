@@ -17,7 +17,7 @@ run=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev
   libqt6svg6 qt6-image-formats-plugins qt6-translations-l10n
-  qt6-webengine-dev zlib1g-dev
+  qt6-webengine-dev zlib1g-dev liblzma-dev
   libfluidsynth-dev timgm6mb-soundfont
   libcups2-dev libfontconfig-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
@@ -26,7 +26,7 @@ test=(
   clang libbenchmark-dev
   cups cups-client printer-driver-cups-pdf poppler-utils
   xvfb xauth imagemagick openbox
-  libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
+  libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev libxcb-xfixes0-dev
 )
 assets=(
   python3 python3-pil python3-reportlab librsvg2-bin hunspell hunspell-it espeak-ng sox

@@ -7,6 +7,9 @@
 
 namespace cercavox9x {
 
+// A cursor file holds a few small pictures: a larger file is no cursor of the program's.
+constexpr qint64 maxCursorFileSize = 1024 * 1024;
+
 // The hot spot of a Windows cursor file, from its first directory entry (the image itself is
 // read by Qt's ICO reader); nothing when the bytes are no cursor file.
 std::optional<QPoint> cursorHotSpot(const QByteArray &file);

@@ -1,9 +1,9 @@
 #include "flashplayer/core/schemerules.h"
 
+#include "flashplayer/core/boundedread.h"
 #include "flashplayer/core/movielist.h"
 #include "paths.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace cercavox9x {
@@ -16,28 +16,24 @@ SchemeRules::SchemeRules(QByteArray hostPage, QString ruffleFolder, QString movi
 
 void SchemeRules::setMovie(const QString &path, int gotoFrame)
 {
-    m_movie = path;
-    m_gotoFrame = gotoFrame;
-}
-
-QString SchemeRules::servableMoviePath() const
-{
-    if (!movielist::isInside(m_movie, m_movieRoot))
-        return {};
-    const QFileInfo target(QFileInfo(m_movie).canonicalFilePath());
-    if (!target.isFile() || target.size() > maxMovieSize)
-        return {};
-    return target.filePath();
+    m_movie.reset();
+    m_moviePlayable = false;
+    if (!movielist::isInside(path, m_movieRoot))
+        return;
+    const auto bytes = readBounded(QFileInfo(path).canonicalFilePath(), maxMovieSize);
+    if (!bytes)
+        return;
+    swf::Prepared movie = swf::prepare(*bytes, gotoFrame);
+    if (movie.kind == swf::Kind::TooLarge)
+        return;
+    m_moviePlayable =
+        bytes->startsWith("FWS") || bytes->startsWith("CWS") || bytes->startsWith("ZWS");
+    m_movie = std::move(movie.bytes);
 }
 
 bool SchemeRules::moviePlayable() const
 {
-    QFile file(servableMoviePath());
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(8);
-    const bool movie = head.startsWith("FWS") || head.startsWith("CWS") || head.startsWith("ZWS");
-    return movie && !swf::declaresTooLarge(head);
+    return m_moviePlayable;
 }
 
 SchemeRules::Reply SchemeRules::reply(const QUrl &url) const
@@ -53,26 +49,19 @@ SchemeRules::Reply SchemeRules::reply(const QUrl &url) const
         const QString name = path.mid(rufflePrefix.size());
         if (!paths::isSafeFileName(name))
             return {};
-        QFile file(paths::join(m_ruffleFolder, name));
-        if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        auto bytes = readBounded(paths::join(m_ruffleFolder, name), maxPlayerFileSize);
+        if (!bytes)
             return {};
         QByteArray type = "application/octet-stream";
         if (name.endsWith(QLatin1String(".js")))
             type = "text/javascript";
         else if (name.endsWith(QLatin1String(".wasm")))
             type = "application/wasm";
-        return {true, type, file.readAll()};
+        return {true, type, std::move(*bytes)};
     }
 
-    if (path.startsWith(QLatin1String("/movie/"))) {
-        QFile file(servableMoviePath());
-        if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
-            return {};
-        swf::Prepared movie = swf::prepare(file.read(maxMovieSize), m_gotoFrame);
-        if (movie.kind == swf::Kind::TooLarge)
-            return {};
-        return {true, "application/x-shockwave-flash", std::move(movie.bytes)};
-    }
+    if (path.startsWith(QLatin1String("/movie/")) && m_movie)
+        return {true, "application/x-shockwave-flash", *m_movie};
     return {};
 }
 

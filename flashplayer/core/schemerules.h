@@ -6,16 +6,21 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 namespace cercavox9x {
 
 // What the player's own URL scheme serves. Only three things: the host page, the player's
 // files in the program's "ruffle" folder, and the movie chosen last, which is served only when
-// it is a regular file inside the movie root, not larger than maxMovieSize, and, compressed, does
-// not declare itself larger than that either.
+// it is a regular file inside the movie root, not larger than maxMovieSize, and, compressed,
+// neither declares nor inflates to more than that. Files are read only when they are regular
+// files, and no more of them than their bound: a fifo or a device never blocks nor fills memory.
 class SchemeRules
 {
 public:
     static constexpr qint64 maxMovieSize = swf::maxMovieSize;
+    // The player's own files: its largest, the compiled player, is some 15 MB.
+    static constexpr qint64 maxPlayerFileSize = 64 * 1024 * 1024;
 
     struct Reply
     {
@@ -26,7 +31,8 @@ public:
 
     SchemeRules(QByteArray hostPage, QString ruffleFolder, QString movieRoot);
 
-    // The movie behind "movie/..." from now on; gotoFrame as swf::prepare takes it.
+    // The movie behind "movie/..." from now on, read and prepared at once; gotoFrame as
+    // swf::prepare takes it.
     void setMovie(const QString &path, int gotoFrame);
 
     // True when the chosen movie would be served and starts like a movie; anything else plays
@@ -40,13 +46,11 @@ public:
     static QUrl hostPageUrl() { return QUrl(QStringLiteral("cercavox://player/index.html")); }
 
 private:
-    QString servableMoviePath() const;
-
     QByteArray m_hostPage;
     QString m_ruffleFolder;
     QString m_movieRoot;
-    QString m_movie;
-    int m_gotoFrame = -1;
+    std::optional<QByteArray> m_movie; // as it is served; none when it is not
+    bool m_moviePlayable = false;
 };
 
 } // namespace cercavox9x

@@ -1,7 +1,8 @@
 #include "flashplayer/core/swfmovie.h"
 
-#include <zlib.h>
+#include "flashplayer/core/swfinflate.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -37,25 +38,6 @@ void appendLe32(QByteArray &b, quint32 v)
 {
     appendLe16(b, v & 0xffff);
     appendLe16(b, v >> 16);
-}
-
-// Inflates exactly `size` bytes, or nothing; a stream that holds more stops there.
-std::optional<QByteArray> inflateBody(const QByteArray &packed, quint32 size)
-{
-    QByteArray out(qsizetype(size), Qt::Uninitialized);
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        return std::nullopt;
-    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData()));
-    zs.avail_in = uInt(packed.size());
-    zs.next_out = reinterpret_cast<Bytef *>(out.data());
-    zs.avail_out = uInt(out.size());
-    const int rc = inflate(&zs, Z_FINISH);
-    const bool whole = (rc == Z_STREAM_END || rc == Z_OK || rc == Z_BUF_ERROR) && zs.avail_out == 0;
-    inflateEnd(&zs);
-    if (!whole)
-        return std::nullopt;
-    return out;
 }
 
 struct Tag
@@ -122,14 +104,32 @@ QByteArray gotoAndStop(int frame)
     return doAction(a);
 }
 
-} // namespace
-
-bool declaresTooLarge(const QByteArray &head)
+// Up to n bytes of `bytes` from `at` on (all of them with n < 0); fewer where they end.
+QByteArrayView part(const QByteArray &bytes, qsizetype at, qsizetype n = -1)
 {
-    if (head.size() < 8 || !(head.startsWith("CWS") || head.startsWith("ZWS")))
-        return false;
-    return qint64(readLe32(head, 4)) > maxMovieSize;
+    const QByteArrayView rest = QByteArrayView(bytes).sliced(std::min(at, bytes.size()));
+    return n < 0 ? rest : rest.first(std::min(n, rest.size()));
 }
+
+// The header of an uncompressed movie of `version` around a body of `bodySize` bytes.
+QByteArray plainHeader(char version, qsizetype bodySize)
+{
+    QByteArray header("FWS");
+    header.append(version);
+    appendLe32(header, quint32(8 + bodySize));
+    return header;
+}
+
+// True when a compressed movie (at least 8 bytes) declares itself larger than maxMovieSize
+// once inflated: it is judged by its header before anything is inflated.
+bool declaresTooLarge(const QByteArray &movie)
+{
+    if (!(movie.startsWith("CWS") || movie.startsWith("ZWS")))
+        return false;
+    return qint64(readLe32(movie, 4)) > maxMovieSize;
+}
+
+} // namespace
 
 Prepared prepare(const QByteArray &movie, int gotoFrame)
 {
@@ -141,22 +141,29 @@ Prepared prepare(const QByteArray &movie, int gotoFrame)
         return unchanged;
     }
     const QByteArray signature = movie.left(3);
-    if (signature == "ZWS") {
-        unchanged.kind = Kind::Lzma;
-        return unchanged;
-    }
-    if (signature != "FWS" && signature != "CWS")
+    const bool zlib = signature == "CWS";
+    const bool lzma = signature == "ZWS";
+    if (signature != "FWS" && !zlib && !lzma)
         return unchanged;
 
     QByteArray body;
-    if (signature == "CWS") {
-        const quint32 declared = readLe32(movie, 4);
-        if (declared < 8)
+    if (zlib || lzma) {
+        // The header's length counts itself: 8 bytes. An LZMA movie then gives its stream's
+        // length (4 bytes, not needed) and the stream's 5 bytes of properties.
+        const qsizetype declared = std::max<qsizetype>(qsizetype(readLe32(movie, 4)) - 8, 0);
+        constexpr qint64 maxBody = maxMovieSize - 8;
+        const Inflated inflated =
+            zlib ? inflateZlib(part(movie, 8), declared, maxBody)
+                 : inflateLzma(part(movie, 12, 5), part(movie, 17), declared, maxBody);
+        if (inflated.pastLimit) {
+            unchanged.kind = Kind::TooLarge;
             return unchanged;
-        const auto inflated = inflateBody(movie.mid(8), declared - 8);
-        if (!inflated)
+        }
+        body = inflated.start;
+        // From here on what goes to the player is inflated, whatever its kind.
+        unchanged.bytes = plainHeader(movie[3], body.size()) + body;
+        if (body.size() < declared)
             return unchanged;
-        body = *inflated;
     } else {
         body = movie.mid(8);
     }
@@ -194,10 +201,8 @@ Prepared prepare(const QByteArray &movie, int gotoFrame)
         out += body.mid(last->start);
     }
 
-    QByteArray header("FWS");
-    header.append(movie[3]);
-    appendLe32(header, quint32(8 + out.size()));
-    return {signature == "CWS" ? Kind::Compressed : Kind::Plain, header + out};
+    const Kind kind = zlib ? Kind::Compressed : lzma ? Kind::Lzma : Kind::Plain;
+    return {kind, plainHeader(movie[3], out.size()) + out};
 }
 
 } // namespace swf

@@ -1,7 +1,8 @@
 // The window over a recording player: the list's rules by mouse and by keys, what a selection
-// asks of the player, names shown as plain text, the error box, the cursor, and the layout on
-// two screens.
+// asks of the player, names shown as plain text, the error box, the cursor (and a cursor file
+// that is a huge file, a link to /dev/zero or a fifo), and the layout on two screens.
 
+#include "flashplayer/tests/peakmemory.h"
 #include "flashplayer/tests/playertesting.h"
 #include "flashplayer/tests/recordingplayer.h"
 #include "flashplayer/ui/cercavox9xapp.h"
@@ -12,6 +13,7 @@
 #include "fonts.h"
 #include "forms/formwidget.h"
 #include "messagebox.h"
+#include "oddfiles.h"
 #include "windowtesting.h"
 
 #include <QApplication>
@@ -95,6 +97,8 @@ private Q_SLOTS:
     void missingMovieFolder();
     void cursor_data();
     void cursor();
+    void oddCursorFile_data();
+    void oddCursorFile();
     void layoutOnTheScreen();
     void leaving_data();
     void leaving();
@@ -515,6 +519,28 @@ void TestForm1::cursor()
             QCOMPARE(c.pixmap().size(), QSize(32, 32));
         }
     }
+}
+
+void TestForm1::oddCursorFile_data()
+{
+    oddfiles::addRows();
+}
+
+void TestForm1::oddCursorFile()
+{
+    QFETCH(QString, kind);
+    const QString program = makeProgramFolder(true, {});
+    // The huge file ends in the program's own cursor.
+    QVERIFY(oddfiles::make(kind, program + "Hwarrow.cur", m_cursor));
+    resetPeakMemory();
+    const long before = peakMebibytes();
+    openForm(program);
+    // The standard arrow, and nothing of the file read: a bound that catches reading it whole.
+    QCOMPARE(m_form->widget()->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(ctl("FlashControl1")->cursor().shape(), Qt::ArrowCursor);
+    const long grown = peakMebibytes() - before;
+    QVERIFY2(grown < 100, qPrintable(QString::number(grown)));
+    QVERIFY(m_boxes.isEmpty());
 }
 
 void TestForm1::layoutOnTheScreen()

@@ -1,7 +1,8 @@
-// The real player in the real window: the player prepared at start, a chosen movie shown at its
-// twentieth frame, and a child's whole road through the window; never a console error of the
-// player's page.
+// The real player in the real window: the player prepared at start, a chosen movie (plain, or
+// compressed with zlib or LZMA) shown at its twentieth frame, and a child's whole road through
+// the window; never a console error of the player's page.
 
+#include "flashplayer/tests/moviepictures.h"
 #include "flashplayer/tests/playertesting.h"
 #include "flashplayer/ui/cercavox9xapp.h"
 #include "flashplayer/ui/filelistbox.h"
@@ -21,23 +22,6 @@
 
 using namespace cercavox9x;
 
-namespace {
-
-// The colour tools/make_swf.py gives the square of frame i.
-QColor squareColour(int i)
-{
-    return QColor::fromHsvF(float(i * 7 % 30) / 30.0f, 0.85f, 0.95f);
-}
-
-bool near(QColor a, QColor b)
-{
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-               std::abs(a.blue() - b.blue()) <
-           40;
-}
-
-} // namespace
-
 class TestPlayer : public QObject
 {
     Q_OBJECT
@@ -50,9 +34,7 @@ private Q_SLOTS:
 
 private:
     void choose(const QString &name);
-    void showsFrame19();
-    // The colour at the centre of grid cell i of the 300 x 250 stage, scaled to show all.
-    QColor cellColour(const QImage &shot, int i) const;
+    void waitForFrame19();
 
     FileListBox *movieList() const { return m_form->ctl<FileListBox>(QStringLiteral("CaricaSwf")); }
     Panel *panel(const QString &name) const { return m_form->ctl<Panel>(name); }
@@ -68,8 +50,9 @@ private:
 void TestPlayer::initTestCase()
 {
     failOnConsoleErrors();
-    QVERIFY(makePlayerFolder(m_dir.path(), QStringLiteral(CERCAVOX_PROGRAM),
-                             {"griglia30.swf", "griglia30-cws.swf", "Animali/griglia30-stop.swf"}));
+    QVERIFY(makePlayerFolder(
+        m_dir.path(), QStringLiteral(CERCAVOX_PROGRAM),
+        {"griglia30.swf", "griglia30-cws.swf", "griglia30-zws.swf", "Animali/griglia30-stop.swf"}));
     FormManager::setQuitHandler([this] { ++m_quits; });
     // The program as it runs: its own player over its folder.
     m_app = std::make_unique<Cercavox9xApp>(Cercavox9xApp::services(m_dir.path()));
@@ -100,29 +83,23 @@ void TestPlayer::choose(const QString &name)
     QVERIFY(loaded.wait(60000));
 }
 
-QColor TestPlayer::cellColour(const QImage &shot, int i) const
+void TestPlayer::waitForFrame19()
 {
-    const double s = std::min(shot.width() / 300.0, shot.height() / 250.0);
-    const double ox = (shot.width() - 300 * s) / 2, oy = (shot.height() - 250 * s) / 2;
-    return shot.pixelColor(int(ox + ((i % 6) * 50 + 25) * s), int(oy + ((i / 6) * 50 + 25) * s));
-}
-
-void TestPlayer::showsFrame19()
-{
-    QImage shot;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (shot = m_player->view()->grab().toImage(), near(cellColour(shot, 19), squareColour(19))),
-        10000);
-    QVERIFY(!near(cellColour(shot, 0), squareColour(0)));
-    QVERIFY(!near(cellColour(shot, 20), squareColour(20)));
+    QTRY_VERIFY_WITH_TIMEOUT(showsFrame19(m_player->view()->grab().toImage()), 10000);
+    // And stays there: the movie neither goes on nor starts again.
+    for (int look = 0; look < 3; ++look) {
+        QTest::qWait(500);
+        QVERIFY(showsFrame19(m_player->view()->grab().toImage()));
+    }
 }
 
 void TestPlayer::choosingAMovieShowsItsTwentiethFrame()
 {
     for (const QString &name :
-         {QStringLiteral("griglia30.swf"), QStringLiteral("griglia30-cws.swf")}) {
+         {QStringLiteral("griglia30.swf"), QStringLiteral("griglia30-cws.swf"),
+          QStringLiteral("griglia30-zws.swf")}) {
         choose(name);
-        showsFrame19();
+        waitForFrame19();
         QCOMPARE(panel(QStringLiteral("Titolo"))->text(), QFileInfo(name).completeBaseName());
     }
 }
@@ -141,11 +118,11 @@ void TestPlayer::endToEnd()
     QCOMPARE(list->mask(), QStringLiteral("*.swf"));
     // A movie that stops itself in its first frame still goes to the twentieth.
     choose(QStringLiteral("griglia30-stop.swf"));
-    showsFrame19();
+    waitForFrame19();
     QCOMPARE(panel(QStringLiteral("Titolo"))->text(), QStringLiteral("griglia30-stop"));
     QTest::mouseClick(panel(QStringLiteral("VaiIndietro")), Qt::LeftButton);
     QCOMPARE(list->directory(), m_dir.path() + "/swf");
-    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->count(), 4);
     QWidget *window = m_form->widget();
     QTest::mouseClick(panel(QStringLiteral("Esci")), Qt::LeftButton);
     QVERIFY(!window->isVisible());

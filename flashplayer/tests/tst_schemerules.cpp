@@ -1,52 +1,19 @@
 #include "flashplayer/core/schemerules.h"
 #include "flashplayer/core/swfmovie.h"
+#include "flashplayer/tests/compressedmovies.h"
 #include "flashplayer/tests/fixture.h"
+#include "flashplayer/tests/peakmemory.h"
+#include "oddfiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <zlib.h>
-
 using namespace cercavox9x;
 
 namespace {
-
-QByteArray le32(quint32 v)
-{
-    QByteArray b;
-    for (int i = 0; i < 4; ++i)
-        b.append(char((v >> (8 * i)) & 0xff));
-    return b;
-}
-
-// A compressed movie header declaring `declared` bytes, then a zlib stream of `zeros` zero bytes,
-// made a mebibyte at a time.
-QByteArray compressedZeros(quint32 declared, qint64 zeros)
-{
-    z_stream zs{};
-    if (deflateInit(&zs, Z_BEST_COMPRESSION) != Z_OK)
-        qFatal("deflateInit");
-    QByteArray out = "CWS" + QByteArray(1, 6) + le32(declared);
-    const QByteArray chunk(1024 * 1024, '\0');
-    QByteArray buffer(64 * 1024, Qt::Uninitialized);
-    for (qint64 left = zeros; left >= 0; left -= chunk.size()) {
-        zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(chunk.constData()));
-        zs.avail_in = uInt(std::min<qint64>(left, chunk.size()));
-        const int flush = left <= chunk.size() ? Z_FINISH : Z_NO_FLUSH;
-        do {
-            zs.next_out = reinterpret_cast<Bytef *>(buffer.data());
-            zs.avail_out = uInt(buffer.size());
-            deflate(&zs, flush);
-            out.append(buffer.constData(), buffer.size() - zs.avail_out);
-        } while (zs.avail_out == 0);
-        if (flush == Z_FINISH)
-            break;
-    }
-    deflateEnd(&zs);
-    return out;
-}
 
 void write(const QString &path, const QByteArray &bytes)
 {
@@ -67,6 +34,8 @@ private Q_SLOTS:
     void reply();
     void playable_data();
     void playable();
+    void oddFiles_data();
+    void oddFiles();
 
 private:
     QString at(const QString &relative) const { return QDir(m_dir.path()).filePath(relative); }
@@ -89,8 +58,11 @@ void TestSchemeRules::initTestCase()
     write(at("fuori/altro.swf"), fixture("griglia30.swf"));
     write(at("swf2/vicino.swf"), fixture("griglia30.swf"));
     // 255 MiB of zeros in some 250 KB.
-    write(at("swf/bomba.swf"), compressedZeros(255u * 1024 * 1024, 255ll * 1024 * 1024));
-    write(at("swf/limite.swf"), compressedZeros(quint32(SchemeRules::maxMovieSize), 1000));
+    write(at("swf/bomba.swf"), zlibMovie(6, 255u * 1024 * 1024, {}, 255ll * 1024 * 1024));
+    write(at("swf/limite.swf"), zlibMovie(6, quint32(SchemeRules::maxMovieSize), {}, 1000));
+    write(at("swf/bomba-piccola.swf"), zlibMovie(6, 1024, {}, 100ll * 1024 * 1024));
+    for (const char *movie : {"griglia30-zws.swf", "bomba-3g.swf", "bomba-400m.swf"})
+        write(at("swf/") + QLatin1String(movie), fixture(QLatin1String(movie)));
     QVERIFY(QFile::link(at("fuori/altro.swf"), at("swf/collegato.swf")));
     QFile big(at("swf/grande.swf"));
     QVERIFY(big.open(QIODevice::WriteOnly) && big.write("FWS") == 3);
@@ -121,10 +93,15 @@ void TestSchemeRules::reply_data()
     QTest::newRow("chosen movie, with its frame actions")
         << movie << base + "/movie/7.swf" << true << QByteArray("application/x-shockwave-flash")
         << served;
-    const QByteArray atTheLimit = compressedZeros(quint32(SchemeRules::maxMovieSize), 1000);
-    QTest::newRow("compressed, declaring the limit: served, as it cannot be inflated")
+    QByteArray servedLzma = served;
+    servedLzma[3] = 13;
+    QTest::newRow("lzma movie, inflated, with its frame actions")
+        << at("swf/griglia30-zws.swf") << base + "/movie/3.swf" << true
+        << QByteArray("application/x-shockwave-flash") << servedLzma;
+    QTest::newRow("compressed, declaring the limit, giving 1000 bytes: served inflated")
         << at("swf/limite.swf") << base + "/movie/9.swf" << true
-        << QByteArray("application/x-shockwave-flash") << atTheLimit;
+        << QByteArray("application/x-shockwave-flash")
+        << QByteArray("FWS\x06", 4) + le32(1008) + QByteArray(1000, '\0');
     QTest::newRow("not a movie, served as it is")
         << at("swf/testo.swf") << base + "/movie/8.swf" << true
         << QByteArray("application/x-shockwave-flash") << QByteArray("no movie here");
@@ -138,6 +115,12 @@ void TestSchemeRules::reply_data()
     refused("movie outside the root", at("fuori/altro.swf"), base + "/movie/1.swf");
     refused("movie too large", at("swf/grande.swf"), base + "/movie/1.swf");
     refused("compressed movie declaring 255 MiB", at("swf/bomba.swf"), base + "/movie/1.swf");
+    refused("zlib movie declaring 1 KiB, giving 100 MiB", at("swf/bomba-piccola.swf"),
+            base + "/movie/1.swf");
+    refused("lzma movie declaring 1 KiB, giving 3 GiB", at("swf/bomba-3g.swf"),
+            base + "/movie/1.swf");
+    refused("lzma movie declaring 64 MiB, giving 400 MiB", at("swf/bomba-400m.swf"),
+            base + "/movie/1.swf");
     refused("movie in the sibling folder", at("swf2/vicino.swf"), base + "/movie/1.swf");
     refused("missing movie", at("swf/nessuno.swf"), base + "/movie/1.swf");
     refused("climbing out of the player folder", movie, base + "/ruffle/../segreto.txt");
@@ -178,6 +161,10 @@ void TestSchemeRules::playable_data()
     QTest::newRow("too large") << at("swf/grande.swf") << false;
     QTest::newRow("compressed, declaring 255 MiB") << at("swf/bomba.swf") << false;
     QTest::newRow("compressed, declaring the limit") << at("swf/limite.swf") << true;
+    QTest::newRow("lzma") << at("swf/griglia30-zws.swf") << true;
+    QTest::newRow("zlib, giving 100 MiB") << at("swf/bomba-piccola.swf") << false;
+    QTest::newRow("lzma, giving 3 GiB") << at("swf/bomba-3g.swf") << false;
+    QTest::newRow("lzma, giving 400 MiB") << at("swf/bomba-400m.swf") << false;
     QTest::newRow("in the sibling folder") << at("swf2/vicino.swf") << false;
     QTest::newRow("none") << QString() << false;
 }
@@ -189,6 +176,34 @@ void TestSchemeRules::playable()
     SchemeRules r = rules();
     r.setMovie(movie, 19);
     QCOMPARE(r.moviePlayable(), playable);
+}
+
+void TestSchemeRules::oddFiles_data()
+{
+    oddfiles::addRows();
+}
+
+void TestSchemeRules::oddFiles()
+{
+    QFETCH(QString, kind);
+    // In place of a movie and of one of the player's own files.
+    const QString movie = at("swf/strano-" + kind + ".swf");
+    const QString name = "strano-" + kind + ".js";
+    QVERIFY(oddfiles::make(kind, movie, "FWS"));
+    QVERIFY(oddfiles::make(kind, at("ruffle/" + name), "// player"));
+    resetPeakMemory();
+    const long before = peakMebibytes();
+    QElapsedTimer clock;
+    clock.start();
+    SchemeRules r = rules();
+    r.setMovie(movie, 19);
+    QVERIFY(!r.moviePlayable());
+    QVERIFY(!r.reply(QUrl("cercavox://player/movie/1.swf")).served);
+    QVERIFY(!r.reply(QUrl("cercavox://player/ruffle/" + name)).served);
+    // Nothing of them is read: a bound that catches a wait or a file read whole.
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    const long grown = peakMebibytes() - before;
+    QVERIFY2(grown < 32, qPrintable(QString::number(grown)));
 }
 
 QTEST_GUILESS_MAIN(TestSchemeRules)

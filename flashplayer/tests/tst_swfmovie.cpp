@@ -1,6 +1,9 @@
 #include "flashplayer/core/swfmovie.h"
+#include "flashplayer/tests/compressedmovies.h"
 #include "flashplayer/tests/fixture.h"
+#include "flashplayer/tests/peakmemory.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -16,14 +19,6 @@ const QByteArray goto19("\x07\x03\x81\x02\x00\x13\x00\x07\x00", 9);
 const QByteArray stop("\x02\x03\x07\x00", 4);
 const QByteArray showFrame("\x40\x00", 2);
 const QByteArray end("\x00\x00", 2);
-
-QByteArray le32(quint32 v)
-{
-    QByteArray b;
-    for (int i = 0; i < 4; ++i)
-        b.append(char((v >> (8 * i)) & 0xff));
-    return b;
-}
 
 // A plain movie: 5-bit-wide empty stage, 12 fps, `frames` frames, then the given tags.
 QByteArray plainMovie(const QByteArray &tags, int frames = 1)
@@ -41,8 +36,13 @@ private Q_SLOTS:
     void unchanged_data();
     void unchanged();
     void framesOfTheTestMovie();
+    void compressedIsServedInflated_data();
     void compressedIsServedInflated();
+    void inflatingStopsAtTheDeclaredLength_data();
     void inflatingStopsAtTheDeclaredLength();
+    void unplayableCompressedIsServedInflated_data();
+    void unplayableCompressedIsServedInflated();
+    void bombTakesLittleMemory();
     void ownStopInFirstFrameComesFirst();
     void oneFrameGetsBothActions();
     void noJumpWhenNoneAsked();
@@ -54,8 +54,6 @@ void TestSwfMovie::unchanged_data()
     QTest::addColumn<Kind>("kind");
 
     const QByteArray plain = fixture("griglia30.swf");
-    QByteArray badZlib = fixture("griglia30-cws.swf");
-    badZlib[20] = char(badZlib[20] ^ 0x5a);
     QByteArray hugeDeclared = fixture("griglia30-cws.swf");
     hugeDeclared.replace(4, 4, le32(0xfffffff0u));
     const QByteArray doActionLong("\x3f\x03", 2);
@@ -66,7 +64,6 @@ void TestSwfMovie::unchanged_data()
     cwsTooLarge.replace(4, 4, le32(quint32(swf::maxMovieSize) + 1));
 
     QTest::newRow("actionscript 3") << fixture("griglia30-as3.swf") << Kind::ActionScript3;
-    QTest::newRow("lzma") << QByteArray("ZWS\x0d\x10\x00\x00\x00whatever", 16) << Kind::Lzma;
     QTest::newRow("empty") << QByteArray() << Kind::Unreadable;
     QTest::newRow("text") << QByteArray("hello, this is no movie") << Kind::Unreadable;
     QTest::newRow("header only") << plain.left(8) << Kind::Unreadable;
@@ -81,10 +78,18 @@ void TestSwfMovie::unchanged_data()
         << plainMovie(showFrame + doActionLong + QByteArray("\x04\x00\x00", 3)) << Kind::Unreadable;
     QTest::newRow("stage rectangle past the end")
         << QByteArray("FWS\x06\x0a\x00\x00\x00\xf8\x00", 10) << Kind::Unreadable;
-    QTest::newRow("damaged compression") << badZlib << Kind::Unreadable;
     QTest::newRow("compressed, absurd length") << hugeDeclared << Kind::TooLarge;
     QTest::newRow("compressed, one byte over the limit") << cwsTooLarge << Kind::TooLarge;
     QTest::newRow("lzma, one byte over the limit") << zwsTooLarge << Kind::TooLarge;
+    // Small files that declare little and inflate to far more than the limit.
+    QTest::newRow("lzma declaring 1 KiB, giving 3 GiB")
+        << fixture("bomba-3g.swf") << Kind::TooLarge;
+    QTest::newRow("lzma declaring 64 MiB, giving 400 MiB")
+        << fixture("bomba-400m.swf") << Kind::TooLarge;
+    QTest::newRow("zlib declaring 1 KiB, giving 100 MiB")
+        << zlibMovie(6, 1024, {}, 100 * 1024 * 1024) << Kind::TooLarge;
+    QTest::newRow("zlib declaring 1 KiB, giving one byte past the limit")
+        << zlibMovie(6, 1024, {}, swf::maxMovieSize - 7) << Kind::TooLarge;
 }
 
 void TestSwfMovie::unchanged()
@@ -116,23 +121,116 @@ void TestSwfMovie::framesOfTheTestMovie()
     QCOMPARE(rest, movie.mid(8));
 }
 
+void TestSwfMovie::compressedIsServedInflated_data()
+{
+    QTest::addColumn<QByteArray>("movie");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<char>("version");
+
+    const QByteArray plain = fixture("griglia30.swf");
+    const quint32 length = quint32(plain.size());
+    QTest::newRow("zlib") << fixture("griglia30-cws.swf") << Kind::Compressed << char(6);
+    QTest::newRow("lzma, with an end marker")
+        << fixture("griglia30-zws.swf") << Kind::Lzma << char(13);
+    QTest::newRow("lzma, without an end marker")
+        << lzmaMovie(13, length, plain.mid(8), false) << Kind::Lzma << char(13);
+    QTest::newRow("lzma, version 6 kept")
+        << lzmaMovie(6, length, plain.mid(8), true) << Kind::Lzma << char(6);
+}
+
 void TestSwfMovie::compressedIsServedInflated()
 {
-    const swf::Prepared plain = swf::prepare(fixture("griglia30.swf"), 19);
-    const swf::Prepared packed = swf::prepare(fixture("griglia30-cws.swf"), 19);
-    QCOMPARE(packed.kind, Kind::Compressed);
-    QCOMPARE(packed.bytes, plain.bytes);
+    QFETCH(QByteArray, movie);
+    QFETCH(Kind, kind);
+    QFETCH(char, version);
+    // The same frames and actions as the uncompressed twin, with the movie's own version.
+    QByteArray expected = swf::prepare(fixture("griglia30.swf"), 19).bytes;
+    expected[3] = version;
+    const swf::Prepared out = swf::prepare(movie, 19);
+    QCOMPARE(out.kind, kind);
+    QCOMPARE(out.bytes, expected);
+}
+
+void TestSwfMovie::inflatingStopsAtTheDeclaredLength_data()
+{
+    QTest::addColumn<QByteArray>("movie");
+    QTest::addColumn<Kind>("kind");
+
+    // The streams hold a mebibyte more than the header declares: that is not inflated.
+    const QByteArray plain = fixture("griglia30.swf");
+    const QByteArray padded = plain.mid(8) + QByteArray(1024 * 1024, 'x');
+    const quint32 length = quint32(plain.size());
+    QTest::newRow("zlib") << zlibMovie(6, length, padded) << Kind::Compressed;
+    QTest::newRow("lzma") << lzmaMovie(6, length, padded, true) << Kind::Lzma;
+    QTest::newRow("zlib, up to the limit in all")
+        << zlibMovie(6, length, plain.mid(8), swf::maxMovieSize - length) << Kind::Compressed;
 }
 
 void TestSwfMovie::inflatingStopsAtTheDeclaredLength()
 {
-    // The stream holds a megabyte more than the header declares: it is not inflated.
+    QFETCH(QByteArray, movie);
+    QFETCH(Kind, kind);
+    const swf::Prepared out = swf::prepare(movie, 19);
+    QCOMPARE(out.kind, kind);
+    QCOMPARE(out.bytes, swf::prepare(fixture("griglia30.swf"), 19).bytes);
+}
+
+void TestSwfMovie::unplayableCompressedIsServedInflated_data()
+{
+    QTest::addColumn<QByteArray>("movie");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QByteArray>("served");
+
     const QByteArray plain = fixture("griglia30.swf");
-    const QByteArray padded = plain.mid(8) + QByteArray(1024 * 1024, 'x');
-    const QByteArray packed = "CWS" + plain.mid(3, 5) + qCompress(padded).mid(4);
-    const swf::Prepared out = swf::prepare(packed, 19);
-    QCOMPARE(out.kind, Kind::Compressed);
-    QCOMPARE(out.bytes, swf::prepare(plain, 19).bytes);
+    const QByteArray as3 = fixture("griglia30-as3.swf");
+    QByteArray badZlib = fixture("griglia30-cws.swf");
+    badZlib[20] = char(badZlib[20] ^ 0x5a);
+    const QByteArray zws = fixture("griglia30-zws.swf");
+
+    QTest::newRow("actionscript 3, zlib")
+        << zlibMovie(9, quint32(as3.size()), as3.mid(8)) << Kind::ActionScript3 << as3;
+    QTest::newRow("actionscript 3, lzma")
+        << lzmaMovie(9, quint32(as3.size()), as3.mid(8), false) << Kind::ActionScript3 << as3;
+    // What the stream gives before it breaks off, as a movie of that length; never the stream.
+    QTest::newRow("zlib, damaged") << badZlib << Kind::Unreadable << QByteArray();
+    QTest::newRow("lzma, cut in half")
+        << zws.left(17 + (zws.size() - 17) / 2) << Kind::Unreadable << QByteArray();
+    QTest::newRow("lzma, properties cut short")
+        << zws.left(15) << Kind::Unreadable << QByteArray("FWS\x0d\x08\x00\x00\x00", 8);
+    QTest::newRow("lzma, giving less than declared")
+        << lzmaMovie(13, quint32(plain.size() + 100), plain.mid(8), true) << Kind::Unreadable
+        << QByteArray("FWS\x0d", 4) + le32(quint32(plain.size())) + plain.mid(8);
+}
+
+void TestSwfMovie::unplayableCompressedIsServedInflated()
+{
+    QFETCH(QByteArray, movie);
+    QFETCH(Kind, kind);
+    QFETCH(QByteArray, served);
+    const swf::Prepared out = swf::prepare(movie, 19);
+    QCOMPARE(out.kind, kind);
+    if (!served.isEmpty()) {
+        QCOMPARE(out.bytes, served);
+        return;
+    }
+    // No more than the header declares, under a plain header that gives its length.
+    QCOMPARE(out.bytes.left(4), movie.left(4).replace(0, 3, "FWS"));
+    QCOMPARE(out.bytes.mid(4, 4), le32(quint32(out.bytes.size())));
+    QVERIFY(out.bytes.size() < fixture("griglia30.swf").size());
+}
+
+void TestSwfMovie::bombTakesLittleMemory()
+{
+    const QByteArray bomb = fixture("bomba-3g.swf");
+    resetPeakMemory();
+    const long before = peakMebibytes();
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(swf::prepare(bomb, 19).kind, Kind::TooLarge);
+    // Generous bounds: they catch inflating the whole stream, not a slow machine.
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    const long grown = peakMebibytes() - before;
+    QVERIFY2(grown < 200, qPrintable(QString::number(grown)));
 }
 
 void TestSwfMovie::ownStopInFirstFrameComesFirst()

@@ -14,6 +14,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QWindow>
 
 namespace cercavox9x {
 
@@ -107,12 +108,21 @@ void FlashControl::start()
     m_view->setAcceptDrops(false);
     m_view->installEventFilter(this);
     layout()->addWidget(m_view);
+    // The page's cursors go straight to the native window, past the widgets' own.
+    m_window = window()->windowHandle();
+    if (m_window)
+        m_window->installEventFilter(this);
     if (m_unusable.isEmpty())
         makePage();
 }
 
 bool FlashControl::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_window) {
+        if (event->type() == QEvent::CursorChange)
+            keepOwnCursor();
+        return false;
+    }
     // The view's keys arrive at the widget it is drawn in, which it adds later as a child.
     if (watched == m_view && event->type() == QEvent::ChildAdded) {
         if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
@@ -132,6 +142,16 @@ bool FlashControl::eventFilter(QObject *watched, QEvent *event)
         focusNextPrevChild(!backwards);
     event->accept();
     return true;
+}
+
+void FlashControl::keepOwnCursor()
+{
+    // The page asks for the standard arrow wherever the movie wants no other cursor (a hand
+    // over its buttons stays a hand).
+    if (!testAttribute(Qt::WA_SetCursor) || m_window->cursor().shape() != Qt::ArrowCursor ||
+        !rect().contains(mapFromGlobal(QCursor::pos())))
+        return;
+    m_window->setCursor(cursor());
 }
 
 void FlashControl::makePage()

@@ -3,8 +3,11 @@
 #include "flashplayer/core/schemerules.h"
 #include "flashplayer/ui/movieplayer.h"
 
+#include <QPointer>
+
 class QWebEngineProfile;
 class QWebEngineView;
+class QWindow;
 
 namespace cercavox9x {
 
@@ -16,6 +19,7 @@ class HostPage;
 // recorded and reach the page on the next turn of the event loop, so Movie, Play and GotoFrame
 // from one handler make one load. A player process that died is made anew at the next request.
 // Tab and Shift+Tab never reach the movie: they take the focus on to the window's next control.
+// Given a cursor of its own, the control shows it where the movie shows the standard arrow.
 class FlashControl : public MoviePlayer
 {
     Q_OBJECT
@@ -46,12 +50,14 @@ private:
     void schedule();
     void deliver();
     void pageTitleChanged(const QString &title);
+    void keepOwnCursor();
 
     SchemeRules m_rules;
     QString m_unusable; // why no movie can play; empty while the player works
     bool m_startScheduled = false;
     QWebEngineProfile *m_profile = nullptr;
     QWebEngineView *m_view = nullptr;
+    QPointer<QWindow> m_window; // the native window the page sets its cursors on
     HostPage *m_page = nullptr;
     bool m_pageReady = false;
     bool m_scheduled = false;

@@ -1,5 +1,6 @@
 #include "flashplayer/ui/form1.h"
 
+#include "flashplayer/core/boundedread.h"
 #include "flashplayer/core/cursorfile.h"
 #include "flashplayer/core/movielist.h"
 #include "flashplayer/ui/cercavox9xapp.h"
@@ -12,7 +13,6 @@
 #include "paths.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -34,16 +34,15 @@ QFont pixelFont(const QString &family, int pixels, bool bold)
 }
 
 // The cursor of a Windows cursor file, with the hot spot its directory gives; none when the file
-// is missing or is no cursor.
+// is missing, is no cursor, or is anything but a file of a cursor's size.
 std::optional<QCursor> readCursor(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto bytes = readBounded(path, maxCursorFileSize);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    const auto hotSpot = cursorHotSpot(bytes);
+    const auto hotSpot = cursorHotSpot(*bytes);
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(*bytes);
     QImageReader reader(&buffer, "cur");
     const QImage image = reader.read();
     if (!hotSpot || image.isNull())

@@ -47,8 +47,8 @@ RealProgram::RealProgram(const QString &executable, const Options &options)
         number += m_server.readAllStandardOutput();
     if (!number.contains('\n'))
         return;
-    const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-    xcb_connection_t *c = xcb_connect(display.toLatin1().constData(), nullptr);
+    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    xcb_connection_t *c = xcb_connect(m_display.toLatin1().constData(), nullptr);
     if (xcb_connection_has_error(c)) {
         xcb_disconnect(c);
         return;
@@ -73,7 +73,7 @@ RealProgram::RealProgram(const QString &executable, const Options &options)
     QFile::setPermissions(m_temp.filePath(QStringLiteral("run")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("DISPLAY"), m_display);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("TRALVI_SETTINGS_ROOT"), settingsRoot());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_temp.filePath(QStringLiteral("run")));

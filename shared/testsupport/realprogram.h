@@ -71,6 +71,8 @@ public:
     QString settingsRoot() const { return m_temp.filePath(QStringLiteral("impostazioni")); }
     // The folder the program runs from: its own or, with Options::prepareFolder, the copy.
     QString programFolder() const;
+    // The X display the program runs on (":<n>"), for a test's own look at it.
+    QString display() const { return m_display; }
 
     // The program's windows on the screen now, in stacking order (topmost last).
     QList<Window> windows();
@@ -130,6 +132,7 @@ private:
 
     QTemporaryDir m_temp;
     QString m_executable;
+    QString m_display;
     Options m_options;
     QProcess m_server;
     QProcess m_windowManager;

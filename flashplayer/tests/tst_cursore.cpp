@@ -1,0 +1,148 @@
+// Cercavox9x run for real, as a process on an X display of its own: the X cursor the screen shows.
+// The program's own cursor over the movie too, once the player plays, with and without a window
+// manager; and a cursor file that is a huge file, a link to /dev/zero or a fifo leaves the
+// standard cursor, the window appearing at once.
+
+#include "flashplayer/tests/moviepictures.h"
+#include "flashplayer/tests/realcercavox.h"
+#include "oddfiles.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QTest>
+
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+using namespace cercavox9x;
+
+namespace {
+
+struct ScreenCursor
+{
+    QImage image;
+    QPoint hotSpot;
+};
+
+// The cursor the screen shows now, where the pointer is.
+std::optional<ScreenCursor> cursorOnScreen(const QString &display)
+{
+    xcb_connection_t *c = xcb_connect(display.toLatin1().constData(), nullptr);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(c,
+                                                                                  &xcb_disconnect);
+    if (xcb_connection_has_error(c))
+        return std::nullopt;
+    std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 4, 0), nullptr));
+    const std::unique_ptr<xcb_xfixes_get_cursor_image_reply_t, decltype(&std::free)> reply(
+        xcb_xfixes_get_cursor_image_reply(c, xcb_xfixes_get_cursor_image(c), nullptr), &std::free);
+    if (!reply)
+        return std::nullopt;
+    const QImage view(
+        reinterpret_cast<const uchar *>(xcb_xfixes_get_cursor_image_cursor_image(reply.get())),
+        reply->width, reply->height, QImage::Format_ARGB32_Premultiplied);
+    return ScreenCursor{view.copy(), QPoint(reply->xhot, reply->yhot)};
+}
+
+// The program's own cursor as its file draws it: the arrow's tip is its hot spot.
+ScreenCursor ownCursor()
+{
+    QImageReader reader(QStringLiteral(TRALVI_PROGRAM_FOLDER "/Hwarrow.cur"), "cur");
+    return {reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied), QPoint(2, 2)};
+}
+
+bool isOwnCursor(const std::optional<ScreenCursor> &shown)
+{
+    const ScreenCursor own = ownCursor();
+    return shown && !own.image.isNull() && shown->hotSpot == own.hotSpot &&
+           shown->image == own.image;
+}
+
+} // namespace
+
+class TestCursore : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void ownCursorOverTheMovie_data();
+    void ownCursorOverTheMovie();
+    void oddCursorFile_data();
+    void oddCursorFile();
+};
+
+void TestCursore::ownCursorOverTheMovie_data()
+{
+    QTest::addColumn<bool>("windowManager");
+
+    QTest::newRow("no window manager") << false;
+    QTest::newRow("under a window manager") << true;
+}
+
+void TestCursore::ownCursorOverTheMovie()
+{
+    QFETCH(bool, windowManager);
+    const ProgramCopy copy(QStringLiteral(TRALVI_PROGRAM_FILE));
+    QVERIFY(copy.isValid());
+    QVERIFY(QFile::copy(QStringLiteral(TRALVI_PROGRAM_FOLDER "/Hwarrow.cur"),
+                        copy.at(QStringLiteral("Hwarrow.cur"))));
+    QVERIFY(QFile::copy(qEnvironmentVariable("TRALVI_TEST_DATA") + "/griglia30.swf",
+                        copy.at(QStringLiteral("swf/griglia30.swf"))));
+    RealProgram::Options options;
+    options.windowManager = windowManager;
+    RealProgram program(copy.executable(), options);
+    QVERIFY(program.isStarted());
+    const auto form = program.waitForNextForm();
+    QVERIFY(form);
+    // The pointer rests where the screen put it, in its middle: over the movie area, where the
+    // player starts under it.
+    const QPoint middle(options.screen.width() / 2, options.screen.height() / 2);
+    QVERIFY(program.geometry(*form).adjusted(0, 41, -162, 0).contains(middle));
+    QVERIFY(isOwnCursor(cursorOnScreen(program.display())));
+
+    // Space chooses the movie, which the player shows at its twentieth frame.
+    program.press({{RealProgram::kSpace}});
+    QTRY_VERIFY_WITH_TIMEOUT(showsFrame19(movieArea(program, *form)), 60000);
+    QTest::qWait(500);
+    QVERIFY(isOwnCursor(cursorOnScreen(program.display())));
+    // Over the title and back over the movie.
+    program.click(*form, QPoint(100, 20));
+    QVERIFY(isOwnCursor(cursorOnScreen(program.display())));
+    program.click(*form, QPoint(200, 200));
+    QTest::qWait(500);
+    QVERIFY(isOwnCursor(cursorOnScreen(program.display())));
+    QVERIFY(showsFrame19(movieArea(program, *form)));
+}
+
+void TestCursore::oddCursorFile_data()
+{
+    oddfiles::addRows();
+}
+
+void TestCursore::oddCursorFile()
+{
+    QFETCH(QString, kind);
+    const ProgramCopy copy(QStringLiteral(TRALVI_PROGRAM_FILE));
+    QVERIFY(copy.isValid());
+    QFile ownFile(QStringLiteral(TRALVI_PROGRAM_FOLDER "/Hwarrow.cur"));
+    QVERIFY(ownFile.open(QIODevice::ReadOnly));
+    // The huge file ends in the program's own cursor.
+    QVERIFY(oddfiles::make(kind, copy.at(QStringLiteral("Hwarrow.cur")), ownFile.readAll()));
+    RealProgram program(copy.executable());
+    QVERIFY(program.isStarted());
+    // A generous bound: it catches a window that waits for the file, not a slow start.
+    const auto form = program.waitForNextForm(0, 30000);
+    QVERIFY(form);
+    QCOMPARE(program.dialogsShown(), 0);
+    for (const QPoint at : {QPoint(100, 20), QPoint(200, 200)}) {
+        program.click(*form, at);
+        const auto shown = cursorOnScreen(program.display());
+        QVERIFY(shown);
+        QVERIFY(!isOwnCursor(shown));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCursore)
+#include "tst_cursore.moc"
