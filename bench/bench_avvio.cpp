@@ -1,10 +1,11 @@
 // Start-up and idle cost of the six programs, each started as a real process on the X display
-// this runs on, against a bare full-screen Qt window started the same way in the same run:
+// this runs on, against a bare full-screen Qt window started the same way just before each run:
 //   tools/misura-avvio.sh                    (a virtual 1920x1080 display of its own)
 //   bench_avvio [programs folder] [runs] [program...]
 //                               (on $DISPLAY; by default this build's programs, 5 runs, all)
 // For each program: the first window mapped, and drawn (the screen quiet for 300 ms), after the
-// process start (the median of the runs); the libraries mapped and the resident memory 3 s after
+// process start (the median of the runs), against the bare window's runs each just before one
+// of the program's (the median of those); the libraries mapped and the resident memory 3 s after
 // the first window; the wake-ups of all its threads (and child processes) in 10 s idle on its
 // menu. Prints the machine's load with every figure set; exits non-zero when a target is missed.
 #include "misure.h"
@@ -193,13 +194,13 @@ struct Programma
     Limiti limiti;
 };
 
-// Drawn within 1.6 times a bare window's time (on an idle machine); no more libraries than
-// Qt's widgets, sound and printing need; nothing awake when idle but what its window shows
-// (Lacunetto's name box has its blinking cursor: some five wake-ups a blink, two blinks a
-// second). Cercavox9x hosts a web engine: only its idling is held, to what the engine's own
-// threads need with no movie playing.
-constexpr Limiti kProgramma{1.6, 120, 60, 5};
-constexpr Limiti kConCursore{1.6, 120, 60, 150};
+// Drawn within 1.1 times a bare window's time; no more libraries on the first window than Qt's
+// widgets and printing need (the sound stack comes with the first sound); nothing awake when idle
+// but what its window shows (Lacunetto's name box has its blinking cursor: some five wake-ups a
+// blink, two blinks a second). Cercavox9x hosts a web engine: only its idling is held, to what the
+// engine's own threads need with no movie playing.
+constexpr Limiti kProgramma{1.1, 80, 60, 5};
+constexpr Limiti kConCursore{1.1, 80, 60, 150};
 constexpr Limiti kMotoreWeb{-1, -1, -1, 600};
 
 std::string leggi(const fs::path &file)
@@ -402,21 +403,34 @@ int main(int argc, char *argv[])
     fs::create_directories(radice / "run");
     fs::permissions(radice / "run", fs::perms::owner_all);
 
-    std::printf("%s; %d runs of each, interleaved, after one to warm the caches\n",
+    std::printf("%s; %d runs of each, each right after a run of the bare window, after one to "
+                "warm the caches\n",
                 misure::carico().constData(), corse);
-    std::map<std::string, std::vector<double>> mappate, disegnate, calcoli;
+    std::map<std::string, std::vector<double>> mappate, disegnate, calcoli, nudaPrima;
+    const auto corri = [&](const Programma &p, bool conta) -> std::optional<double> {
+        Corsa c(schermo, p, radice);
+        if (!c.disegnata()) {
+            std::printf("%s: no window\n", p.nome);
+            return std::nullopt;
+        }
+        if (conta) {
+            mappate[p.nome].push_back(c.mappata());
+            calcoli[p.nome].push_back(c.calcolo());
+            disegnate[p.nome].push_back(c.disegno());
+        }
+        return c.disegno();
+    };
     for (int corsa = 0; corsa <= corse; ++corsa) {
         for (const Programma &p : programmi) {
-            Corsa c(schermo, p, radice);
-            if (!c.disegnata()) {
-                std::printf("%s: no window\n", p.nome);
+            if (p.nome == std::string(nuda))
+                continue;
+            // The bare window just before, so that both meet the machine's load of the moment.
+            const auto base = corri(programmi.front(), corsa > 0);
+            const auto disegno = base ? corri(p, corsa > 0) : std::nullopt;
+            if (!disegno)
                 return 1;
-            }
-            if (corsa > 0) {
-                mappate[p.nome].push_back(c.mappata());
-                calcoli[p.nome].push_back(c.calcolo());
-                disegnate[p.nome].push_back(c.disegno());
-            }
+            if (corsa > 0)
+                nudaPrima[p.nome].push_back(*base);
         }
     }
 
@@ -427,15 +441,15 @@ int main(int argc, char *argv[])
         else
             obiettivi.massimo(cosa, valore, limite, unita);
     };
-    const double disegnoNuda = mediana(disegnate[nuda]);
     for (const Programma &p : programmi) {
         std::printf("\n%s (%s)\n", p.nome, misure::carico().constData());
         const double disegno = mediana(disegnate[p.nome]);
         std::printf("  window mapped %.0f ms, drawn %.0f ms after the start; %.0f ms of processor "
                     "time\n",
                     mediana(mappate[p.nome]), disegno, mediana(calcoli[p.nome]));
-        verifica("  drawn, against the bare window", disegno / disegnoNuda, p.limiti.disegnoSuNuda,
-                 "times");
+        if (p.nome != std::string(nuda))
+            verifica("  drawn, against the bare window's runs just before",
+                     disegno / mediana(nudaPrima[p.nome]), p.limiti.disegnoSuNuda, "times");
         Corsa c(schermo, p, radice);
         schermo.attendi(c.primaFinestra() + 3s);
         const int quante = librerie(c.pid());

@@ -120,11 +120,13 @@ function(tralvi_add_screen_run test size screen_file)
     "QT_QPA_PLATFORM=offscreen:configfile=${screen_file};${environment}")
 endfunction()
 
-# tralvi_add_program(<target> <folder> SOURCES <files...> LIBS <targets...> [DATA <dir>] [MUSIC])
+# tralvi_add_program(<target> <folder> SOURCES <files...> LIBS <targets...> [DATA <dir>] [SOUND]
+#                    [MUSIC])
 # The executable lands in build/.../programs/<folder>/ with its run-time files beside it.
+# SOUND: a program that plays wave sounds gets the sound plug-in beside it.
 # MUSIC: a program that plays MIDI music gets the synthesiser plug-in beside it.
 function(tralvi_add_program target folder)
-  cmake_parse_arguments(P "MUSIC" "DATA" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "SOUND;MUSIC" "DATA" "SOURCES;LIBS" ${ARGN})
   qt_add_executable(${target} ${P_SOURCES})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY
                         ${CMAKE_BINARY_DIR}/programs/${folder})
@@ -134,14 +136,23 @@ function(tralvi_add_program target folder)
   if(P_DATA)
     tralvi_add_program_files(${target} ${P_DATA} .)
   endif()
-  if(P_MUSIC)
-    set(plugin ${CMAKE_BINARY_DIR}/programs/${folder}/${TRALVI_MUSIC_PLUGIN})
-    add_custom_command(OUTPUT ${plugin}
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:tralvi_music> ${plugin}
-      DEPENDS tralvi_music)
-    add_custom_target(${target}_music ALL DEPENDS ${plugin})
-    add_dependencies(${target} ${target}_music)
+  if(P_SOUND)
+    tralvi_add_plugin(${target} tralvi_sound ${TRALVI_SOUND_PLUGIN})
   endif()
+  if(P_MUSIC)
+    tralvi_add_plugin(${target} tralvi_music ${TRALVI_MUSIC_PLUGIN})
+  endif()
+endfunction()
+
+# tralvi_add_plugin(<program> <plug-in target> <file name>)
+# Copies the plug-in beside the program, and again whenever the plug-in changes.
+function(tralvi_add_plugin target plugin name)
+  get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+  add_custom_command(OUTPUT ${folder}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${plugin}> ${folder}/${name}
+    DEPENDS ${plugin})
+  add_custom_target(${target}_${plugin} ALL DEPENDS ${folder}/${name})
+  add_dependencies(${target} ${target}_${plugin})
 endfunction()
 
 # tralvi_add_program_files(<target> <dir> <subfolder>)

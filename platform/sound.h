@@ -4,11 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
 #include <memory>
 #include <optional>
 
-class QSoundEffect;
+class SoundEngine;
 
 // Wave sounds: one asynchronous channel per program. A new sound cuts the one playing;
 // a missing or unplayable file plays nothing and reports nothing.
@@ -19,31 +18,35 @@ public:
     virtual void play(const QString &path) = 0;
 };
 
-// The real channel, over Qt Multimedia: one player per file, made when the file is first
-// played and kept, so switching between two sounds sets nothing up again. Damaged files never
-// reach a player (see wavefile.h). On a machine without an audio output no player is made and
-// one line in the whole run says so (at the first sound: nothing is set up before it).
+// The real channel, over Qt Multimedia through the sound plug-in (soundengine.h) installed
+// beside the program and opened at the first playable sound: nothing of it is loaded before.
+// Damaged files never reach a player (see wavefile.h). Silent (but still accepting every call)
+// without the plug-in; on a machine without an audio output no player is made and one line in
+// the whole run says so.
 class SoundChannel final : public QObject, public SoundSink
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SoundChannel)
 
 public:
-    SoundChannel();
+    // `plugin`: the plug-in's file.
+    explicit SoundChannel(QString plugin);
+    // Where the plug-in lies beside a program that plays sounds.
+    static QString pluginIn(const QString &programFolder);
     void play(const QString &path) override;
     // The file of the sound started last, until another play() cuts it; "" when none.
     QString playing() const { return m_playing; }
 
 private:
-    bool hasOutput();
+    // The plug-in's engine, made at the first call; null when nothing can play.
+    SoundEngine *engine();
 
-    std::optional<bool> m_hasOutput;             // known from the first sound played
-    std::map<QString, QSoundEffect *> m_players; // children of this object
-    QSoundEffect *m_current = nullptr;
+    const QString m_plugin;
+    std::optional<SoundEngine *> m_engine; // a child of this object, once made
     QString m_playing;
 };
 
-std::unique_ptr<SoundSink> makeSoundChannel();
+std::unique_ptr<SoundSink> makeSoundChannel(const QString &programFolder);
 
 // For tests: remembers what it was asked to play.
 class RecordingSoundSink final : public SoundSink

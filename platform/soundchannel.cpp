@@ -1,38 +1,34 @@
 #include "paths.h"
 #include "sound.h"
+#include "soundengine.h"
 #include "wavefile.h"
 
-#include <QAudioDevice>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 #include <utility>
 
-SoundChannel::SoundChannel() = default;
+SoundChannel::SoundChannel(QString plugin) : m_plugin(std::move(plugin)) {}
 
-bool SoundChannel::hasOutput()
+SoundEngine *SoundChannel::engine()
 {
-    // Asked at the first sound, not at start: finding the sound server takes a while, and
-    // a window need not wait for it.
-    if (!m_hasOutput) {
-        m_hasOutput = !QMediaDevices::defaultAudioOutput().isNull();
-        // Qt would warn once for every player made without a device.
-        static bool told = false;
-        if (!*m_hasOutput && !std::exchange(told, true))
-            qWarning("No audio device detected: sounds are not played");
+    // Opened at the first sound, not at start: the plug-in's libraries and finding the sound
+    // server take a while, and a window need not wait for them. It stays open: Qt Multimedia
+    // cannot be unloaded.
+    if (!m_engine) {
+        QLibrary library(m_plugin);
+        const auto make = library.load()
+                              ? reinterpret_cast<MakeSoundEngine>(library.resolve(kMakeSoundEngine))
+                              : nullptr;
+        m_engine = make ? make(this) : nullptr;
     }
-    return *m_hasOutput;
+    return *m_engine;
 }
 
-// Loading is asynchronous and a sound asked for before it is loaded starts once it is;
-// nothing here ever waits.
 void SoundChannel::play(const QString &path)
 {
-    if (m_current)
-        m_current->stop();
-    m_current = nullptr;
+    if (m_engine && *m_engine)
+        (*m_engine)->stop();
     m_playing.clear();
     if (path.isEmpty())
         return;
@@ -41,22 +37,20 @@ void SoundChannel::play(const QString &path)
     if (!QFileInfo(found).isFile() || !isPlayableWave(found))
         return;
     m_playing = found;
-    if (!hasOutput())
-        return;
-    QSoundEffect *&player = m_players[found];
-    if (!player) {
-        player = new QSoundEffect(this);
-        player->setSource(QUrl::fromLocalFile(found));
-    }
-    m_current = player;
-    m_current->play();
+    if (SoundEngine *e = engine())
+        e->play(found);
 }
 
-std::unique_ptr<SoundSink> makeSoundChannel()
+QString SoundChannel::pluginIn(const QString &programFolder)
 {
-    return std::make_unique<SoundChannel>();
+    return paths::join(programFolder, QStringLiteral(TRALVI_SOUND_PLUGIN));
+}
+
+std::unique_ptr<SoundSink> makeSoundChannel(const QString &programFolder)
+{
+    return std::make_unique<SoundChannel>(SoundChannel::pluginIn(programFolder));
 }
 
 // Its meta-object code here rather than with the library's other classes, so that a program that
-// plays no sounds links no sound library.
+// plays no sounds links none of this.
 #include "moc_sound.cpp"

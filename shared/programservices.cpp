@@ -5,7 +5,7 @@ ProgramApp::Services ProgramApp::Services::running(const QString &folder)
 {
     Services s;
     s.random = std::make_unique<ClockRandom>();
-    s.soundSink = makeSoundChannel();
+    s.soundSink = makeSoundChannel(folder);
     s.musicDevice = makeMusicDevice(folder);
     s.programFolder = folder;
     return s;

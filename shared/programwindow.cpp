@@ -36,8 +36,17 @@ bool ProgramWindow::translateToScreen()
     TranslateForm(widget());
     if (!isLoaded())
         return false;
-    m_resizer = windowhelpers::sizeToScreen(widget(), 75);
+    m_resizer = sizeToScreen();
     return true;
+}
+
+std::unique_ptr<clsResize> ProgramWindow::sizeToScreen()
+{
+    auto resizer = windowhelpers::sizeToScreen(widget(), 75);
+    // Its activation, which follows the show at once, fills the screen: shown at that size from
+    // the start, it is drawn once and never seen jumping from three quarters of the screen.
+    widget()->setOpenMaximized(true);
+    return resizer;
 }
 
 void ProgramWindow::activateFullScreen(const QString &focus)

@@ -8,8 +8,9 @@ class clsResize;
 
 // What the windows of the suite's programs do alike: no border, and a close request from the
 // window system doing what the window's own way out does (closeRequest()), never a plain
-// unload. A window sized to the screen at its load (translateToScreen()) keeps its controls in
-// proportion at each resize and fills the screen at each activation (activateFullScreen()).
+// unload. A window sized to the screen at its load (translateToScreen(), sizeToScreen()) keeps
+// its controls in proportion at each resize, is shown over the whole screen and fills the screen
+// at each activation (activateFullScreen()).
 class ProgramWindow : public Form
 {
     Q_OBJECT
@@ -32,9 +33,12 @@ protected:
     void onLoad() override;
 
     // The load of a window sized to the screen: translated into the current language, then at
-    // three quarters of the screen with a resizer of its own. False when the window unloaded
-    // while being translated.
+    // three quarters of the screen with a resizer of its own (sizeToScreen()). False when the
+    // window unloaded while being translated.
     bool translateToScreen();
+    // A resizer that has just sized the loading window to three quarters of the screen. The
+    // window is then shown over the whole screen, the size its activation gives it.
+    std::unique_ptr<clsResize> sizeToScreen();
     // The activation of a window sized to the screen: the whole screen, and the focus on its
     // control `focus` when it has one.
     void activateFullScreen(const QString &focus = QString());

@@ -134,7 +134,7 @@ void TestSuoniTrivanti::missingFilesPlayNothingAndSayNothing()
     QTemporaryDir programma; // no "suoni" folder at all
     Profilo p;
     p.SuonoPasso = true;
-    const auto canale = makeSoundChannel();
+    const auto canale = makeSoundChannel(programma.path());
     const auto musica = makeMusicDevice(programma.path());
     SuoniTrivanti s(p, *canale, *musica, programma.path());
     s.PlayWallSound();

@@ -8,7 +8,6 @@
 #include "forms/formwidget.h"
 #include "messagebox.h"
 #include "picturefile.h"
-#include "windowhelpers.h"
 
 namespace vascorel2 {
 
@@ -30,7 +29,7 @@ void Finestra::onLoad()
 {
     ProgramWindow::onLoad();
     vbctl::setBackColor(widget(), m_app.stato.BackColorSetting);
-    m_app.Resizer = windowhelpers::sizeToScreen(widget(), 75);
+    m_app.Resizer = sizeToScreen();
 }
 
 void Finestra::onActivate()

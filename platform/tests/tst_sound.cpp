@@ -4,15 +4,14 @@
 #include "sound.h"
 #include "wavefile.h"
 
-#include <QAudioDevice>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QtEndian>
 
 #include <algorithm>
@@ -62,6 +61,7 @@ QByteArray smallWave(quint16 formatTag = 1, quint16 bits = 16)
 }
 
 const QString kPlugin = QStringLiteral(TRALVI_MUSIC_PLUGIN_FILE);
+const QString kSoundPlugin = QStringLiteral(TRALVI_SOUND_PLUGIN_FILE);
 
 // True when a file whose name holds `name` is mapped into this process.
 bool mapped(const char *name)
@@ -90,6 +90,29 @@ int loudest(const QString &recording)
     return most;
 }
 
+// The sound players the channel made: Qt Multimedia's, known by name, since this test links
+// none of it.
+QList<QObject *> players(const SoundChannel &channel)
+{
+    QList<QObject *> found;
+    for (QObject *child : channel.findChildren<QObject *>())
+        if (child->inherits("QSoundEffect"))
+            found.append(child);
+    return found;
+}
+
+// Every message of the run, and the lines saying that there is no audio device.
+int s_messages = 0;
+int s_deviceLines = 0;
+QtMessageHandler s_previousHandler = nullptr;
+
+void countMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    ++s_messages;
+    s_deviceLines += message.contains(QStringLiteral("audio device"));
+    s_previousHandler(type, context, message);
+}
+
 QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
     QFile f(dir.filePath(name));
@@ -106,6 +129,8 @@ class TestSound : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { s_previousHandler = qInstallMessageHandler(countMessage); }
+
     void init()
     {
         // Nothing here may ever ask the user anything.
@@ -158,27 +183,37 @@ private Q_SLOTS:
         QVERIFY(!music.open(piece));
     }
 
-    // First of the channel tests: nothing in this process has asked for the sound server yet.
-    void soundChannelSetsUpNothingBeforeItsFirstSound()
+    // First of the channel tests: nothing in this process has asked for the sound stack yet.
+    void soundStackLoadedAtTheFirstPlayableSound()
     {
-        static int messages = 0;
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &) { ++messages; });
+        const QString wave = write(m_dir, QStringLiteral("boing.wav"), smallWave());
         const qsizetype threadsBefore = threads();
-        {
-            SoundChannel channel;
-            QTest::qWait(100);
-            QCOMPARE(threads(), threadsBefore);
-            QCOMPARE(messages, 0);
-            QVERIFY(channel.findChildren<QObject *>().isEmpty());
-        }
-        qInstallMessageHandler(previous);
+        const int messagesBefore = s_messages;
+        SoundChannel channel(kSoundPlugin);
+        // No file, a missing one and a damaged one: nothing to play, so nothing is set up.
+        channel.play(QString());
+        channel.play(m_dir.filePath(QStringLiteral("missing.wav")));
+        channel.play(write(m_dir, QStringLiteral("broken.wav"), "RIFF junk"));
+        QTest::qWait(100);
+        QCOMPARE(threads(), threadsBefore);
+        QCOMPARE(s_messages, messagesBefore);
+        QVERIFY(channel.findChildren<QObject *>().isEmpty());
+        const QByteArray plugin = QFileInfo(kSoundPlugin).fileName().toLocal8Bit();
+        for (const char *library : {"libQt6Multimedia", "libpulse", "libQt6Network", plugin.data()})
+            QVERIFY2(!mapped(library), library);
+
+        channel.play(wave);
+        QCOMPARE(channel.playing(), wave);
+        for (const char *library : {"libQt6Multimedia", "libpulse", plugin.data()})
+            QVERIFY2(mapped(library), library);
+        // Its player where there is an audio output; else the run's one line saying so.
+        QCOMPARE(players(channel).size(), s_deviceLines == 0 ? 1 : 0);
     }
 
     void soundChannelPlaysAndIgnoresMissingFiles()
     {
         const QString wave = write(m_dir, QStringLiteral("boing.wav"), smallWave());
-        SoundChannel channel;
+        SoundChannel channel(kSoundPlugin);
         // A damaged file before a good one once left Qt waiting for ever when the channel
         // was destroyed.
         channel.play(write(m_dir, QStringLiteral("broken.wav"), "RIFF junk"));
@@ -194,8 +229,8 @@ private Q_SLOTS:
         channel.play(wave);
         channel.play(QString());
         QCOMPARE(channel.playing(), QString());
-        for (const QSoundEffect *player : channel.findChildren<QSoundEffect *>())
-            QVERIFY(!player->isPlaying());
+        for (const QObject *player : players(channel))
+            QVERIFY(!player->property("playing").toBool());
         channel.play(wave);
         QCOMPARE(channel.playing(), wave);
         QTest::qWait(50);
@@ -205,15 +240,8 @@ private Q_SLOTS:
     {
         const QString boing = write(m_dir, QStringLiteral("boing.wav"), smallWave());
         const QString si = write(m_dir, QStringLiteral("si.wav"), smallWave(1, 8));
-        static int deviceLines = 0;
-        static QtMessageHandler previous = nullptr;
-        previous = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                deviceLines += message.contains(QStringLiteral("audio device"));
-                previous(type, context, message);
-            });
         {
-            SoundChannel first, second;
+            SoundChannel first(kSoundPlugin), second(kSoundPlugin);
             for (SoundChannel *channel : {&first, &second}) {
                 for (int i = 0; i < 5; ++i) {
                     channel->play(boing);
@@ -225,13 +253,39 @@ private Q_SLOTS:
                 }
             }
             // Without an audio output there is nothing to play on, so no player at all.
-            const int players = QMediaDevices::defaultAudioOutput().isNull() ? 0 : 2;
-            QCOMPARE(first.findChildren<QSoundEffect *>().size(), players);
+            const QList<QObject *> made = players(first);
+            QCOMPARE(made.size(), s_deviceLines == 0 ? 2 : 0);
+            QSet<QUrl> sources;
+            for (const QObject *player : made)
+                sources.insert(player->property("source").toUrl());
+            if (!made.isEmpty())
+                QCOMPARE(sources,
+                         (QSet<QUrl>{QUrl::fromLocalFile(boing), QUrl::fromLocalFile(si)}));
         }
-        qInstallMessageHandler(previous);
-        // A machine without sound says so once at most in a run, however many channels and
-        // files (this run may already have said it).
-        QVERIFY2(deviceLines <= 1, qPrintable(QString::number(deviceLines)));
+        // A machine without sound says so once in a run, however many channels and files.
+        QVERIFY2(s_deviceLines <= 1, qPrintable(QString::number(s_deviceLines)));
+    }
+
+    void withoutTheSoundPluginNothingPlaysSilently_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::newRow("missing") << m_dir.filePath(QStringLiteral("missing.so"));
+        QTest::newRow("not a library")
+            << write(m_dir, QStringLiteral("libtralvi_sound.so"), "not a library");
+        QTest::newRow("a library without the sound engine") << QStringLiteral(TRALVI_NOT_A_PLUGIN);
+    }
+
+    void withoutTheSoundPluginNothingPlaysSilently()
+    {
+        QFETCH(QString, plugin);
+        const QString wave = write(m_dir, QStringLiteral("si.wav"), smallWave());
+        const int messagesBefore = s_messages;
+        SoundChannel channel(plugin);
+        channel.play(wave);
+        channel.play(wave);
+        QCOMPARE(channel.playing(), wave);
+        QVERIFY(channel.findChildren<QObject *>().isEmpty());
+        QCOMPARE(s_messages, messagesBefore);
     }
 
     void synthesiserLoadedOnlyWhileMusicPlays()
@@ -298,17 +352,13 @@ private Q_SLOTS:
         QTest::newRow("missing") << m_dir.filePath(QStringLiteral("missing.so"));
         QTest::newRow("not a library")
             << write(m_dir, QStringLiteral("libtralvi_music.so"), "not a library");
-        QTest::newRow("a library without the synthesiser")
-            << QStringLiteral(TRALVI_NOT_A_MUSIC_PLUGIN);
+        QTest::newRow("a library without the synthesiser") << QStringLiteral(TRALVI_NOT_A_PLUGIN);
     }
 
     void withoutThePluginNothingPlaysSilently()
     {
         QFETCH(QString, plugin);
-        static int messages = 0;
-        messages = 0;
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &) { ++messages; });
+        const int messagesBefore = s_messages;
         {
             FluidMusicDevice music(plugin);
             QVERIFY(music.open(write(m_dir, QStringLiteral("coppa.mid"), smallMidi(2))));
@@ -317,8 +367,7 @@ private Q_SLOTS:
             QVERIFY(!music.isPlaying());
             QVERIFY(!music.isActive());
         }
-        qInstallMessageHandler(previous);
-        QCOMPARE(messages, 0);
+        QCOMPARE(s_messages, messagesBefore);
     }
 
     void musicWithMissingOrBadFile()

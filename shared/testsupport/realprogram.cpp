@@ -55,6 +55,10 @@ RealProgram::RealProgram(const QString &executable, const Options &options)
     }
     m_connection = c;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    // Every top-level window's maps, moves and sizes, from before the program starts.
+    const uint32_t notify = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &notify);
+    xcb_flush(c);
 
     if (options.prepareFolder) {
         // The executable too: the program finds its files beside itself.
@@ -378,6 +382,70 @@ QRect RealProgram::geometry(const Window &window)
     if (!size || !place)
         return {};
     return QRect(place->dst_x, place->dst_y, size->width, size->height);
+}
+
+void RealProgram::readEvents()
+{
+    if (!m_connection)
+        return;
+    while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+        switch (event->response_type & 0x7f) {
+        case XCB_CREATE_NOTIFY: {
+            const auto *e = reinterpret_cast<const xcb_create_notify_event_t *>(event);
+            if (e->parent == m_root)
+                m_topLevels[e->window] =
+                    TopLevel{QRect(e->x, e->y, e->width, e->height), false, {}};
+            break;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto *e = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+            if (e->event != m_root)
+                break;
+            TopLevel &t = m_topLevels[e->window];
+            const QRect place(e->x, e->y, e->width, e->height);
+            // Raising a window reports its place again, unchanged.
+            if (t.mapped && place != t.place)
+                t.shown.append(place);
+            t.place = place;
+            break;
+        }
+        case XCB_MAP_NOTIFY: {
+            const auto *e = reinterpret_cast<const xcb_map_notify_event_t *>(event);
+            if (e->event != m_root)
+                break;
+            TopLevel &t = m_topLevels[e->window];
+            t.mapped = true;
+            t.shown.append(t.place);
+            break;
+        }
+        case XCB_UNMAP_NOTIFY: {
+            const auto *e = reinterpret_cast<const xcb_unmap_notify_event_t *>(event);
+            if (e->event == m_root)
+                m_topLevels[e->window].mapped = false;
+            break;
+        }
+        default:
+            break;
+        }
+        std::free(event);
+    }
+}
+
+QList<QRect> RealProgram::placesShown(const Window &window)
+{
+    if (!m_connection)
+        return {};
+    readEvents();
+    // The top-level window that holds it: itself, or a window manager's frame.
+    quint32 top = window.id;
+    for (;;) {
+        const auto tree =
+            own(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, top), nullptr));
+        if (!tree || tree->parent == m_root || tree->parent == XCB_NONE)
+            break;
+        top = tree->parent;
+    }
+    return m_topLevels.value(top).shown;
 }
 
 QImage RealProgram::screenshot()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -65,6 +66,7 @@ public:
     // The X server and the program both started (and the window manager, when asked for).
     bool isStarted() const { return m_connection && m_program.state() != QProcess::NotRunning; }
     bool isRunning() const { return m_program.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_program.processId(); }
     // Starts the program again, once it has ended, with the same settings, runtime folder and
     // display: a user starting it anew.
     bool restart();
@@ -97,6 +99,10 @@ public:
     void click(const Window &window, QPoint at);
     // The window's place on the screen (its inside, without a window manager's frame).
     QRect geometry(const Window &window);
+    // Every place `window` has taken on the screen since the program started, in order: one
+    // each time it was mapped, and one for each move or new size while it was shown (with a
+    // window manager, those of the frame that holds it).
+    QList<QRect> placesShown(const Window &window);
     // The window the keyboard's keys go to now, 0 for none.
     quint32 focusWindow();
     // Waits until `window` holds the keyboard, at most `ms`.
@@ -122,7 +128,17 @@ public:
     std::optional<int> waitForExit(int ms = 30000);
 
 private:
+    // A window directly on the root window: one of the program's, or a window manager's frame.
+    struct TopLevel
+    {
+        QRect place;
+        bool mapped = false;
+        QList<QRect> shown;
+    };
+
     bool startWindowManager();
+    // Takes in what the X server has reported of the top-level windows so far.
+    void readEvents();
     quint32 atom(const char *name);
     // The program's viewable windows among `parent`'s children and, below a window manager's
     // frames, their children.
@@ -140,6 +156,7 @@ private:
     xcb_connection_t *m_connection = nullptr;
     quint32 m_root = 0;
     QSet<quint32> m_dialogsSeen;
+    QHash<quint32, TopLevel> m_topLevels;
 };
 
 // How a user reaches a program's exit question by keys: `pastStart` on the first window (Space
