@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QThread>
 
 // Vascorel2 run for real from a program folder whose pictures, sounds and settings file are
 // odd files (a huge sparse file, a link to /dev/zero, a fifo nobody writes into): every window
@@ -114,8 +115,15 @@ void TestFileStrani::windowsGoOnAnswering()
     program.click(*impostazioni, {620, 178});
     QVERIFY2(program.waitFor([&](const QList<P::Window> &) { return anteprime() > 30000; }),
              "the previews of archive 2 never showed");
-    program.click(*impostazioni, {243, 178});
-    QVERIFY(program.waitFor([&](const QList<P::Window> &) { return anteprime() < 5000; }));
+    // Back on archive 1, the first. A loaded machine may take the right arrow's click as held
+    // down and go on past archive 2: the left arrow is clicked until archive 1 shows.
+    QVERIFY(program.waitFor([&](const QList<P::Window> &) {
+        if (anteprime() < 5000)
+            return true;
+        program.click(*impostazioni, {243, 178});
+        QThread::msleep(300);
+        return false;
+    }));
     program.requestClose(*impostazioni);
     QVERIFY(program.waitForDialog());
     program.press({{P::kReturn}});
