@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include <fluidsynth.h>
 
@@ -30,21 +31,75 @@ class FluidEngine final : public MusicEngine
 {
 public:
     FluidEngine(const char *soundfont, const char *recording)
+        : m_recording(recording ? recording : "")
     {
         silenceFluidSynth();
         keepTypeRegistrations();
         m_settings = new_fluid_settings();
         if (!m_settings)
             return;
-        // The player keeps time on a timer thread of its own: with the default (timed by the
-        // synthesiser's output), deleting a player races with the audio thread.
-        fluid_settings_setstr(m_settings, "player.timing-source", "system");
         m_synth = new_fluid_synth(m_settings);
         if (!m_synth || fluid_synth_sfload(m_synth, soundfont, 1) == FLUID_FAILED)
             return;
-        if (recording) {
+        startDriver();
+    }
+
+    ~FluidEngine() override
+    {
+        stop();
+        stopDriver();
+        if (m_synth)
+            delete_fluid_synth(m_synth);
+        if (m_settings)
+            delete_fluid_settings(m_settings);
+    }
+
+    FluidEngine(const FluidEngine &) = delete;
+    FluidEngine &operator=(const FluidEngine &) = delete;
+
+    bool ready() const { return m_driver != nullptr; }
+
+    bool play(const char *midiPath) override
+    {
+        stop();
+        if (!m_driver)
+            startDriver();
+        m_player = new_fluid_player(m_synth);
+        if (!m_player)
+            return false;
+        if (fluid_player_add(m_player, midiPath) != FLUID_OK ||
+            fluid_player_play(m_player) != FLUID_OK) {
+            stop();
+            return false;
+        }
+        return true;
+    }
+
+    bool playing() override
+    {
+        return m_player && fluid_player_get_status(m_player) == FLUID_PLAYER_PLAYING;
+    }
+
+    // The player is timed by the synthesiser's output, so its callback runs only on the audio
+    // driver's thread. FluidSynth frees a player's tracks before it waits for that callback to
+    // end, whichever clock times it: the driver goes first, and with it every callback, then
+    // the player. The next piece starts a driver again.
+    void stop() override
+    {
+        if (!m_player)
+            return;
+        stopDriver();
+        delete_fluid_player(m_player);
+        m_player = nullptr;
+        fluid_synth_all_sounds_off(m_synth, -1);
+    }
+
+private:
+    void startDriver()
+    {
+        if (!m_recording.empty()) {
             fluid_settings_setstr(m_settings, "audio.driver", "file");
-            fluid_settings_setstr(m_settings, "audio.file.name", recording);
+            fluid_settings_setstr(m_settings, "audio.file.name", m_recording.c_str());
             fluid_settings_setstr(m_settings, "audio.file.type", "raw");
             m_driver = new_fluid_audio_driver(m_settings, m_synth);
             return;
@@ -64,53 +119,14 @@ public:
         }
     }
 
-    ~FluidEngine() override
+    void stopDriver()
     {
-        stop();
         if (m_driver)
             delete_fluid_audio_driver(m_driver);
-        if (m_synth)
-            delete_fluid_synth(m_synth);
-        if (m_settings)
-            delete_fluid_settings(m_settings);
+        m_driver = nullptr;
     }
 
-    FluidEngine(const FluidEngine &) = delete;
-    FluidEngine &operator=(const FluidEngine &) = delete;
-
-    bool ready() const { return m_driver != nullptr; }
-
-    bool play(const char *midiPath) override
-    {
-        stop();
-        m_player = new_fluid_player(m_synth);
-        if (!m_player)
-            return false;
-        if (fluid_player_add(m_player, midiPath) != FLUID_OK ||
-            fluid_player_play(m_player) != FLUID_OK) {
-            stop();
-            return false;
-        }
-        return true;
-    }
-
-    bool playing() override
-    {
-        return m_player && fluid_player_get_status(m_player) == FLUID_PLAYER_PLAYING;
-    }
-
-    void stop() override
-    {
-        if (!m_player)
-            return;
-        fluid_player_stop(m_player);
-        fluid_player_join(m_player);
-        delete_fluid_player(m_player);
-        m_player = nullptr;
-        fluid_synth_all_sounds_off(m_synth, -1);
-    }
-
-private:
+    std::string m_recording;
     fluid_settings_t *m_settings = nullptr;
     fluid_synth_t *m_synth = nullptr;
     fluid_audio_driver_t *m_driver = nullptr;
