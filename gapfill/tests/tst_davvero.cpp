@@ -93,7 +93,7 @@ void TestDavvero::dimensioneScritta()
         QVERIFY(programma.waitForDialog(1000));
         programma.press({{P::kEscape}});
     }
-    QVERIFY(soloLei(programma, *esercizio));
+    QVERIFY(waitForOnly(programma, *esercizio));
     QVERIFY(programma.waitForFocus(*esercizio));
     programma.press(esci());
     QVERIFY(programma.waitForDialog());
@@ -128,7 +128,7 @@ void TestDavvero::domandaInItaliano()
         QVERIFY(!viste[i].isNull());
         // Escape is still No.
         programma.press({{P::kEscape}});
-        QVERIFY(soloLei(programma, *esercizio));
+        QVERIFY(waitForOnly(programma, *esercizio));
     }
     QCOMPARE(viste[1], viste[0]);
 }

@@ -100,14 +100,14 @@ void TestFileStrani::fileStrano()
         QVERIFY(dialogo);
         tempo.restart();
         programma.press(tasti(nome) + QList<P::Key>{{P::kReturn}});
-        QVERIFY(soloLei(programma, *esercizio));
+        QVERIFY(waitForOnly(programma, *esercizio));
     }
     // The program goes on at once: its exit question comes.
     QVERIFY(programma.waitForFocus(*esercizio));
     programma.press(esci());
     QVERIFY(programma.waitForDialog(10000));
     programma.press({{P::kEscape}});
-    QVERIFY(soloLei(programma, *esercizio));
+    QVERIFY(waitForOnly(programma, *esercizio));
     // Generous bounds: only a hang, or a file taken in whole, goes past them.
     QVERIFY2(tempo.elapsed() < 15000, qPrintable(QString::number(tempo.elapsed())));
     const long dopo = piccoMb(programma, eseguibile);
