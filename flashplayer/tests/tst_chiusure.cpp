@@ -5,11 +5,11 @@
 
 #include "flashplayer/tests/realcercavox.h"
 
+#include "closequestion.h"
+
 #include <QColor>
 #include <QImage>
 #include <QTest>
-
-#include <algorithm>
 
 using namespace cercavox9x;
 
@@ -38,9 +38,7 @@ void TestChiusure::closeWindow()
 {
     QFETCH(bool, windowManager);
     QFETCH(bool, playing);
-    RealProgram::Options options;
-    options.windowManager = windowManager;
-    RealProgram program(QStringLiteral(TRALVI_PROGRAM_FILE), options);
+    RealProgram program(QStringLiteral(TRALVI_PROGRAM_FILE), {.windowManager = windowManager});
     QVERIFY(program.isStarted());
     const auto form = program.waitForNextForm();
     QVERIFY(form);
@@ -70,18 +68,13 @@ void TestChiusure::closeErrorBox()
     const ProgramCopy copy(QStringLiteral(TRALVI_PROGRAM_FILE));
     QVERIFY(copy.isValid());
     QVERIFY(QDir(copy.at(QStringLiteral("swf"))).removeRecursively());
-    RealProgram::Options options;
-    options.windowManager = windowManager;
-    RealProgram program(copy.executable(), options);
+    RealProgram program(copy.executable(), {.windowManager = windowManager});
     QVERIFY(program.isStarted());
     const auto box = program.waitForDialog();
     QVERIFY(box);
     program.requestClose(*box);
     // Gone first: until then it would count as a question the program asks.
-    QVERIFY(program.waitFor([&](const QList<RealProgram::Window> &shown) {
-        return std::none_of(shown.begin(), shown.end(),
-                            [&](const RealProgram::Window &w) { return w.id == box->id; });
-    }));
+    QVERIFY(waitForNoDialog(program));
     QCOMPARE(program.settleAfter(*box), std::optional(RealProgram::After::Form));
     // The window, alone.
     const QList<RealProgram::Window> shown = program.windows();

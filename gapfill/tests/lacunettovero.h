@@ -1,5 +1,6 @@
 #pragma once
 
+#include "closequestion.h"
 #include "realprogram.h"
 
 #include <QList>
@@ -77,16 +78,6 @@ inline std::optional<P::Window> nuovaFinestra(RealProgram &programma, const QLis
         },
         ms);
     return trovata;
-}
-
-// Waits until the program shows `finestra` and no other window.
-inline bool soloLei(RealProgram &programma, const P::Window &finestra, int ms = 30000)
-{
-    return programma.waitFor(
-        [&](const QList<P::Window> &finestre) {
-            return finestre.size() == 1 && finestre.first().id == finestra.id;
-        },
-        ms);
 }
 
 } // namespace lacunetto::vero

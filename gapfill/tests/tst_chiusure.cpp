@@ -57,16 +57,13 @@ void TestChiusure::chiusura()
 
     if (finestra.startsWith(QLatin1String("exercise window"))) {
         // As "Esci": the question.
-        programma.requestClose(*esercizio);
-        QCOMPARE(programma.settleAfter(*esercizio), std::optional(P::After::Dialog));
-        QVERIFY(programma.waitForDialog());
         if (finestra.endsWith(QLatin1String("No"))) {
-            programma.press({{P::kEscape}});
-            QVERIFY(soloLei(programma, *esercizio));
-        } else {
-            programma.press({{P::kReturn}});
-            QCOMPARE(programma.settleAfter(*esercizio), std::optional(P::After::Ended));
+            checkNoKeepsTheWindow(programma, *esercizio, SayNo::Escape);
+            return;
         }
+        QVERIFY(closeAsks(programma, *esercizio));
+        programma.press({{P::kReturn}});
+        QCOMPARE(programma.settleAfter(*esercizio), std::optional(P::After::Ended));
         return;
     }
     if (finestra == QLatin1String("exit question")) {
@@ -75,7 +72,7 @@ void TestChiusure::chiusura()
         const auto domanda = programma.waitForDialog();
         QVERIFY(domanda);
         programma.requestClose(*domanda);
-        QVERIFY(soloLei(programma, *esercizio));
+        QVERIFY(waitForOnly(programma, *esercizio));
         QVERIFY(programma.isRunning());
         return;
     }
@@ -94,7 +91,7 @@ void TestChiusure::chiusura()
     // As "Esci" of the worksheet, "Chiudi" of the about window, Cancel of a dialog: back to
     // the exercise window.
     programma.requestClose(*aperta);
-    QVERIFY(soloLei(programma, *esercizio));
+    QVERIFY(waitForOnly(programma, *esercizio));
     QVERIFY(programma.isRunning());
     // And the program goes on: its exit question still comes.
     QVERIFY(programma.waitForFocus(*esercizio));

@@ -1,13 +1,9 @@
 #include "gapfill/tests/lacunettovero.h"
 
-#include "programenvironment.h"
 #include "testfiles.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTest>
-
-#include <memory>
 
 using namespace lacunetto::vero;
 
@@ -24,24 +20,19 @@ private Q_SLOTS:
     void menuDopoLaLingua();
 
 private:
-    // A copy of the program with its files, in a folder of its own, so that its language can
-    // be chosen: its executable, started in `lingua`.
-    QString copia(const QString &lingua);
+    // Lacunetto started in `lingua`: from a copy of its folder, whose language choice this is.
+    static P::Options inLingua(const QString &lingua);
     // The name window passed: the exercise window, or nothing when it does not come.
     std::optional<P::Window> avvia(RealProgram &programma);
-    std::unique_ptr<ProgramEnvironment> m_copia;
 };
 
-QString TestDavvero::copia(const QString &lingua)
+P::Options TestDavvero::inLingua(const QString &lingua)
 {
-    m_copia = std::make_unique<ProgramEnvironment>(QStringLiteral(TRALVI_PROGRAM_FOLDER));
-    const QString eseguibile = m_copia->programFolder() + QStringLiteral("/Lacunetto");
-    if (!QFile::copy(QStringLiteral(TRALVI_PROGRAM_FILE), eseguibile) ||
-        !QFile::setPermissions(eseguibile, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        return QString();
-    testfiles::writeFile(m_copia->programFolder() + QStringLiteral("/LangSetting.ini"),
-                         "[Language]\r\nCurrentLanguage=" + lingua.toLatin1() + "\r\n");
-    return eseguibile;
+    return {.prepareFolder = [lingua](const QString &cartella) {
+        testfiles::writeFile(cartella + QStringLiteral("/LangSetting.ini"),
+                             "[Language]\r\nCurrentLanguage=" + lingua.toLatin1() + "\r\n");
+        return true;
+    }};
 }
 
 std::optional<P::Window> TestDavvero::avvia(RealProgram &programma)
@@ -93,7 +84,7 @@ void TestDavvero::dimensioneScritta()
         QVERIFY(programma.waitForDialog(1000));
         programma.press({{P::kEscape}});
     }
-    QVERIFY(soloLei(programma, *esercizio));
+    QVERIFY(waitForOnly(programma, *esercizio));
     QVERIFY(programma.waitForFocus(*esercizio));
     programma.press(esci());
     QVERIFY(programma.waitForDialog());
@@ -113,10 +104,9 @@ void TestDavvero::domandaInItaliano()
 {
     QImage viste[2];
     for (int i = 0; i < 2; ++i) {
-        const QString eseguibile =
-            copia(i == 0 ? QStringLiteral("Italiano") : QStringLiteral("English"));
-        QVERIFY(!eseguibile.isEmpty());
-        RealProgram programma(eseguibile);
+        RealProgram programma(
+            QStringLiteral(TRALVI_PROGRAM_FILE),
+            inLingua(i == 0 ? QStringLiteral("Italiano") : QStringLiteral("English")));
         QVERIFY(programma.isStarted());
         const auto esercizio = avvia(programma);
         QVERIFY(esercizio);
@@ -128,7 +118,7 @@ void TestDavvero::domandaInItaliano()
         QVERIFY(!viste[i].isNull());
         // Escape is still No.
         programma.press({{P::kEscape}});
-        QVERIFY(soloLei(programma, *esercizio));
+        QVERIFY(waitForOnly(programma, *esercizio));
     }
     QCOMPARE(viste[1], viste[0]);
 }
@@ -144,13 +134,11 @@ void TestDavvero::menuDopoLaLingua()
         menu({{P::kReturn}, {kDown}, {kDown}, {kDown}, {kRight}, {P::kReturn}});
     QImage barre[2];
     for (int i = 0; i < 2; ++i) {
-        const QString eseguibile =
-            copia(i == 0 ? QStringLiteral("Italiano") : QStringLiteral("English"));
-        QVERIFY(!eseguibile.isEmpty());
-        P::Options opzioni;
-        opzioni.arguments = {QStringLiteral("S=") + m_copia->programFolder() +
-                             QStringLiteral("/testilacunetto/Il gatto Micio.txt")};
-        RealProgram programma(eseguibile, opzioni);
+        P::Options opzioni =
+            inLingua(i == 0 ? QStringLiteral("Italiano") : QStringLiteral("English"));
+        opzioni.arguments = {
+            QStringLiteral("S=" TRALVI_PROGRAM_FOLDER "/testilacunetto/Il gatto Micio.txt")};
+        RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
         QVERIFY(programma.isStarted());
         const auto esercizio = avvia(programma);
         QVERIFY(esercizio);

@@ -3,34 +3,12 @@
 #include "testfiles.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace lacunetto::vero;
-
-namespace {
-
-// The process of `programma`, the executable `eseguibile` run with the program's own settings
-// root: the most memory it has held at once, in MB; -1 when it cannot be told.
-long piccoMb(const RealProgram &programma, const QString &eseguibile)
-{
-    const QByteArray voce = "TRALVI_SETTINGS_ROOT=" + programma.settingsRoot().toLocal8Bit();
-    const QString file = QFileInfo(eseguibile).canonicalFilePath();
-    const QStringList processi = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &pid : processi) {
-        QFile ambiente(QStringLiteral("/proc/%1/environ").arg(pid));
-        if (pid.toInt() > 0 &&
-            QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == file &&
-            ambiente.open(QIODevice::ReadOnly) && ambiente.readAll().split('\0').contains(voce))
-            return oddfiles::peakMegabytes(pid);
-    }
-    return -1;
-}
-
-} // namespace
 
 // Files that are no text, opened in the real program with "Apri" or given with S=: each is
 // refused as a text that cannot be read, at once and without being taken in, and the program
@@ -74,7 +52,6 @@ void TestFileStrani::fileStrano()
     else
         QVERIFY(oddfiles::make(kind, percorso, "Il cane\r\nIl #cane# abbaia.\r\n"));
 
-    const QString eseguibile = QStringLiteral(TRALVI_PROGRAM_FILE);
     P::Options opzioni;
     // Under a window manager, which gives the exercise window back the keyboard after the
     // dialog.
@@ -82,11 +59,11 @@ void TestFileStrani::fileStrano()
     opzioni.arguments = {QStringLiteral("T=") + m_cartella.path()};
     if (!conApri)
         opzioni.arguments.append(QStringLiteral("S=") + percorso);
-    RealProgram programma(eseguibile, opzioni);
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
     QVERIFY(programma.isStarted());
     const auto nomeBambino = programma.waitForNextForm();
     QVERIFY(nomeBambino);
-    const long prima = piccoMb(programma, eseguibile);
+    const long prima = programma.peakMegabytes();
     QVERIFY(prima > 0);
     QElapsedTimer tempo;
     tempo.start();
@@ -100,17 +77,17 @@ void TestFileStrani::fileStrano()
         QVERIFY(dialogo);
         tempo.restart();
         programma.press(tasti(nome) + QList<P::Key>{{P::kReturn}});
-        QVERIFY(soloLei(programma, *esercizio));
+        QVERIFY(waitForOnly(programma, *esercizio));
     }
     // The program goes on at once: its exit question comes.
     QVERIFY(programma.waitForFocus(*esercizio));
     programma.press(esci());
     QVERIFY(programma.waitForDialog(10000));
     programma.press({{P::kEscape}});
-    QVERIFY(soloLei(programma, *esercizio));
+    QVERIFY(waitForOnly(programma, *esercizio));
     // Generous bounds: only a hang, or a file taken in whole, goes past them.
     QVERIFY2(tempo.elapsed() < 15000, qPrintable(QString::number(tempo.elapsed())));
-    const long dopo = piccoMb(programma, eseguibile);
+    const long dopo = programma.peakMegabytes();
     QVERIFY2(dopo - prima < 100, qPrintable(QStringLiteral("%1 MB, then %2").arg(prima).arg(dopo)));
 }
 

@@ -10,18 +10,12 @@ int main(int argc, char *argv[])
     const QList<QList<P::Key>> toExercise = {{{'a'}, {'n'}, {'n'}, {'a'}, {P::kReturn}}};
     // Alt opens the menu bar on its first item, "Impostazioni"; "Apri" is the second, "Esci" the
     // last.
-    const QList<P::Key> apri = {{P::kAlt}, {P::kRight}, {P::kReturn}};
-    const QList<P::Key> esci = {{P::kAlt}, {P::kLeft}, {P::kReturn}};
-    const BoxByKeys domanda{.name = "exit question, No",
-                            .toWindow = toExercise,
-                            .open = esci,
-                            .close = {{P::kEscape}},
-                            .next = esci};
+    const BoxByKeys domanda = lastMenuItemAnsweredNo("exit question, No", toExercise);
     const BoxByKeys dialogo{.name = "Apri, left with Escape",
                             .toWindow = toExercise,
-                            .open = apri,
+                            .open = {{P::kAlt}, {P::kRight}, {P::kReturn}},
                             .close = {{P::kEscape}},
-                            .next = esci};
+                            .next = domanda.open};
     return runKeyboardTest(argc, argv, QStringLiteral(TRALVI_PROGRAM_FILE), {domanda, dialogo},
                            toExercise);
 }

@@ -1,4 +1,4 @@
-#include "realprogram.h"
+#include "closequestion.h"
 
 #include <QTest>
 
@@ -49,9 +49,7 @@ void TestChiusure::closeDoesTheWindowsWayOut()
     QFETCH(int, dove);
     QFETCH(int, tab);
     QFETCH(bool, windowManager);
-    P::Options options;
-    options.windowManager = windowManager;
-    P program(QStringLiteral(TRALVI_PROGRAM_FILE), options);
+    P program(QStringLiteral(TRALVI_PROGRAM_FILE), {.windowManager = windowManager});
     QVERIFY(program.isStarted());
     const auto splash = program.waitForNextForm();
     QVERIFY(splash);
@@ -71,9 +69,7 @@ void TestChiusure::closeDoesTheWindowsWayOut()
 
     if (dove == int(Dove::Menu)) {
         // "Vuoi uscire dal programma?"; "Sì" ends the program, and it starts again.
-        program.requestClose(*menu);
-        QCOMPARE(program.settleAfter(*menu), std::optional(P::After::Dialog));
-        QVERIFY(program.waitForDialog());
+        QVERIFY(closeAsks(program, *menu));
         program.press({{P::kReturn}});
         QCOMPARE(program.waitForExit(), std::optional(0));
         QCOMPARE(program.dialogsShown(), 1);
@@ -87,23 +83,9 @@ void TestChiusure::closeDoesTheWindowsWayOut()
     program.press(tasti);
     const auto finestra = program.waitForNextForm(menu->id);
     QVERIFY(finestra);
-    // "Vuoi tornare al menù?": closing the question is "No", and the window stays.
-    program.requestClose(*finestra);
-    QCOMPARE(program.settleAfter(*finestra), std::optional(P::After::Dialog));
-    const auto domanda = program.waitForDialog();
-    QVERIFY(domanda);
-    program.requestClose(*domanda);
-    QVERIFY(program.waitFor([&](const QList<P::Window> &shown) {
-        return shown.size() == 1 && shown.first().id == finestra->id;
-    }));
-    QVERIFY(program.waitForFocus(*finestra));
-    // Asked again, "Sì" goes back to the menu.
-    program.requestClose(*finestra);
-    QVERIFY(program.waitForDialog());
-    program.press({{P::kReturn}});
-    QVERIFY(program.waitForNextForm(finestra->id));
-    QCOMPARE(program.dialogsShown(), 2);
-    QVERIFY(program.isRunning());
+    // "Vuoi tornare al menù?": closing the question is "No", and the window stays; asked
+    // again, "Sì" goes back to the menu.
+    checkCloseGoesBack(program, *finestra, SayNo::CloseTheBox);
 }
 
 QTEST_GUILESS_MAIN(TestChiusure)

@@ -1,10 +1,7 @@
+#include "closequestion.h"
 #include "oddfiles.h"
-#include "programenvironment.h"
-#include "realprogram.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTest>
 #include <QThread>
 
@@ -24,25 +21,6 @@ private Q_SLOTS:
 namespace {
 
 using P = RealProgram;
-
-// The peak memory, in kB, of the running process started from `executable`: nothing when none.
-std::optional<qint64> piccoMemoria(const QString &executable)
-{
-    const QString cercato = QFileInfo(executable).canonicalFilePath();
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        const QString proc = QStringLiteral("/proc/") + pid;
-        if (QFileInfo(proc + QStringLiteral("/exe")).symLinkTarget() != cercato)
-            continue;
-        QFile status(proc + QStringLiteral("/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        for (const QByteArray &riga : status.readAll().split('\n')) {
-            if (riga.startsWith("VmHWM:"))
-                return riga.mid(6).trimmed().split(' ').first().toLongLong();
-        }
-    }
-    return std::nullopt;
-}
 
 // The pixels of the band where the settings window shows its twenty previews (1024 x 768, as
 // the screen is) that differ from the default background, "Azzurro Chiaro".
@@ -74,31 +52,22 @@ bool cursoreVisibile(const QImage &schermo)
 void TestFileStrani::windowsGoOnAnswering()
 {
     QFETCH(QString, kind);
-    // The program's own folder, as the build lays it out, with the program beside its files.
-    ProgramEnvironment env(QStringLiteral(TRALVI_PROGRAM_FOLDER), QStringLiteral("vascorel2"));
-    const QString cartella = env.programFolder();
-    const QString eseguibile = cartella + QStringLiteral("/Vascorel2");
-    QVERIFY(QFile::copy(QStringLiteral(TRALVI_PROGRAM_FILE), eseguibile));
-    const auto strano = [&](const QString &percorso) {
-        QFile::remove(percorso);
-        return oddfiles::make(kind, percorso);
-    };
     // Archive 1, the default one, and every picture and sound of the program's own.
-    for (int k = 1; k <= 20; ++k)
-        QVERIFY(strano(cartella + QStringLiteral("/archiviimmagini/1/%1.jpg").arg(k)));
-    for (const QString &sotto : {QStringLiteral("immagini"), QStringLiteral("suoni")}) {
-        const QDir d(cartella + QLatin1Char('/') + sotto);
-        for (const QString &file : d.entryList(QDir::Files))
-            QVERIFY(strano(d.filePath(file)));
-    }
+    int strani = 0;
+    const P::Options options{.prepareFolder = [&](const QString &cartella) {
+        strani = oddfiles::replaceFiles(kind, cartella, {"archiviimmagini/1", "immagini", "suoni"});
+        return strani >= 0;
+    }};
 
     // Memory the program frees goes back at once: its peak shows what it held, not what the
     // address sanitizer of a test build keeps aside.
     const QByteArray asan = qgetenv("ASAN_OPTIONS");
     qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
-    P program(eseguibile);
+    P program(QStringLiteral(TRALVI_PROGRAM_FILE), options);
     qputenv("ASAN_OPTIONS", asan);
     QVERIFY(program.isStarted());
+    // The twenty pictures of archive 1, and more.
+    QVERIFY(strani > 20);
     const auto menu = program.startToNextForm({{P::kSpace}});
     QVERIFY(menu);
 
@@ -124,10 +93,7 @@ void TestFileStrani::windowsGoOnAnswering()
         QThread::msleep(300);
         return false;
     }));
-    program.requestClose(*impostazioni);
-    QVERIFY(program.waitForDialog());
-    program.press({{P::kReturn}});
-    const auto menu2 = program.waitForNextForm(impostazioni->id);
+    const auto menu2 = closeAndSayYes(program, *impostazioni);
     QVERIFY(menu2);
 
     // "Ricordare due" on archive 1: the switches frame a choice and pick it, with its sound.
@@ -141,23 +107,22 @@ void TestFileStrani::windowsGoOnAnswering()
     program.press({{P::kReturn}});
     QVERIFY(program.waitFor(
         [&](const QList<P::Window> &) { return !cursoreVisibile(program.screenshot()); }));
-    program.requestClose(*gioco);
-    QVERIFY(program.waitForDialog());
-    program.press({{P::kReturn}});
-    const auto menu3 = program.waitForNextForm(gioco->id);
+    const auto menu3 = closeAndSayYes(program, *gioco);
     QVERIFY(menu3);
 
     // At most the start of each file was held, never anything near the huge file's size.
-    const std::optional<qint64> picco = piccoMemoria(eseguibile);
-    QVERIFY(picco);
-    QVERIFY2(*picco < 200 * 1024, qPrintable(QStringLiteral("peak memory %1 kB").arg(*picco)));
+    const long picco = program.peakMegabytes();
+    QVERIFY(picco >= 0);
+    QVERIFY2(picco < 200, qPrintable(QStringLiteral("peak memory %1 MB").arg(picco)));
 
     // "Esci", "Sì"; then a settings file of the same kind: the next start takes the defaults.
     program.press({{P::kSpace}});
     QVERIFY(program.waitForDialog());
     program.press({{P::kReturn}});
     QCOMPARE(program.waitForExit(), std::optional(0));
-    QVERIFY(strano(program.settingsRoot() + QStringLiteral("/vascorel2.INI")));
+    const QString fileImpostazioni = program.settingsRoot() + QStringLiteral("/vascorel2.INI");
+    QFile::remove(fileImpostazioni);
+    QVERIFY(oddfiles::make(kind, fileImpostazioni));
     QVERIFY(program.restart());
     const auto splash = program.waitForNextForm();
     QVERIFY(splash);

@@ -1,33 +1,10 @@
 #include "rottemenu.h"
 
-#include "realprogram.h"
+#include "closequestion.h"
 
 #include <QTest>
 
-#include <algorithm>
-
 using namespace pomarelle;
-
-namespace {
-
-// A display with a window manager, or the kiosk's without one.
-RealProgram::Options conGestore(bool windowManager)
-{
-    RealProgram::Options o;
-    o.windowManager = windowManager;
-    return o;
-}
-
-// Once the question is answered: its box gone from the screen.
-bool senzaDomanda(RealProgram &programma)
-{
-    return programma.waitFor([](const QList<RealProgram::Window> &shown) {
-        return std::none_of(shown.begin(), shown.end(),
-                            [](const RealProgram::Window &w) { return w.dialog; });
-    });
-}
-
-} // namespace
 
 // Pomarelle run for real, each of its windows closed by the window manager (WM_DELETE_WINDOW,
 // as Alt+F4 or a title bar's close sends it), with and without a window manager: the close
@@ -55,7 +32,7 @@ void TestChiusure::splashGoesOnToTheMenu_data()
 void TestChiusure::splashGoesOnToTheMenu()
 {
     QFETCH(bool, windowManager);
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), conGestore(windowManager));
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), {.windowManager = windowManager});
     QVERIFY(programma.isStarted());
     const auto avvio = programma.waitForNextForm();
     QVERIFY(avvio);
@@ -86,7 +63,7 @@ void TestChiusure::exerciseAsksAndGoesBackToTheMenu()
     QFETCH(int, tab);
     QFETCH(bool, windowManager);
     QFETCH(bool, primaNo);
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), conGestore(windowManager));
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), {.windowManager = windowManager});
     QVERIFY(programma.isStarted());
     const auto menu = programma.startToNextForm({{RealProgram::kSpace}});
     QVERIFY(menu);
@@ -95,25 +72,9 @@ void TestChiusure::exerciseAsksAndGoesBackToTheMenu()
     const auto esercizio = programma.waitForNextForm(menu->id);
     QVERIFY(esercizio);
 
-    if (primaNo) {
-        programma.requestClose(*esercizio);
-        QCOMPARE(programma.settleAfter(*esercizio), std::optional(RealProgram::After::Dialog));
-        QVERIFY(programma.waitForDialog());
-        // "No" (Escape): the exercise stays, alone on the screen.
-        programma.press({{RealProgram::kEscape}});
-        QVERIFY(programma.waitFor([&](const QList<RealProgram::Window> &shown) {
-            return shown.size() == 1 && shown.first().id == esercizio->id;
-        }));
-    }
-    programma.requestClose(*esercizio);
-    QCOMPARE(programma.settleAfter(*esercizio), std::optional(RealProgram::After::Dialog));
-    QVERIFY(programma.waitForDialog());
-    // "Sì" (Enter, on the first button): the exercise goes and the menu comes back.
-    programma.press({{RealProgram::kReturn}});
-    QVERIFY(senzaDomanda(programma));
-    QCOMPARE(programma.settleAfter(*esercizio), std::optional(RealProgram::After::Form));
-    QVERIFY(programma.isRunning());
-    QCOMPARE(programma.dialogsShown(), primaNo ? 2 : 1);
+    // "No" is Escape; "Sì" (Enter, on the first button) brings the menu back.
+    checkCloseGoesBack(programma, *esercizio,
+                       primaNo ? std::optional(SayNo::Escape) : std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestChiusure)

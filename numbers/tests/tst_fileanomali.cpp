@@ -1,14 +1,7 @@
-#include "copiaprogramma.h"
-
+#include "closequestion.h"
 #include "oddfiles.h"
-#include "realprogram.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-
-using namespace pomarelle;
 
 // Pomarelle run for real with something else in the place of every picture, voice and sound
 // beside it: a huge file, a link to an endless device or a fifo nobody writes into. None of
@@ -28,35 +21,18 @@ private Q_SLOTS:
 void TestFileAnomali::programGoesOnWithoutThem()
 {
     QFETCH(QString, kind);
-    QTemporaryDir cartella;
-    QVERIFY(cartella.isValid());
-    const QString eseguibile = copiaProgramma(cartella.path());
-    QVERIFY(!eseguibile.isEmpty());
+    using P = RealProgram;
     int sostituiti = 0;
-    for (const char *sotto : {"gif", "voci", "suoni", "immagini"}) {
-        QDir d(cartella.filePath(QString::fromLatin1(sotto)));
-        for (const QString &nome : d.entryList(QDir::Files)) {
-            QVERIFY(QFile::remove(d.filePath(nome)));
-            QVERIFY(oddfiles::make(kind, d.filePath(nome)));
-            ++sostituiti;
-        }
-    }
+    const P::Options opzioni{.prepareFolder = [&](const QString &cartella) {
+        sostituiti = oddfiles::replaceFiles(kind, cartella, {"gif", "voci", "suoni", "immagini"});
+        return sostituiti >= 0;
+    }};
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
+    QVERIFY(programma.isStarted());
     // 18 children, 9 voices, 5 sounds and the windows' own pictures.
     QVERIFY(sostituiti > 32);
-
-    using P = RealProgram;
-    RealProgram programma(eseguibile);
-    QVERIFY(programma.isStarted());
     const auto menu = programma.startToNextForm({{P::kSpace}});
     QVERIFY(menu);
-    // A question asked on `finestra` by the window manager's close and answered Yes: the menu.
-    const auto tornaAlMenu = [&](const P::Window &finestra) {
-        programma.requestClose(finestra);
-        if (!programma.waitForDialog())
-            return std::optional<P::Window>();
-        programma.press({{P::kReturn}});
-        return programma.waitForNextForm(finestra.id);
-    };
 
     // "salta avanti", where the focus starts: its child's picture, then the jump to circle 1
     // (the switches: Space frames it, Enter jumps), which speaks "uno".
@@ -64,7 +40,7 @@ void TestFileAnomali::programGoesOnWithoutThem()
     const auto salta = programma.waitForNextForm(menu->id);
     QVERIFY(salta);
     programma.press({{P::kSpace}, {P::kReturn}});
-    const auto menu2 = tornaAlMenu(*salta);
+    const auto menu2 = closeAndSayYes(programma, *salta);
     QVERIFY(menu2);
 
     // "avanti dal.... (1)": its child's picture, then a 0 in the first box, always wrong, which
@@ -73,7 +49,7 @@ void TestFileAnomali::programGoesOnWithoutThem()
     const auto avanti = programma.waitForNextForm(menu2->id);
     QVERIFY(avanti);
     programma.press({{'0'}});
-    QVERIFY(tornaAlMenu(*avanti));
+    QVERIFY(closeAndSayYes(programma, *avanti));
     QCOMPARE(programma.dialogsShown(), 2);
 }
 

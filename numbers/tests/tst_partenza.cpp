@@ -1,17 +1,12 @@
-#include "copiaprogramma.h"
-
 #include "realprogram.h"
 
 #include <QColor>
 #include <QDeadlineTimer>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <cstdlib>
-
-using namespace pomarelle;
 
 namespace {
 
@@ -75,19 +70,18 @@ void TestPartenza::childStartsAtItsPlace()
     QFETCH(int, tab);
     QFETCH(QSize, schermo);
     QFETCH(int, left);
-    QTemporaryDir cartella;
-    QVERIFY(cartella.isValid());
-    const QString eseguibile = copiaProgramma(cartella.path());
-    QVERIFY(!eseguibile.isEmpty());
     // These windows show the pictures 1 to 8 of a child on a circle.
     QImage magenta(48, 64, QImage::Format_RGB32);
     magenta.fill(QColor(255, 0, 255));
-    for (int n = 1; n <= 8; ++n)
-        QVERIFY(magenta.save(cartella.filePath(QStringLiteral("gif/%1p.gif").arg(n)), "PNG"));
-
-    RealProgram::Options opzioni;
-    opzioni.screen = schermo;
-    RealProgram programma(eseguibile, opzioni);
+    const RealProgram::Options opzioni{
+        .screen = schermo, .prepareFolder = [&](const QString &cartella) {
+            for (int n = 1; n <= 8; ++n) {
+                if (!magenta.save(cartella + QStringLiteral("/gif/%1p.gif").arg(n), "PNG"))
+                    return false;
+            }
+            return true;
+        }};
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
     QVERIFY(programma.isStarted());
     const auto menu = programma.startToNextForm({{RealProgram::kSpace}});
     QVERIFY(menu);

@@ -1,5 +1,6 @@
 #include "oddfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -20,6 +21,20 @@ bool make(const QString &kind, const QString &path, const QByteArray &tail, cons
     return file.open(QIODevice::WriteOnly) && file.write(head) == head.size() &&
            file.resize(kHugeBytes) && file.seek(kHugeBytes - tail.size()) &&
            file.write(tail) == tail.size();
+}
+
+int replaceFiles(const QString &kind, const QString &folder, const QStringList &subfolders)
+{
+    int replaced = 0;
+    for (const QString &subfolder : subfolders) {
+        const QDir dir(folder + QLatin1Char('/') + subfolder);
+        for (const QString &name : dir.entryList(QDir::Files)) {
+            if (!QFile::remove(dir.filePath(name)) || !make(kind, dir.filePath(name)))
+                return -1;
+            ++replaced;
+        }
+    }
+    return replaced;
 }
 
 void addRows()

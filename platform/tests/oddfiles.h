@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // What can stand where a program expects a small settings file, a profile or a language
 // choice: a huge file, a link to an endless device, a fifo with nobody writing into it.
@@ -15,6 +16,10 @@ inline constexpr qint64 kHugeBytes = 300 * 1024 * 1024;
 // "fifo". False when it could not be made.
 bool make(const QString &kind, const QString &path, const QByteArray &tail = {},
           const QByteArray &head = {});
+
+// Puts a file of `kind`, made as make() makes it, in the place of every file in each of
+// `subfolders` of `folder`: how many it replaced, or -1 when one could not be replaced.
+int replaceFiles(const QString &kind, const QString &folder, const QStringList &subfolders);
 
 // A test's rows, one for each kind, in the column "kind".
 void addRows();

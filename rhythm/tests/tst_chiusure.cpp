@@ -1,30 +1,11 @@
+#include "closequestion.h"
 #include "finoalmenu.h"
-#include "realprogram.h"
 
 #include <QTest>
-
-#include <algorithm>
 
 namespace {
 
 using P = RealProgram;
-
-// A display with a window manager, or the kiosk's without one.
-RealProgram::Options conGestore(bool windowManager)
-{
-    RealProgram::Options o;
-    o.windowManager = windowManager;
-    return o;
-}
-
-// Once the question is answered: its box gone from the screen.
-bool senzaDomanda(RealProgram &programma)
-{
-    return programma.waitFor([](const QList<P::Window> &shown) {
-        return std::none_of(shown.begin(), shown.end(),
-                            [](const P::Window &w) { return w.dialog; });
-    });
-}
 
 // "Esci" on the menu, where nothing resizes: its design place, 2400, 4560 twips, 3975 x 975.
 const QPoint kEsci(160 + 132, 304 + 32);
@@ -65,7 +46,7 @@ void TestChiusure::splash()
 {
     QFETCH(bool, chiusura);
     QFETCH(bool, windowManager);
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), conGestore(windowManager));
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), {.windowManager = windowManager});
     QVERIFY(programma.isStarted());
     const auto avvio = programma.waitForNextForm();
     QVERIFY(avvio);
@@ -99,7 +80,7 @@ void TestChiusure::menuAsksBeforeEnding()
 {
     QFETCH(bool, chiusura);
     QFETCH(bool, windowManager);
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), conGestore(windowManager));
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), {.windowManager = windowManager});
     QVERIFY(programma.isStarted());
     const auto menu = battolo::finoAlMenu(programma);
     QVERIFY(menu);
@@ -112,7 +93,7 @@ void TestChiusure::menuAsksBeforeEnding()
         programma.press({{P::kTab, true}, {P::kSpace}});
     QVERIFY(programma.waitForDialog());
     programma.press({{P::kEscape}});
-    QVERIFY(senzaDomanda(programma));
+    QVERIFY(waitForNoDialog(programma));
     QCOMPARE(programma.settleAfter(*menu, 1000), std::nullopt);
     QVERIFY(programma.isRunning());
 
@@ -144,7 +125,7 @@ void TestChiusure::exerciseAsksAndGoesBackToTheMenu()
     QFETCH(int, tab);
     QFETCH(bool, windowManager);
     QFETCH(bool, primaNo);
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), conGestore(windowManager));
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), {.windowManager = windowManager});
     QVERIFY(programma.isStarted());
     const auto menu = battolo::finoAlMenu(programma);
     QVERIFY(menu);
@@ -152,22 +133,8 @@ void TestChiusure::exerciseAsksAndGoesBackToTheMenu()
     const auto esercizio = programma.waitForNextForm(menu->id);
     QVERIFY(esercizio);
 
-    if (primaNo) {
-        programma.requestClose(*esercizio);
-        QVERIFY(programma.waitForDialog());
-        programma.press({{P::kEscape}});
-        QVERIFY(programma.waitFor([&](const QList<P::Window> &shown) {
-            return shown.size() == 1 && shown.first().id == esercizio->id;
-        }));
-    }
-    programma.requestClose(*esercizio);
-    QCOMPARE(programma.settleAfter(*esercizio), std::optional(P::After::Dialog));
-    QVERIFY(programma.waitForDialog());
-    programma.press({{P::kReturn}});
-    QVERIFY(senzaDomanda(programma));
-    QCOMPARE(programma.settleAfter(*esercizio), std::optional(P::After::Form));
-    QVERIFY(programma.isRunning());
-    QCOMPARE(programma.dialogsShown(), primaNo ? 2 : 1);
+    checkCloseGoesBack(programma, *esercizio,
+                       primaNo ? std::optional(SayNo::Escape) : std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestChiusure)

@@ -1,12 +1,7 @@
+#include "closequestion.h"
 #include "finoalmenu.h"
 #include "oddfiles.h"
-#include "realprogram.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 // Battolo run for real with something else in the place of every picture and sound beside it:
@@ -27,29 +22,16 @@ private Q_SLOTS:
 void TestFileAnomali::programGoesOnWithoutThem()
 {
     QFETCH(QString, kind);
-    // A copy of the program, whose files may be changed.
-    QTemporaryDir cartella;
-    QVERIFY(cartella.isValid());
-    const QFileInfo battolo(QStringLiteral(TRALVI_PROGRAM_FILE));
-    QCOMPARE(QProcess::execute(QStringLiteral("cp"),
-                               {QStringLiteral("-a"), battolo.absolutePath() + QStringLiteral("/."),
-                                cartella.path()}),
-             0);
+    using P = RealProgram;
     int sostituiti = 0;
-    for (const char *sotto : {"immagini", "suoni"}) {
-        QDir d(cartella.filePath(QString::fromLatin1(sotto)));
-        for (const QString &nome : d.entryList(QDir::Files)) {
-            QVERIFY(QFile::remove(d.filePath(nome)));
-            QVERIFY(oddfiles::make(kind, d.filePath(nome)));
-            ++sostituiti;
-        }
-    }
+    const P::Options opzioni{.prepareFolder = [&](const QString &cartella) {
+        sostituiti = oddfiles::replaceFiles(kind, cartella, {"immagini", "suoni"});
+        return sostituiti >= 0;
+    }};
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
+    QVERIFY(programma.isStarted());
     // The five sounds and the windows' pictures.
     QVERIFY(sostituiti > 5);
-
-    using P = RealProgram;
-    RealProgram programma(cartella.filePath(battolo.fileName()));
-    QVERIFY(programma.isStarted());
     const auto menu = battolo::finoAlMenu(programma);
     QVERIFY(menu);
     programma.press({{P::kSpace}});
@@ -59,10 +41,7 @@ void TestFileAnomali::programGoesOnWithoutThem()
     // each wrong one asking for the error sound.
     for (int volta = 0; volta < 5; ++volta)
         programma.press({{P::kSpace}, {P::kReturn}});
-    programma.requestClose(*esercizio);
-    QVERIFY(programma.waitForDialog());
-    programma.press({{P::kReturn}});
-    QVERIFY(programma.waitForNextForm(esercizio->id));
+    QVERIFY(closeAndSayYes(programma, *esercizio));
     QVERIFY(programma.isRunning());
 }
 

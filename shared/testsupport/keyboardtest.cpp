@@ -243,6 +243,16 @@ void MenuBarKeyboardTest::menuBarShowsTheKeyboardsItem()
 
 } // namespace
 
+BoxByKeys lastMenuItemAnsweredNo(const QString &name, const QList<QList<Key>> &toWindow)
+{
+    const QList<Key> lastItem = {{RealProgram::kAlt}, {RealProgram::kLeft}, {RealProgram::kReturn}};
+    return {.name = name,
+            .toWindow = toWindow,
+            .open = lastItem,
+            .close = {{RealProgram::kEscape}},
+            .next = lastItem};
+}
+
 int runKeyboardTest(int argc, char *argv[], const QString &executable,
                     const QList<BoxByKeys> &boxes, const QList<QList<RealProgram::Key>> &toMenuBar)
 {

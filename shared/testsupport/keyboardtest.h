@@ -27,6 +27,12 @@ struct BoxByKeys
     std::function<bool(const QString &folder)> beforeOpen{};
 };
 
+// The question that the last item of a window's menu bar asks ("Esci", "Torna al menù"),
+// reached from the window that `toWindow` leads to by Alt, which opens the bar on its first
+// item, and the left arrow; answered "No" by Escape, and asked again by the same keys.
+BoxByKeys lastMenuItemAnsweredNo(const QString &name,
+                                 const QList<QList<RealProgram::Key>> &toWindow);
+
 // The whole keyboard test of a program, run on the real program `executable` without a window
 // manager (a kiosk set-up for a switch user, where nobody but the program gives its windows the
 // keyboard) and returned by the test's main():

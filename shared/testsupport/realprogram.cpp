@@ -486,6 +486,13 @@ qint64 RealProgram::bytesRead() const
                                                      : oddfiles::bytesRead(m_program.processId());
 }
 
+long RealProgram::peakMegabytes() const
+{
+    return m_program.state() == QProcess::NotRunning
+               ? -1
+               : oddfiles::peakMegabytes(QString::number(m_program.processId()));
+}
+
 std::optional<RealProgram::After> RealProgram::settleAfter(const Window &left, int ms)
 {
     std::optional<After> after;

@@ -113,6 +113,8 @@ public:
     QImage settledScreenshot(int ms = 5000);
     // The bytes the program has read so far, from files or anything else; -1 when unknown.
     qint64 bytesRead() const;
+    // The most memory the program has held at once so far, in MB; -1 when unknown.
+    long peakMegabytes() const;
 
     // What the program shows once a way out of one of its windows has run.
     enum class After { Form, Dialog, Ended };
