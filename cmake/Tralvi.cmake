@@ -93,17 +93,24 @@ function(tralvi_add_test name)
   if(T_MOUNTS)
     set(command unshare --user --map-root-user --mount $<TARGET_FILE:${name}>)
   endif()
+  # Prints through CUPS go to one queue, and a test picks out its own jobs there by title: two
+  # such tests never run at once.
+  set(lock "")
+  if("cups" IN_LIST T_KIND)
+    set(lock cups)
+  endif()
   # Kept for further runs of the same executable (tralvi_add_screen_run).
   set_target_properties(${name} PROPERTIES TRALVI_TEST_COMMAND "${command}"
-    TRALVI_TEST_ENVIRONMENT "${environment}" TRALVI_TEST_LABELS "${labels}")
+    TRALVI_TEST_ENVIRONMENT "${environment}" TRALVI_TEST_LABELS "${labels}"
+    TRALVI_TEST_LOCK "${lock}")
   if(T_SCREENS)
     foreach(size ${TRALVI_SCREEN_SIZES})
       tralvi_add_screen_run(${name} ${size} ${TRALVI_SCREEN_FILES}/screen-${size}.json)
     endforeach()
   else()
     add_test(NAME ${name} COMMAND ${command})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS "${labels}" ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;${environment}")
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS "${labels}" RESOURCE_LOCK
+      "${lock}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${environment}")
   endif()
 endfunction()
 
@@ -115,8 +122,10 @@ function(tralvi_add_screen_run test size screen_file)
   get_target_property(command ${test} TRALVI_TEST_COMMAND)
   get_target_property(environment ${test} TRALVI_TEST_ENVIRONMENT)
   get_target_property(labels ${test} TRALVI_TEST_LABELS)
+  get_target_property(lock ${test} TRALVI_TEST_LOCK)
   add_test(NAME ${test}_${size} COMMAND ${command} ${R_ARGS})
-  set_tests_properties(${test}_${size} PROPERTIES TIMEOUT 300 LABELS "${labels}" ENVIRONMENT
+  set_tests_properties(${test}_${size} PROPERTIES TIMEOUT 300 LABELS "${labels}" RESOURCE_LOCK
+    "${lock}" ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen:configfile=${screen_file};${environment}")
 endfunction()
 
