@@ -54,10 +54,8 @@ void TestFileStrani::windowsGoOnAnswering()
     QFETCH(QString, kind);
     // Archive 1, the default one, and every picture and sound of the program's own.
     int strani = 0;
-    const P::Options options{.prepareFolder = [&](const QString &cartella) {
-        strani = oddfiles::replaceFiles(kind, cartella, {"archiviimmagini/1", "immagini", "suoni"});
-        return strani >= 0;
-    }};
+    const P::Options options =
+        withOddFiles(kind, {"archiviimmagini/1", "immagini", "suoni"}, strani);
 
     // Memory the program frees goes back at once: its peak shows what it held, not what the
     // address sanitizer of a test build keeps aside.

@@ -63,18 +63,9 @@ void TestChiusure::exerciseAsksAndGoesBackToTheMenu()
     QFETCH(int, tab);
     QFETCH(bool, windowManager);
     QFETCH(bool, primaNo);
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), {.windowManager = windowManager});
-    QVERIFY(programma.isStarted());
-    const auto menu = programma.startToNextForm({{RealProgram::kSpace}});
-    QVERIFY(menu);
-    programma.press(QList<RealProgram::Key>(tab, {RealProgram::kTab})
-                    << RealProgram::Key{RealProgram::kSpace});
-    const auto esercizio = programma.waitForNextForm(menu->id);
-    QVERIFY(esercizio);
-
     // "No" is Escape; "Sì" (Enter, on the first button) brings the menu back.
-    checkCloseGoesBack(programma, *esercizio,
-                       primaNo ? std::optional(SayNo::Escape) : std::nullopt);
+    checkMenuWindowCloseGoesBack(QStringLiteral(TRALVI_PROGRAM_FILE), {{RealProgram::kSpace}}, tab,
+                                 windowManager, primaNo);
 }
 
 QTEST_GUILESS_MAIN(TestChiusure)

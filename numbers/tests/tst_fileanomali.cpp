@@ -23,11 +23,8 @@ void TestFileAnomali::programGoesOnWithoutThem()
     QFETCH(QString, kind);
     using P = RealProgram;
     int sostituiti = 0;
-    const P::Options opzioni{.prepareFolder = [&](const QString &cartella) {
-        sostituiti = oddfiles::replaceFiles(kind, cartella, {"gif", "voci", "suoni", "immagini"});
-        return sostituiti >= 0;
-    }};
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE),
+                          withOddFiles(kind, {"gif", "voci", "suoni", "immagini"}, sostituiti));
     QVERIFY(programma.isStarted());
     // 18 children, 9 voices, 5 sounds and the windows' own pictures.
     QVERIFY(sostituiti > 32);

@@ -125,16 +125,9 @@ void TestChiusure::exerciseAsksAndGoesBackToTheMenu()
     QFETCH(int, tab);
     QFETCH(bool, windowManager);
     QFETCH(bool, primaNo);
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), {.windowManager = windowManager});
-    QVERIFY(programma.isStarted());
-    const auto menu = battolo::finoAlMenu(programma);
-    QVERIFY(menu);
-    programma.press(QList<P::Key>(tab, {P::kTab}) << P::Key{P::kSpace});
-    const auto esercizio = programma.waitForNextForm(menu->id);
-    QVERIFY(esercizio);
-
-    checkCloseGoesBack(programma, *esercizio,
-                       primaNo ? std::optional(SayNo::Escape) : std::nullopt);
+    // A click passes the splash.
+    checkMenuWindowCloseGoesBack(QStringLiteral(TRALVI_PROGRAM_FILE), {{P::kClick}}, tab,
+                                 windowManager, primaNo);
 }
 
 QTEST_GUILESS_MAIN(TestChiusure)

@@ -24,11 +24,8 @@ void TestFileAnomali::programGoesOnWithoutThem()
     QFETCH(QString, kind);
     using P = RealProgram;
     int sostituiti = 0;
-    const P::Options opzioni{.prepareFolder = [&](const QString &cartella) {
-        sostituiti = oddfiles::replaceFiles(kind, cartella, {"immagini", "suoni"});
-        return sostituiti >= 0;
-    }};
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE),
+                          withOddFiles(kind, {"immagini", "suoni"}, sostituiti));
     QVERIFY(programma.isStarted());
     // The five sounds and the windows' pictures.
     QVERIFY(sostituiti > 5);

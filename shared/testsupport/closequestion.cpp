@@ -66,3 +66,18 @@ void checkCloseGoesBack(RealProgram &program, const Window &window, std::optiona
     QVERIFY(program.isRunning());
     QCOMPARE(program.dialogsShown(), noFirst ? 2 : 1);
 }
+
+void checkMenuWindowCloseGoesBack(const QString &executable,
+                                  const QList<RealProgram::Key> &pastStart, int tab,
+                                  bool windowManager, bool noFirst)
+{
+    RealProgram program(executable, {.windowManager = windowManager});
+    QVERIFY(program.isStarted());
+    const auto menu = program.startToNextForm(pastStart);
+    QVERIFY(menu);
+    program.press(QList<RealProgram::Key>(tab, {RealProgram::kTab})
+                  << RealProgram::Key{RealProgram::kSpace});
+    const auto window = program.waitForNextForm(menu->id);
+    QVERIFY(window);
+    checkCloseGoesBack(program, *window, noFirst ? std::optional(SayNo::Escape) : std::nullopt);
+}

@@ -38,3 +38,10 @@ void checkNoKeepsTheWindow(RealProgram &program, const RealProgram::Window &wind
 // goes on with another form holding the keyboard. Each asking shows one question.
 void checkCloseGoesBack(RealProgram &program, const RealProgram::Window &window,
                         std::optional<SayNo> noFirst = std::nullopt);
+
+// The real program `executable`, on a display with or without a window manager: `pastStart` on
+// its first window leads to the menu, `tab` Tabs and Space there open a window, and that
+// window's close goes back as checkCloseGoesBack() checks, "No" (Escape) first or not.
+void checkMenuWindowCloseGoesBack(const QString &executable,
+                                  const QList<RealProgram::Key> &pastStart, int tab,
+                                  bool windowManager, bool noFirst);

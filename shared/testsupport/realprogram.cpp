@@ -534,6 +534,16 @@ std::optional<int> RealProgram::waitForExit(int ms)
     return m_program.exitCode();
 }
 
+RealProgram::Options withOddFiles(const QString &kind, const QStringList &subfolders, int &replaced)
+{
+    RealProgram::Options options;
+    options.prepareFolder = [kind, subfolders, &replaced](const QString &folder) {
+        replaced = oddfiles::replaceFiles(kind, folder, subfolders);
+        return replaced >= 0;
+    };
+    return options;
+}
+
 namespace {
 
 class ExitQuestionTest : public QObject

@@ -161,6 +161,12 @@ private:
     QHash<quint32, TopLevel> m_topLevels;
 };
 
+// A run from a copy of the program's folder in which every file of `subfolders` is an odd file
+// of `kind` (oddfiles::replaceFiles); `replaced` gets how many files that made odd once the
+// program starts.
+RealProgram::Options withOddFiles(const QString &kind, const QStringList &subfolders,
+                                  int &replaced);
+
 // How a user reaches a program's exit question by keys: `pastStart` on the first window (Space
 // through a splash; a name and Enter), `toExit` once on the menu (nothing where the focus
 // starts on the exit button), `pressExit` on the menu for each question.
