@@ -24,8 +24,8 @@ QImage decode(QByteArray &bytes, const QByteArray &format, QSize scaledSize)
 
 QImage readPicture(const QString &path, QSize scaledSize)
 {
-    std::optional<QByteArray> bytes = textcodec::readStart(path, kPictureBytes + 1);
-    if (!bytes || bytes->size() > kPictureBytes)
+    std::optional<QByteArray> bytes = textcodec::readWhole(path, kPictureBytes);
+    if (!bytes)
         return QImage();
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (!format.isEmpty()) {

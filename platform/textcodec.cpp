@@ -136,6 +136,17 @@ std::optional<QByteArray> readStart(const QString &path, qint64 maxBytes)
     return file->read(maxBytes);
 }
 
+std::optional<QByteArray> readWhole(const QString &path, qint64 maxBytes)
+{
+    if (QFileInfo(path).size() > maxBytes)
+        return std::nullopt;
+    // One byte past the bound tells a file that has grown since from one that just fits.
+    std::optional<QByteArray> bytes = readStart(path, maxBytes + 1);
+    if (bytes && bytes->size() > maxBytes)
+        return std::nullopt;
+    return bytes;
+}
+
 std::optional<QStringList> readLines(const QString &path, qint64 maxBytes)
 {
     std::optional<QByteArray> bytes = readStart(path, maxBytes + 1);

@@ -34,6 +34,10 @@ std::unique_ptr<QFile> openRegular(const QString &path);
 // file cannot be opened.
 std::optional<QByteArray> readStart(const QString &path, qint64 maxBytes);
 
+// The whole of a regular file (or of the file a link names) of at most `maxBytes`. Nothing for
+// a larger file, which is not read, nor for what readStart() refuses.
+std::optional<QByteArray> readWhole(const QString &path, qint64 maxBytes);
+
 // The lines of the file's first `maxBytes` bytes (readStart); a last line that the bound cuts
 // is left out.
 std::optional<QStringList> readLines(const QString &path, qint64 maxBytes = kSettingsBytes);

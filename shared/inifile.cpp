@@ -127,8 +127,8 @@ const ReadFile *readFile(const QString &path, const QFileInfo &info)
         changed.isValid())
         return &lastRead;
     lastRead = {};
-    const auto bytes = textcodec::readStart(path, kMaxFileBytes + 1);
-    if (!bytes || bytes->size() > kMaxFileBytes)
+    const auto bytes = textcodec::readWhole(path, kMaxFileBytes);
+    if (!bytes)
         return nullptr;
     if (bytes->size() <= kProfileLimit) {
         lastRead.text = textcodec::fromWindows1252(*bytes);
@@ -247,10 +247,8 @@ bool WriteIni(const QString &file, const QString &section, const QString &key, c
     QStringList lines;
     if (info.exists()) {
         // Never rewrite what cannot be read whole: the rest of it would be lost.
-        if (!info.isFile() || info.size() > ini::kMaxFileBytes)
-            return false;
-        const auto bytes = textcodec::readStart(path, ini::kMaxFileBytes + 1);
-        if (!bytes || bytes->size() > ini::kMaxFileBytes)
+        const auto bytes = textcodec::readWhole(path, ini::kMaxFileBytes);
+        if (!bytes)
             return false;
         lines = textcodec::splitLines(textcodec::fromWindows1252(*bytes));
     }

@@ -1,8 +1,8 @@
 #include "flashplayer/core/schemerules.h"
 
-#include "flashplayer/core/boundedread.h"
 #include "flashplayer/core/movielist.h"
 #include "paths.h"
+#include "textcodec.h"
 
 #include <QFileInfo>
 
@@ -20,7 +20,7 @@ void SchemeRules::setMovie(const QString &path, int gotoFrame)
     m_moviePlayable = false;
     if (!movielist::isInside(path, m_movieRoot))
         return;
-    const auto bytes = readBounded(QFileInfo(path).canonicalFilePath(), maxMovieSize);
+    const auto bytes = textcodec::readWhole(QFileInfo(path).canonicalFilePath(), maxMovieSize);
     if (!bytes)
         return;
     swf::Prepared movie = swf::prepare(*bytes, gotoFrame);
@@ -49,7 +49,7 @@ SchemeRules::Reply SchemeRules::reply(const QUrl &url) const
         const QString name = path.mid(rufflePrefix.size());
         if (!paths::isSafeFileName(name))
             return {};
-        auto bytes = readBounded(paths::join(m_ruffleFolder, name), maxPlayerFileSize);
+        auto bytes = textcodec::readWhole(paths::join(m_ruffleFolder, name), maxPlayerFileSize);
         if (!bytes)
             return {};
         QByteArray type = "application/octet-stream";

@@ -1,6 +1,5 @@
 #include "flashplayer/ui/form1.h"
 
-#include "flashplayer/core/boundedread.h"
 #include "flashplayer/core/cursorfile.h"
 #include "flashplayer/core/movielist.h"
 #include "flashplayer/ui/cercavox9xapp.h"
@@ -11,6 +10,7 @@
 #include "forms/formwidget.h"
 #include "messagebox.h"
 #include "paths.h"
+#include "textcodec.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -37,7 +37,7 @@ QFont pixelFont(const QString &family, int pixels, bool bold)
 // is missing, is no cursor, or is anything but a file of a cursor's size.
 std::optional<QCursor> readCursor(const QString &path)
 {
-    const auto bytes = readBounded(path, maxCursorFileSize);
+    const auto bytes = textcodec::readWhole(path, maxCursorFileSize);
     if (!bytes)
         return std::nullopt;
     const auto hotSpot = cursorHotSpot(*bytes);

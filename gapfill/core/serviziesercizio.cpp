@@ -14,11 +14,7 @@ std::optional<QByteArray> ServiziEsercizio::leggi(const QString &percorso) const
 {
     if (leggiFile)
         return leggiFile(percorso);
-    // One byte past the bound tells a file that is too big from one that just fits.
-    std::optional<QByteArray> byte = textcodec::readStart(percorso, kMaxByteTesto + 1);
-    if (!byte || byte->size() > kMaxByteTesto)
-        return std::nullopt;
-    return byte;
+    return textcodec::readWhole(percorso, kMaxByteTesto);
 }
 
 int ServiziEsercizio::estrai(int n) const
