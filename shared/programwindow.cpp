@@ -25,12 +25,6 @@ FormWidget *ProgramWindow::createWidget()
     return w;
 }
 
-void ProgramWindow::onLoad()
-{
-    disconnect(widget(), &FormWidget::closeRequested, this, &Form::unload);
-    connect(widget(), &FormWidget::closeRequested, this, &ProgramWindow::closeRequest);
-}
-
 bool ProgramWindow::translateToScreen()
 {
     TranslateForm(widget());

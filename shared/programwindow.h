@@ -22,15 +22,13 @@ public:
 protected:
     // The window with its controls and menus, at its design size; the base wires it.
     virtual FormWidget *buildWindow() = 0;
-    // The window's own way out; nothing by default.
-    virtual void closeRequest() {}
+    // The window's own way out; nothing by default, never a plain unload.
+    void closeRequest() override {}
     // What rescales the controls at each resize: by default the window's own resizer, made by
     // translateToScreen(); none before.
     virtual clsResize *resizer() const;
 
     FormWidget *createWidget() override;
-    // Wires the close request; a derived window's load calls it first.
-    void onLoad() override;
 
     // The load of a window sized to the screen: translated into the current language, then at
     // three quarters of the screen with a resizer of its own (sizeToScreen()). False when the

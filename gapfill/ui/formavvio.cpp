@@ -38,7 +38,6 @@ FormWidget *FormAvvio::buildWindow()
 
 void FormAvvio::onLoad()
 {
-    ProgramWindow::onLoad();
     if (CurrentLanguage().isEmpty())
         setCurrentLanguage(readLangSetting());
     if (translateToScreen())

@@ -101,8 +101,6 @@ FormWidget *FormLacunetto::createWidget()
             m_resizer->ResizeControls();
         adattaBottoni();
     });
-    // There is no close box: the window system's request asks the exit question.
-    connect(w, &FormWidget::closeRequested, this, &FormLacunetto::mnuEsci_Click);
 
     // The panels lie on the system's plain bar, not on the random background: their text must
     // read on every colour of the table.
@@ -180,7 +178,6 @@ FormWidget *FormLacunetto::createWidget()
 
 void FormLacunetto::onLoad()
 {
-    disconnect(widget(), &FormWidget::closeRequested, this, &Form::unload);
     MLSFillMenuLanguages(widget(), [this](int k) { mnuLanguage_Click(k); });
     if (!isLoaded())
         return;

@@ -40,6 +40,8 @@ public:
 protected:
     FormWidget *createWidget() override;
     void onLoad() override;
+    // There is no close box: the window system's request asks the exit question.
+    void closeRequest() override { mnuEsci_Click(); }
     void onActivate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -36,8 +36,6 @@ FormWidget *FormStampa::createWidget()
         if (m_resizer)
             m_resizer->ResizeControls();
     });
-    // Closing it by the window system is leaving it.
-    connect(w, &FormWidget::closeRequested, this, &FormStampa::BottoneEsci_Click);
     w->control(QStringLiteral("txtCD"))->installEventFilter(this);
     for (const char *nome : {"btnCD", "BottoneEsci"})
         qobject_cast<QPushButton *>(w->control(QString::fromLatin1(nome)))->setAutoDefault(true);
@@ -50,7 +48,6 @@ FormWidget *FormStampa::createWidget()
 
 void FormStampa::onLoad()
 {
-    disconnect(widget(), &FormWidget::closeRequested, this, &Form::unload);
     TranslateForm(widget());
     if (!isLoaded())
         return;

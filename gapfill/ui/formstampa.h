@@ -27,6 +27,8 @@ public:
 protected:
     FormWidget *createWidget() override;
     void onLoad() override;
+    // Closing it by the window system is leaving it.
+    void closeRequest() override { BottoneEsci_Click(); }
     void onActivate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

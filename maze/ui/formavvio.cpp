@@ -6,7 +6,6 @@
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "forms/mousewatcher.h"
-#include "maze/ui/chiusura.h"
 #include "maze/ui/formmenu.h"
 #include "maze/ui/trivantiapp.h"
 #include "translateform.h"
@@ -93,8 +92,6 @@ FormWidget *FormAvvio::createWidget()
 
 void FormAvvio::onLoad()
 {
-    // On to the menu, as the start button does.
-    chiusuraComeUscita(*this, [this] { apriMenu(); });
     TranslateForm(widget());
     if (isLoaded())
         m_resizer.load(widget());

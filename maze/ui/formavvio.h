@@ -22,6 +22,8 @@ public:
 protected:
     FormWidget *createWidget() override;
     void onLoad() override;
+    // On to the menu, as the start button does.
+    void closeRequest() override { apriMenu(); }
     void onActivate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -9,7 +9,6 @@
 #include "maze/core/cartelle.h"
 #include "maze/core/utenti.h"
 #include "maze/ui/campionispessore.h"
-#include "maze/ui/chiusura.h"
 #include "maze/ui/formconfiguradesign.h"
 #include "maze/ui/formmenu.h"
 #include "maze/ui/trivantiapp.h"
@@ -159,8 +158,6 @@ void FormConfigura::collega(FormWidget *w)
 
 void FormConfigura::onLoad()
 {
-    // Save and back to the menu, as "Esci" does.
-    chiusuraComeUscita(*this, [this] { mnuEsci_Click(); });
     TranslateForm(widget());
     if (isLoaded())
         m_resizer = windowhelpers::sizeToScreen(widget(), 75);

@@ -31,6 +31,8 @@ public:
 protected:
     FormWidget *createWidget() override;
     void onLoad() override;
+    // Save and back to the menu, as "Esci" does.
+    void closeRequest() override { mnuEsci_Click(); }
     void onActivate() override;
 
 private:

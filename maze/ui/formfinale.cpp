@@ -3,7 +3,6 @@
 #include "maze/core/ingresso.h"
 #include "maze/core/livellocompletato.h"
 #include "maze/core/sfumaturafinale.h"
-#include "maze/ui/chiusura.h"
 #include "maze/ui/mostralabirinto.h"
 #include "maze/ui/trivantiapp.h"
 
@@ -117,8 +116,6 @@ FormWidget *FormFinale::createWidget()
 
 void FormFinale::onLoad()
 {
-    // A new series at this level, as "Resta a questo livello" does.
-    chiusuraComeUscita(*this, [this] { Command1_Click(); });
     m_guardia = std::make_unique<QObject>();
     TranslateForm(widget());
     if (!isLoaded())

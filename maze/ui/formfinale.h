@@ -39,6 +39,8 @@ public:
 protected:
     FormWidget *createWidget() override;
     void onLoad() override;
+    // A new series at this level, as "Resta a questo livello" does.
+    void closeRequest() override { Command1_Click(); }
     void onActivate() override;
     void onUnload() override;
     // Paints the gradient under the controls; the switch keys on the buttons.

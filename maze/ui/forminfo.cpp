@@ -6,7 +6,6 @@
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "languagesupport.h"
-#include "maze/ui/chiusura.h"
 #include "maze/ui/formmenu.h"
 #include "maze/ui/trivantiapp.h"
 #include "navigate.h"
@@ -89,8 +88,6 @@ FormWidget *FormInfo::createWidget()
 
 void FormInfo::onLoad()
 {
-    // It has no close button of its own, yet the window manager offers one: "Chiudi".
-    chiusuraComeUscita(*this, [this] { Command1_Click(); });
     TranslateForm(widget());
     if (isLoaded())
         m_resizer = windowhelpers::sizeToScreen(widget(), 75);

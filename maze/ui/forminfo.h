@@ -23,6 +23,8 @@ public:
 protected:
     FormWidget *createWidget() override;
     void onLoad() override;
+    // It has no close button of its own, yet the window manager offers one: "Chiudi".
+    void closeRequest() override { Command1_Click(); }
     void onActivate() override;
 
 private:

@@ -9,7 +9,6 @@
 #include "maze/core/cartelle.h"
 #include "maze/core/livelli.h"
 #include "maze/core/utenti.h"
-#include "maze/ui/chiusura.h"
 #include "maze/ui/formconfigura.h"
 #include "maze/ui/forminfo.h"
 #include "maze/ui/mostralabirinto.h"
@@ -180,8 +179,6 @@ FormWidget *FormMenu::createWidget()
 
 void FormMenu::onLoad()
 {
-    // Save, then end, as the exit button does.
-    chiusuraComeUscita(*this, [this] { Command1_Click(1); });
     m_utenti.clear();
     m_titolo.clear();
     m_resizer.load(widget());

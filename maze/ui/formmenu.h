@@ -27,6 +27,8 @@ public:
 protected:
     FormWidget *createWidget() override;
     void onLoad() override;
+    // Save, then end, as the exit button does.
+    void closeRequest() override { Command1_Click(1); }
     void onActivate() override;
 
 private:

@@ -1,7 +1,6 @@
 #include "maze/ui/frmlab.h"
 
 #include "maze/core/generalabirinto.h"
-#include "maze/ui/chiusura.h"
 #include "maze/ui/formarchivio.h"
 #include "maze/ui/formfinale.h"
 #include "maze/ui/formmenu.h"
@@ -126,8 +125,6 @@ bool frmLab::attendi(double secondi)
 
 void frmLab::onLoad()
 {
-    // Back to the menu, as "Torna al menù" does.
-    chiusuraComeUscita(*this, [this] { mnuEsci_Click(); });
     m_guardia = std::make_unique<QObject>();
     m_superficie = std::make_unique<SuperficiePictureBox>(pictureLabirinto());
     m_motore.percorso.superficie = m_superficie.get();

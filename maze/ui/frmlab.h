@@ -62,6 +62,8 @@ public:
 protected:
     FormWidget *createWidget() override;
     void onLoad() override;
+    // Back to the menu, as "Torna al menù" does.
+    void closeRequest() override { mnuEsci_Click(); }
     void onActivate() override;
     void onUnload() override;
 

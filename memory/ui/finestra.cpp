@@ -27,7 +27,6 @@ clsResize *Finestra::resizer() const
 
 void Finestra::onLoad()
 {
-    ProgramWindow::onLoad();
     vbctl::setBackColor(widget(), m_app.stato.BackColorSetting);
     m_app.Resizer = sizeToScreen();
 }

@@ -65,7 +65,6 @@ FormWidget *FormAvvio::buildWindow()
 
 void FormAvvio::onLoad()
 {
-    ProgramWindow::onLoad();
     setCurrentLanguage(readLangSetting());
     if (translateToScreen())
         vbctl::setBackColor(widget(), m_app.coloriSuoni().RandomBackColor());

@@ -127,7 +127,6 @@ FormWidget *FormEsercizio::buildWindow()
 
 void FormEsercizio::onLoad()
 {
-    ProgramWindow::onLoad();
     if (!translateToScreen())
         return;
     // After the resizer's own rescaling, which puts every control back to its design place.

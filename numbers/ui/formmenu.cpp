@@ -142,7 +142,6 @@ FormWidget *FormMenu::buildWindow()
 
 void FormMenu::onLoad()
 {
-    ProgramWindow::onLoad();
     MLSFillMenuLanguages(widget(), [this](int k) { mnuLanguage_Click(k); });
     if (!isLoaded())
         return;

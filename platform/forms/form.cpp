@@ -94,7 +94,7 @@ void Form::load()
     if (!w)
         return;
     m_widget = w;
-    connect(w, &FormWidget::closeRequested, this, &Form::unload);
+    connect(w, &FormWidget::closeRequested, this, [this] { closeRequest(); });
     connect(w, &FormWidget::hidden, this, [this] { FormManager::formHidden(this); });
     FormManager::formLoaded(this);
     onLoad();

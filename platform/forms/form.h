@@ -70,6 +70,9 @@ protected:
     virtual void onActivate() {}
     virtual void onDeactivate() {}
     virtual void onUnload() {}
+    // The window manager's close (Alt+F4, the title bar's button): what the window's own way
+    // out does. A plain unload by default.
+    virtual void closeRequest() { unload(); }
 
 private:
     friend class FormManager;

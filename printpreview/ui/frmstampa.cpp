@@ -136,9 +136,6 @@ FormWidget *frmStampa::createWidget()
 void frmStampa::onLoad()
 {
     m_attivato = false;
-    // The window manager's close drops this opening's choices, as "Chiudi" does.
-    disconnect(widget(), &FormWidget::closeRequested, this, &Form::unload);
-    connect(widget(), &FormWidget::closeRequested, this, &frmStampa::chiudi);
 }
 
 void frmStampa::StampaFPB(QObject *VSrc, int DocX_mm, int DocY_mm, int DocW_mm, int DocH_mm,

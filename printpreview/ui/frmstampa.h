@@ -50,6 +50,8 @@ public:
 protected:
     FormWidget *createWidget() override;
     void onLoad() override;
+    // Drops this opening's choices, as "Chiudi" does.
+    void closeRequest() override { chiudi(); }
     void onActivate() override;
     void onUnload() override;
 

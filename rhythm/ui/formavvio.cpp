@@ -85,7 +85,6 @@ FormWidget *FormAvvio::buildWindow()
 
 void FormAvvio::onLoad()
 {
-    Finestra::onLoad();
     vbctl::setBackColor(widget(), m_app.stato.CaricaColori(Variante::Titolo));
 }
 

@@ -190,7 +190,6 @@ FormWidget *FormEsercizio::buildWindow()
 
 void FormEsercizio::onLoad()
 {
-    Finestra::onLoad();
     m_regole.carica();
     mostra();
 }

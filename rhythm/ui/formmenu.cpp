@@ -71,7 +71,6 @@ FormWidget *FormMenu::buildWindow()
 
 void FormMenu::onLoad()
 {
-    Finestra::onLoad();
     vbctl::setBackColor(widget(), m_app.stato.CaricaColori(Variante::Titolo));
 }
 

@@ -36,11 +36,7 @@ protected:
         });
         return w;
     }
-    void onLoad() override
-    {
-        ProgramWindow::onLoad();
-        translateToScreen();
-    }
+    void onLoad() override { translateToScreen(); }
     void onActivate() override { activateFullScreen(QStringLiteral("Command1")); }
 };
 
