@@ -28,6 +28,10 @@ set(TRALVI_SCREEN_FILES ${CMAKE_CURRENT_LIST_DIR}/../shared/testsupport/data)
 #   fuzz      random inputs checked against a model, beside the fuzz targets
 set(TRALVI_TEST_KINDS core window screens endtoend process display cups fuzz)
 
+# A test's limit. Tests wait for states, not times, so this only stops one that hangs: it is
+# generous, as a machine whose cores are all busy elsewhere runs a test several times slower.
+set(TRALVI_TEST_TIMEOUT 900)
+
 # The program whose folder this is: the tests declared in it and below it are labelled with
 # its name (see tralvi_add_program).
 define_property(DIRECTORY PROPERTY TRALVI_PROGRAM INHERITED)
@@ -99,18 +103,28 @@ function(tralvi_add_test name)
   if("cups" IN_LIST T_KIND)
     set(lock cups)
   endif()
+  # A real program on an X server of its own takes a few cores while it starts: only a few such
+  # tests run at once (the slots of "displays" in the resource file that ./run-tests gives
+  # CTest), so that a busy machine slows them down rather than starving them.
+  set(groups "")
+  if("process" IN_LIST T_KIND OR "display" IN_LIST T_KIND)
+    set(groups "displays:1")
+  endif()
   # Kept for further runs of the same executable (tralvi_add_screen_run).
   set_target_properties(${name} PROPERTIES TRALVI_TEST_COMMAND "${command}"
     TRALVI_TEST_ENVIRONMENT "${environment}" TRALVI_TEST_LABELS "${labels}"
-    TRALVI_TEST_LOCK "${lock}")
+    TRALVI_TEST_LOCK "${lock}" TRALVI_TEST_GROUPS "${groups}")
   if(T_SCREENS)
     foreach(size ${TRALVI_SCREEN_SIZES})
       tralvi_add_screen_run(${name} ${size} ${TRALVI_SCREEN_FILES}/screen-${size}.json)
     endforeach()
   else()
     add_test(NAME ${name} COMMAND ${command})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS "${labels}" RESOURCE_LOCK
-      "${lock}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${environment}")
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${TRALVI_TEST_TIMEOUT} LABELS "${labels}"
+      RESOURCE_LOCK "${lock}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${environment}")
+    if(groups)
+      set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "${groups}")
+    endif()
   endif()
 endfunction()
 
@@ -123,10 +137,14 @@ function(tralvi_add_screen_run test size screen_file)
   get_target_property(environment ${test} TRALVI_TEST_ENVIRONMENT)
   get_target_property(labels ${test} TRALVI_TEST_LABELS)
   get_target_property(lock ${test} TRALVI_TEST_LOCK)
+  get_target_property(groups ${test} TRALVI_TEST_GROUPS)
   add_test(NAME ${test}_${size} COMMAND ${command} ${R_ARGS})
-  set_tests_properties(${test}_${size} PROPERTIES TIMEOUT 300 LABELS "${labels}" RESOURCE_LOCK
-    "${lock}" ENVIRONMENT
+  set_tests_properties(${test}_${size} PROPERTIES TIMEOUT ${TRALVI_TEST_TIMEOUT} LABELS
+    "${labels}" RESOURCE_LOCK "${lock}" ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen:configfile=${screen_file};${environment}")
+  if(groups)
+    set_tests_properties(${test}_${size} PROPERTIES RESOURCE_GROUPS "${groups}")
+  endif()
 endfunction()
 
 # tralvi_add_program(<target> <folder> SOURCES <files...> LIBS <targets...> [DATA <dir>] [SOUND]

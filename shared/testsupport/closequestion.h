@@ -10,7 +10,8 @@
 // goes on after one returns first when QTest::currentTestFailed().
 
 // Waits until the program shows `window` and no other window, at most `ms`.
-bool waitForOnly(RealProgram &program, const RealProgram::Window &window, int ms = 30000);
+bool waitForOnly(RealProgram &program, const RealProgram::Window &window,
+                 int ms = RealProgram::kPatienceMs);
 
 // Waits until no dialog of the program is on the screen: a question answered has gone.
 bool waitForNoDialog(RealProgram &program);

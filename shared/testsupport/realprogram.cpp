@@ -16,6 +16,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include <signal.h>
+#include <unistd.h>
+
 namespace {
 
 template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -42,7 +45,7 @@ RealProgram::RealProgram(const QString &executable, const Options &options)
                                             QStringLiteral("-screen"), QStringLiteral("0"), screen,
                                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QByteArray number;
-    const QDeadlineTimer deadline(30000);
+    const QDeadlineTimer deadline(kPatienceMs);
     while (!number.contains('\n') && m_server.waitForReadyRead(int(deadline.remainingTime())))
         number += m_server.readAllStandardOutput();
     if (!number.contains('\n'))
@@ -81,6 +84,10 @@ RealProgram::RealProgram(const QString &executable, const Options &options)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("TRALVI_SETTINGS_ROOT"), settingsRoot());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_temp.filePath(QStringLiteral("run")));
+    // No session bus runs here: a bus address that answers nobody keeps the program from
+    // forking one of its own at start (a fork that can hang in the sanitizer's allocator).
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=") + m_temp.filePath(QStringLiteral("run/bus")));
     if (options.windowManager) {
         // The window manager's own settings stay out of the user's home.
         QProcessEnvironment wmEnv = env;
@@ -95,8 +102,18 @@ RealProgram::RealProgram(const QString &executable, const Options &options)
     }
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_program.start(m_executable, options.arguments);
-    m_program.waitForStarted();
+    // A group of its own, so that whatever it starts ends with it.
+    m_program.setChildProcessModifier([] { ::setpgid(0, 0); });
+    startProgram();
+}
+
+bool RealProgram::startProgram()
+{
+    m_program.start(m_executable, m_options.arguments);
+    if (!m_program.waitForStarted())
+        return false;
+    m_groups.append(m_program.processId());
+    return true;
 }
 
 QString RealProgram::programFolder() const
@@ -113,7 +130,7 @@ bool RealProgram::startWindowManager()
         return false;
     // Running once it has put its check window on the root window.
     const quint32 check = atom("_NET_SUPPORTING_WM_CHECK");
-    const QDeadlineTimer deadline(30000);
+    const QDeadlineTimer deadline(kPatienceMs);
     while (!deadline.hasExpired() && m_windowManager.state() == QProcess::Running) {
         const auto reply = own(xcb_get_property_reply(
             m_connection, xcb_get_property(m_connection, 0, m_root, check, XCB_ATOM_WINDOW, 0, 1),
@@ -129,16 +146,15 @@ bool RealProgram::restart()
 {
     if (!m_connection || m_program.state() != QProcess::NotRunning)
         return false;
-    m_program.start(m_executable, m_options.arguments);
-    return m_program.waitForStarted();
+    return startProgram();
 }
 
 RealProgram::~RealProgram()
 {
-    if (m_program.state() != QProcess::NotRunning) {
-        m_program.kill();
-        m_program.waitForFinished();
-    }
+    // Each start's whole group: a child it left behind too, even once the program has ended.
+    for (const qint64 group : std::as_const(m_groups))
+        ::kill(-pid_t(group), SIGKILL);
+    m_program.waitForFinished();
     if (m_windowManager.state() != QProcess::NotRunning) {
         m_windowManager.terminate();
         if (!m_windowManager.waitForFinished())
@@ -517,7 +533,8 @@ std::optional<RealProgram::After> RealProgram::settleAfter(const Window &left, i
         return after;
     if (m_program.exitStatus() != QProcess::NormalExit || m_program.exitCode() != 0)
         return std::nullopt;
-    if (!restart() || !waitForNextForm(0, int(std::max<qint64>(deadline.remainingTime(), 10000))))
+    if (!restart() ||
+        !waitForNextForm(0, int(std::max<qint64>(deadline.remainingTime(), kPatienceMs))))
         return std::nullopt;
     return After::Ended;
 }

@@ -26,6 +26,11 @@ struct xcb_connection_t;
 class RealProgram
 {
 public:
+    // How long a test waits for a state before it calls it missing. Waits end as soon as the
+    // state comes, so this is only as long as a busy machine may need, where a start of the
+    // test build's program can take many times its usual second or two.
+    static constexpr int kPatienceMs = 120000;
+
     struct Options
     {
         QSize screen{1024, 768};
@@ -79,15 +84,15 @@ public:
     // The program's windows on the screen now, in stacking order (topmost last).
     QList<Window> windows();
     // Waits until `condition` holds for the windows on the screen, at most `ms`.
-    bool waitFor(const std::function<bool(const QList<Window> &)> &condition, int ms = 30000);
+    bool waitFor(const std::function<bool(const QList<Window> &)> &condition, int ms = kPatienceMs);
     // Waits until the program shows one form (a window that is no dialog), holding the
     // keyboard, and it is another than `previous`: the first one when `previous` is 0, else the
     // one the program moved on to.
-    std::optional<Window> waitForNextForm(quint32 previous = 0, int ms = 30000);
+    std::optional<Window> waitForNextForm(quint32 previous = 0, int ms = kPatienceMs);
     // The keys `pastStart` on the first window, then the window the program moves on to.
     std::optional<Window> startToNextForm(const QList<Key> &pastStart);
     // Waits until a dialog (a message box) is on the screen, holding the keyboard.
-    std::optional<Window> waitForDialog(int ms = 30000);
+    std::optional<Window> waitForDialog(int ms = kPatienceMs);
     // Every dialog that has been on the screen so far, each counted once.
     int dialogsShown() const { return m_dialogsSeen.size(); }
 
@@ -106,7 +111,7 @@ public:
     // The window the keyboard's keys go to now, 0 for none.
     quint32 focusWindow();
     // Waits until `window` holds the keyboard, at most `ms`.
-    bool waitForFocus(const Window &window, int ms = 10000);
+    bool waitForFocus(const Window &window, int ms = kPatienceMs);
     // The whole screen as it is shown now.
     QImage screenshot();
     // The whole screen once two looks in a row agree (at most `ms`, then the last look).
@@ -123,11 +128,11 @@ public:
     // then, started again, shows its first form holding the keyboard. Nothing when none of
     // these comes: a program left running with no window, one that crashed or one that ended
     // and will not start again.
-    std::optional<After> settleAfter(const Window &left, int ms = 20000);
+    std::optional<After> settleAfter(const Window &left, int ms = kPatienceMs);
 
     // Waits for the program to end: its exit status, or nothing when it is still running after
     // `ms` or did not end normally. Dialogs shown meanwhile are counted.
-    std::optional<int> waitForExit(int ms = 30000);
+    std::optional<int> waitForExit(int ms = kPatienceMs);
 
 private:
     // A window directly on the root window: one of the program's, or a window manager's frame.
@@ -138,6 +143,7 @@ private:
         QList<QRect> shown;
     };
 
+    bool startProgram();
     bool startWindowManager();
     // Takes in what the X server has reported of the top-level windows so far.
     void readEvents();
@@ -157,6 +163,7 @@ private:
     QProcess m_program;
     xcb_connection_t *m_connection = nullptr;
     quint32 m_root = 0;
+    QList<qint64> m_groups;
     QSet<quint32> m_dialogsSeen;
     QHash<quint32, TopLevel> m_topLevels;
 };
