@@ -37,6 +37,7 @@ private Q_SLOTS:
     void enterAtOpeningAsksToLeave();
     void closeRequestsAskTheWindowsOwnWayOut();
     void settingsFirstVisit();
+    void settingsByKeys();
     void sharedColourSelectsTheLaterButton();
     void allArchivesHidesPreviewsAndArchiveBar();
     void archiveBarReplacesPreviews();
@@ -263,6 +264,62 @@ void TestFinestre::settingsFirstVisit()
     velocita->triggerAction(QAbstractSlider::SliderSingleStepSub);
     QCOMPARE(m_app->stato.DisplaySpeed, 9);
     QCOMPARE(vbctl::caption(c(w, "Label1")), QString("velocità = 9"));
+}
+
+// A teacher without a mouse: Tab goes from the speed bar to the archive bar, the colours (at
+// the one selected) and the all-archives box, and round; each bar's arrows move it the way they
+// point. One visit, step by step, each step from where the one before left it.
+void TestFinestre::settingsByKeys()
+{
+    struct Passo
+    {
+        const char *cosa;
+        QList<Qt::Key> tasti;
+        const char *fuoco; // the control that holds the keyboard after the keys
+        int indice;        // its index, -1 for none
+        int velocita;
+        int archivio;
+        int colore; // the option button selected
+    };
+    using enum Qt::Key;
+    // On opening: speed 10, archive 1, "Azzurro Chiaro" (button 11), the box cleared.
+    const Passo passi[] = {
+        {"Right raises the speed", {Key_Right}, "HScroll1", -1, 11, 1, 11},
+        {"Left lowers it", {Key_Left, Key_Left}, "HScroll1", -1, 9, 1, 11},
+        {"Tab: the archive bar; Right: archive 2", {Key_Tab, Key_Right}, "HScroll6", -1, 9, 2, 11},
+        {"its Left goes back", {Key_Right, Key_Left}, "HScroll6", -1, 9, 2, 11},
+        {"then the colours, at the one selected", {Key_Tab}, "Option4", 11, 9, 2, 11},
+        {"Down selects the colour below", {Key_Down}, "Option4", 12, 9, 2, 12},
+        {"then the all-archives box", {Key_Tab}, "Check1", -1, 9, 2, 12},
+        {"and round to the speed bar", {Key_Tab, Key_Right}, "HScroll1", -1, 10, 2, 12},
+        {"Shift+Tab goes back to the box", {Key_Backtab}, "Check1", -1, 10, 2, 12},
+        // Ticked, the box hides the archive bar: Tab passes over it.
+        {"all archives: past the bar", {Key_Space, Key_Tab, Key_Tab}, "Option4", 12, 10, 2, 12},
+        {"and Shift+Tab back to the speed bar", {Key_Backtab}, "HScroll1", -1, 10, 2, 12},
+    };
+    FormWidget *w = apriConfigurazione();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *anteprima = qobject_cast<ImageBox *>(c(w, "Image1", 19));
+    for (const Passo &p : passi) {
+        for (Qt::Key tasto : p.tasti)
+            QVERIFY2(windowtesting::pressKey(tasto), p.cosa);
+        QVERIFY2(QApplication::focusWidget() == c(w, p.fuoco, p.indice), p.cosa);
+        QVERIFY2(m_app->stato.DisplaySpeed == p.velocita, p.cosa);
+        QVERIFY2(vbctl::caption(c(w, "Label1")) == QStringLiteral("velocità = %1").arg(p.velocita),
+                 p.cosa);
+        QVERIFY2(m_app->stato.ArchiveNumber == p.archivio, p.cosa);
+        if (!m_app->stato.UseAllArchives) {
+            QVERIFY2(vbctl::caption(c(w, "Label2")) ==
+                         QStringLiteral("Archivio in uso %1").arg(p.archivio),
+                     p.cosa);
+            QVERIFY2(anteprima->picture() ==
+                         attesa(immagine(p.archivio, 20), anteprima->size() - QSize(2, 2)),
+                     p.cosa);
+        }
+        QVERIFY2(qobject_cast<QRadioButton *>(c(w, "Option4", p.colore))->isChecked(), p.cosa);
+    }
+    QVERIFY(m_app->stato.UseAllArchives);
 }
 
 void TestFinestre::sharedColourSelectsTheLaterButton()

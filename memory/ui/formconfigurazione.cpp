@@ -111,6 +111,12 @@ FormWidget *FormConfigurazione::buildWindow()
 
     auto *velocita = qobject_cast<QScrollBar *>(w->control(kVelocita));
     auto *archivio = qobject_cast<QScrollBar *>(w->control(kArchivio));
+    // A scroll bar takes no focus and turns the arrow keys round by default: these two are
+    // set by keys too, and each arrow moves the bar the way it points.
+    for (QScrollBar *barra : {velocita, archivio}) {
+        barra->setFocusPolicy(Qt::StrongFocus);
+        barra->setInvertedControls(false);
+    }
     connect(velocita, &QScrollBar::valueChanged, this, &FormConfigurazione::HScroll1_Change);
     connect(archivio, &QScrollBar::valueChanged, this, &FormConfigurazione::HScroll6_Change);
     auto *tutti = qobject_cast<QCheckBox *>(w->control(kTutti));
@@ -169,12 +175,17 @@ void FormConfigurazione::onActivate()
         vbctl::setCaption(o, s.ColorNames[i]);
         vbctl::setBackColor(o, s.BackColorSetting);
     }
+    int scelto = -1;
     for (int i = 0; i < kColori; ++i) {
         if (s.ColorValues[i] == s.BackColorSetting) {
             ctl<QRadioButton>(kColore, i)->setChecked(true);
             Option4_Click(i);
+            scelto = i;
         }
     }
+    // The colours are one stop for Tab, at the one selected, where the arrows go on from.
+    for (int i = 0; i < kColori && scelto >= 0; ++i)
+        ctl<QWidget>(kColore, i)->setFocusPolicy(i == scelto ? Qt::StrongFocus : Qt::ClickFocus);
     velocita->setFocus();
 }
 
