@@ -33,6 +33,8 @@ private Q_SLOTS:
     void sequenceWrongClickNearTheEndReplaysAll();
     void sequenceMovedChoiceAndDisplayIgnoreClicks();
     void switchCursorFollowsTheSlots();
+    void switchCursorReachesTheLastChoiceLeft_data();
+    void switchCursorReachesTheLastChoiceLeft();
     void countsStopAt32767();
     void sounds_data();
     void sounds();
@@ -385,6 +387,43 @@ void TestGiochi::switchCursorFollowsTheSlots()
     QCOMPARE(ricorda.sceltaDopo(1), 0);
     QCOMPARE(ricorda.clic(0), Esito::Giusto);
     QCOMPARE(ricorda.sceltaDopo(0), -1);
+}
+
+void TestGiochi::switchCursorReachesTheLastChoiceLeft_data()
+{
+    QTest::addColumn<QList<float>>("draws"); // the pictures, then the slots
+    QTest::addColumn<int>("spostate");       // choices moved into the row, in order
+    QTest::addColumn<QList<int>>("dopo");    // the choice after slot -1, 0, 1 ...
+    // Slots drawn 0, 0: choice i in slot i.
+    QTest::newRow("two, the last in the last slot")
+        << QList<float>{per(1, 20), per(2, 20), 0, 0} << 1 << QList<int>{1, 1, 1};
+    QTest::newRow("three, the last in the last slot")
+        << QList<float>{per(1, 20), per(2, 20), per(3, 20), 0, 0, 0} << 2 << QList<int>{2, 2, 2, 2};
+    // Slots 2, 3, 1, 0: the screen shows c3, c2, c0, c1.
+    QTest::newRow("four, the last in the first slot")
+        << QList<float>{per(1, 20), per(2, 20), per(3, 20), per(4, 20), 0.9f, 0.6f, 0, 0} << 3
+        << QList<int>{3, 3, 3, 3, 3};
+    QTest::newRow("four, two left")
+        << QList<float>{per(1, 20), per(2, 20), per(3, 20), per(4, 20), 0.9f, 0.6f, 0, 0} << 2
+        << QList<int>{3, 2, 3, 3, 3};
+}
+
+// With one choice left, Space frames it from wherever the cursor stands, its own slot and the
+// last one included.
+void TestGiochi::switchCursorReachesTheLastChoiceLeft()
+{
+    QFETCH(QList<float>, draws);
+    QFETCH(int, spostate);
+    QFETCH(QList<int>, dopo);
+    Prova p(draws);
+    GiocoSequenza sequenza(p.stato, static_cast<int>(dopo.size()) - 1);
+    sequenza.caricamento();
+    sequenza.GeneraEsercizio();
+    sequenza.fineVisualizzazione();
+    for (int i = 0; i < spostate; ++i)
+        QCOMPARE(sequenza.clic(i), Esito::Giusto);
+    for (int slot = -1; slot < sequenza.n(); ++slot)
+        QCOMPARE(sequenza.sceltaDopo(slot), dopo[slot + 1]);
 }
 
 void TestGiochi::countsStopAt32767()

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void soundsOff();
     void switchesPlayASequence();
     void switchesPlayARememberGame();
+    void switchFramesTheLastChoiceAfterAClick();
     void switchesPlayThreeExercisesInARow_data();
     void switchesPlayThreeExercisesInARow();
     void placesOnTheScreen_data();
@@ -87,10 +88,29 @@ void clic(Form &f, int index)
     QTest::mouseClick(img(f, "Image2", index), Qt::LeftButton);
 }
 
-// Shown as the menu shows it, and the active window, so the keys reach it.
-bool apri(Form &f)
+// Shown as the menu shows it, its display held: a display ends when the test ticks its timer,
+// never by the clock, which a busy machine may outrun while it shows the window.
+void mostra(Form &f)
 {
     f.show();
+    timer(f)->blockSignals(true);
+}
+
+// One tick of the held display timer, as its interval would bring it; false when it is
+// disabled.
+bool scatta(Form &f)
+{
+    VbTimer *t = timer(f);
+    t->blockSignals(false);
+    const bool scattato = windowtesting::tick(t);
+    t->blockSignals(true);
+    return scattato;
+}
+
+// Shown as mostra() shows it, and the active window, so the keys reach it.
+bool apri(Form &f)
+{
+    mostra(f);
     QApplication::setActiveWindow(f.widget());
     return QTest::qWaitForWindowActive(f.widget());
 }
@@ -187,7 +207,7 @@ void TestGiochiFinestre::rememberGame()
     m_app->stato.DisplaySpeed = 4;
     m_app->stato.RightCount = 5;
     Form2 &f = m_app->window<Form2>();
-    f.show();
+    mostra(f);
     // Showing: the picture to remember is there at once.
     QVERIFY(visibile(f, "Image1"));
     QVERIFY(!img(f, "Image1", -1)->picture().isNull());
@@ -208,7 +228,7 @@ void TestGiochiFinestre::rememberGame()
     QVERIFY(qAbs(f.SlotSpacing() - 2880 * scala) <= 1);
 
     // Choosing.
-    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scatta(f));
     QVERIFY(!timer(f)->enabled());
     QVERIFY(!visibile(f, "Image1"));
     for (int i = 0; i < 3; ++i) {
@@ -238,7 +258,7 @@ void TestGiochiFinestre::rememberGame()
     QVERIFY(timer(f)->enabled());
 
     // The same three pictures come back, in new slots.
-    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scatta(f));
     for (int i = 0; i < 3; ++i)
         QCOMPARE(img(f, "Image2", i)->picture(), primo[i]);
     QCOMPARE(left(f, 2), 1000.0);
@@ -272,7 +292,7 @@ void TestGiochiFinestre::rememberLeaving()
 {
     avvia({per(7, 20), 0, 0, per(3, 20)});
     Form1 &f = m_app->window<Form1>();
-    f.show();
+    mostra(f);
     m_env->msgBoxAnswer = vb::vbNo;
     qobject_cast<QAction *>(c(f, "mnuEsci"))->trigger();
     QCOMPARE(m_env->messages.last().prompt, QString("Vuoi tornare al menù?"));
@@ -295,14 +315,14 @@ void TestGiochiFinestre::sequenceRebuilt()
     // Pictures 4, 5, 6; slots reversed.
     avvia({per(4, 20), per(5, 20), per(6, 20), 0.9f, 0.6f, 0.0f, 0.1f, 0.1f, 0.1f, 0.1f});
     Form7 &f = m_app->window<Form7>();
-    f.show();
+    mostra(f);
     QImage pezzi[3];
     for (int k = 0; k < 3; ++k) {
         pezzi[k] = img(f, "Image1", k)->picture();
         QVERIFY(!pezzi[k].isNull());
         QVERIFY(!visibile(f, "Image2", k));
     }
-    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scatta(f));
     for (int k = 0; k < 3; ++k) {
         QVERIFY(visibile(f, "Image1", k)); // the empty frames stay
         QVERIFY(img(f, "Image1", k)->picture().isNull());
@@ -328,8 +348,8 @@ void TestGiochiFinestre::sequenceWrongClickReplaysAll()
     avvia({per(1, 20), per(2, 20), per(3, 20), per(4, 20), per(5, 20), 0, 0, 0, 0, 0});
     m_app->stato.SoundOn = false;
     Form5 &f = m_app->window<Form5>();
-    f.show();
-    QVERIFY(windowtesting::tick(timer(f)));
+    mostra(f);
+    QVERIFY(scatta(f));
     for (int k = 0; k < 3; ++k)
         clic(f, k);
     clic(f, 4);
@@ -343,7 +363,7 @@ void TestGiochiFinestre::sequenceWrongClickReplaysAll()
     }
     clic(f, 0); // hidden during the display: nothing
     QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 3"));
-    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scatta(f));
     clic(f, 0);
     QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 4"));
 }
@@ -353,10 +373,10 @@ void TestGiochiFinestre::soundsOff()
     avvia({per(7, 20), 0, 0, per(3, 20), 0, 0});
     m_app->stato.SoundOn = false;
     Form1 &f = m_app->window<Form1>();
-    f.show();
-    QVERIFY(windowtesting::tick(timer(f)));
+    mostra(f);
+    QVERIFY(scatta(f));
     clic(f, 1);
-    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scatta(f));
     clic(f, 0);
     QCOMPARE(m_app->stato.RightCount, 1);
     QCOMPARE(m_app->stato.WrongCount, 1);
@@ -374,7 +394,7 @@ void TestGiochiFinestre::switchesPlayASequence()
     QVERIFY(apri(f));
     QVERIFY(windowtesting::pressKey(Qt::Key_Space)); // during the display: nothing to frame
     QVERIFY(!visibile(f, "Cursore"));
-    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scatta(f));
     QVERIFY(scorri(f, {3, 2, 0}));
     QVERIFY(windowtesting::saveScreenshot(f.widget(), QStringLiteral("vascorel2-Form6-cursore")));
     QVERIFY(windowtesting::pressKey(Qt::Key_Return));
@@ -390,7 +410,7 @@ void TestGiochiFinestre::switchesPlayASequence()
     QVERIFY(!visibile(f, "Cursore"));
     QVERIFY(timer(f)->enabled());
 
-    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scatta(f));
     for (int i = 0; i < 4; ++i) {
         QVERIFY(scorri(f, {i}));
         QVERIFY(windowtesting::pressKey(Qt::Key_Return));
@@ -414,7 +434,7 @@ void TestGiochiFinestre::switchesPlayARememberGame()
     m_app->stato.SoundOn = false;
     Form3 &f = m_app->window<Form3>();
     QVERIFY(apri(f));
-    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scatta(f));
     QVERIFY(scorri(f, {0, 1}));
     QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
@@ -425,7 +445,7 @@ void TestGiochiFinestre::switchesPlayARememberGame()
     QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
 
     // Shuffled anew, the cursor starts again from the left: choice 3 stands in slot 0.
-    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scatta(f));
     QVERIFY(scorri(f, {3, 0}));
     QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 1"));
@@ -435,6 +455,25 @@ void TestGiochiFinestre::switchesPlayARememberGame()
     QVERIFY(windowtesting::pressKey(Qt::Key_Space));
     QVERIFY(!avanti->isVisible());
     QVERIFY(visibile(f, "Image1"));
+}
+
+// A teacher's click, then a child's switch: Space frames the one choice left, in the last slot.
+void TestGiochiFinestre::switchFramesTheLastChoiceAfterAClick()
+{
+    // Pictures 1 and 2; slots drawn 0, 0: choice i in slot i.
+    avvia({per(1, 20), per(2, 20), 0, 0});
+    m_app->stato.SoundOn = false;
+    Form8 &f = m_app->window<Form8>();
+    QVERIFY(apri(f));
+    QVERIFY(scatta(f));
+    QCOMPARE(left(f, 1), 2040.0 + f.SlotSpacing());
+    clic(f, 0);
+    QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 1"));
+    QVERIFY(scorri(f, {1}));
+    QVERIFY(scorri(f, {1}));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Return));
+    QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 2"));
+    QVERIFY(visibile(f, "Command1"));
 }
 
 void TestGiochiFinestre::switchesPlayThreeExercisesInARow_data()
@@ -475,7 +514,7 @@ void TestGiochiFinestre::switchesPlayThreeExercisesInARow()
         QVERIFY(!visibile(f, "Cursore"));
         QVERIFY(timer(f)->enabled());
         QCOMPARE(m_app->stato.RightCount + m_app->stato.WrongCount, (esercizio - 1) * giusteOgni);
-        QVERIFY(windowtesting::tick(timer(f)));
+        QVERIFY(scatta(f));
         for (int k = 0; k < giusteOgni; ++k) {
             const int scelta = dovuta();
             for (int passo = 0; passo < d.n && !cursoreSu(f, scelta); ++passo)
@@ -517,7 +556,7 @@ void TestGiochiFinestre::placesOnTheScreen()
     m_app->stato.SoundOn = false;
     const Disposizione &d = kDisposizioni[window - 1];
     FormGioco &f = d.apri(*m_app);
-    f.show();
+    mostra(f);
     windowtesting::flushEvents();
     const QRect schermo = f.widget()->screen()->geometry();
     QCOMPARE(f.widget()->frameGeometry(), schermo);
@@ -539,7 +578,7 @@ void TestGiochiFinestre::placesOnTheScreen()
                             .arg(uno.height())));
     QVERIFY(qAbs(f.SlotSpacing() - d.passo * sx) <= 2 * pixel);
 
-    QVERIFY(windowtesting::tick(timer(f)));
+    QVERIFY(scatta(f));
     QList<double> lefts;
     for (int i = 0; i < d.n; ++i) {
         ImageBox *scelta = img(f, "Image2", i);
@@ -572,10 +611,10 @@ void TestGiochiFinestre::screenshots()
     m_app->stato.SoundOn = false;
     Form &f = window == 4 ? static_cast<Form &>(m_app->window<Form4>())
                           : static_cast<Form &>(m_app->window<Form5>());
-    f.show();
+    mostra(f);
     windowtesting::flushEvents();
     if (state > 0)
-        QVERIFY(windowtesting::tick(timer(f)));
+        QVERIFY(scatta(f));
     if (state > 1) {
         for (int k = 0; k < 5; ++k)
             clic(f, k);
