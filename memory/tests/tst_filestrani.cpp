@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QTest>
-#include <QThread>
 
 // Vascorel2 run for real from a program folder whose pictures, sounds and settings file are
 // odd files (a huge sparse file, a link to /dev/zero, a fifo nobody writes into): every window
@@ -78,19 +77,12 @@ void TestFileStrani::windowsGoOnAnswering()
     const auto anteprime = [&] { return fuoriSfondo(program.screenshot()); };
     // Twenty empty frames: their lines alone.
     QVERIFY(program.waitFor([&](const QList<P::Window> &) { return anteprime() < 5000; }));
-    // The archive bar's arrows (1024 x 768): the right one, then the left one.
-    program.click(*impostazioni, {620, 178});
+    // The archive bar, by keys: Right shows archive 2, Left archive 1 again.
+    program.press({{P::kTab}, {P::kRight}});
     QVERIFY2(program.waitFor([&](const QList<P::Window> &) { return anteprime() > 30000; }),
              "the previews of archive 2 never showed");
-    // Back on archive 1, the first. A loaded machine may take the right arrow's click as held
-    // down and go on past archive 2: the left arrow is clicked until archive 1 shows.
-    QVERIFY(program.waitFor([&](const QList<P::Window> &) {
-        if (anteprime() < 5000)
-            return true;
-        program.click(*impostazioni, {243, 178});
-        QThread::msleep(300);
-        return false;
-    }));
+    program.press({{P::kLeft}});
+    QVERIFY(program.waitFor([&](const QList<P::Window> &) { return anteprime() < 5000; }));
     const auto menu2 = closeAndSayYes(program, *impostazioni);
     QVERIFY(menu2);
 
