@@ -65,7 +65,7 @@ inline QList<P::Key> fontTesto()
 // Waits for a window of the program, a dialog or a form as `dialogo` says, that is none of
 // `gia`; it need not hold the keyboard.
 inline std::optional<P::Window> nuovaFinestra(RealProgram &programma, const QList<quint32> &gia,
-                                              bool dialogo, int ms = 30000)
+                                              bool dialogo, int ms = P::kPatienceMs)
 {
     std::optional<P::Window> trovata;
     programma.waitFor(

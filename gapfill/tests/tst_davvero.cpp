@@ -22,6 +22,11 @@ private Q_SLOTS:
 private:
     // Lacunetto started in `lingua`: from a copy of its folder, whose language choice this is.
     static P::Options inLingua(const QString &lingua);
+    // The screen's `zona` once it shows something other than it did on `schermo` and two looks
+    // in a row agree: a window drawn there, or drawn anew.
+    static QImage nuovaVista(RealProgram &programma, const QRect &zona, const QImage &schermo);
+    // The screen's `zona` once it shows `attesa`; when that never comes, what it shows then.
+    static QImage vistaUguale(RealProgram &programma, const QRect &zona, const QImage &attesa);
     // The name window passed: the exercise window, or nothing when it does not come.
     std::optional<P::Window> avvia(RealProgram &programma);
 };
@@ -33,6 +38,29 @@ P::Options TestDavvero::inLingua(const QString &lingua)
                              "[Language]\r\nCurrentLanguage=" + lingua.toLatin1() + "\r\n");
         return true;
     }};
+}
+
+QImage TestDavvero::nuovaVista(RealProgram &programma, const QRect &zona, const QImage &schermo)
+{
+    const QImage prima = schermo.copy(zona);
+    QImage vista;
+    programma.waitFor([&](const QList<P::Window> &) {
+        QImage ora = programma.screenshot().copy(zona);
+        const bool ferma = ora == vista && ora != prima;
+        vista = std::move(ora);
+        return ferma;
+    });
+    return vista;
+}
+
+QImage TestDavvero::vistaUguale(RealProgram &programma, const QRect &zona, const QImage &attesa)
+{
+    QImage vista;
+    programma.waitFor([&](const QList<P::Window> &) {
+        vista = programma.screenshot().copy(zona);
+        return vista == attesa;
+    });
+    return vista;
 }
 
 std::optional<P::Window> TestDavvero::avvia(RealProgram &programma)
@@ -47,14 +75,15 @@ std::optional<P::Window> TestDavvero::avvia(RealProgram &programma)
 void TestDavvero::dimensioneScritta_data()
 {
     QTest::addColumn<QString>("scritto");
-    QTest::addColumn<bool>("rifiutato");     // OK refuses it; Escape leaves the dialog
+    QTest::addColumn<bool>("rifiutato");     // OK refuses it: the dialog stays for another size
     QTest::addColumn<QByteArray>("salvato"); // the size line of lacunetto2.ini
     QTest::newRow("10.5") << "10.5" << false << QByteArray(" 10");
     QTest::newRow("10,5") << "10,5" << false << QByteArray(" 10");
     QTest::newRow("11.5") << "11.5" << false << QByteArray(" 12");
     QTest::newRow("11,5") << "11,5" << false << QByteArray(" 12");
     QTest::newRow("9,7") << "9,7" << false << QByteArray(" 10");
-    QTest::newRow("73, not offered: the size stays") << "73" << true << QByteArray(" 12");
+    QTest::newRow("73, not offered: the dialog waits, 14 then")
+        << "73" << true << QByteArray(" 14");
 }
 
 // The size typed in the font dialog of "Modifica font", "testo", confirmed with Enter: what the
@@ -79,10 +108,10 @@ void TestDavvero::dimensioneScritta()
     programma.press({{kEnd}, {kBackSpace}, {kBackSpace}, {kBackSpace}});
     programma.press(tasti(scritto) + QList<P::Key>{{P::kReturn}});
     if (rifiutato) {
-        // Enter does nothing while OK is off.
-        QTest::qWait(500);
-        QVERIFY(programma.waitForDialog(1000));
-        programma.press({{P::kEscape}});
+        // Enter does nothing while OK is off: the dialog still takes the keys, and the size
+        // typed over it is the one kept.
+        programma.press({{kEnd}, {kBackSpace}, {kBackSpace}});
+        programma.press(tasti(QStringLiteral("14")) + QList<P::Key>{{P::kReturn}});
     }
     QVERIFY(waitForOnly(programma, *esercizio));
     QVERIFY(programma.waitForFocus(*esercizio));
@@ -102,7 +131,7 @@ void TestDavvero::dimensioneScritta()
 // the same, so it looks just as it does in Italian.
 void TestDavvero::domandaInItaliano()
 {
-    QImage viste[2];
+    QImage italiano;
     for (int i = 0; i < 2; ++i) {
         RealProgram programma(
             QStringLiteral(TRALVI_PROGRAM_FILE),
@@ -110,17 +139,21 @@ void TestDavvero::domandaInItaliano()
         QVERIFY(programma.isStarted());
         const auto esercizio = avvia(programma);
         QVERIFY(esercizio);
+        const QImage prima = programma.settledScreenshot();
         programma.press(esci());
         const auto domanda = programma.waitForDialog();
         QVERIFY(domanda);
-        QTest::qWait(500);
-        viste[i] = programma.screenshot().copy(programma.geometry(*domanda));
-        QVERIFY(!viste[i].isNull());
+        const QRect zona = programma.geometry(*domanda);
+        if (i == 0) {
+            italiano = nuovaVista(programma, zona, prima);
+            QVERIFY(!italiano.isNull());
+        } else {
+            QCOMPARE(vistaUguale(programma, zona, italiano), italiano);
+        }
         // Escape is still No.
         programma.press({{P::kEscape}});
         QVERIFY(waitForOnly(programma, *esercizio));
     }
-    QCOMPARE(viste[1], viste[0]);
 }
 
 // After a change of language in test mode the menu reads the test's own "Print test" (text
@@ -130,26 +163,39 @@ void TestDavvero::menuDopoLaLingua()
     // "Impostazioni", "Modalità", "verifica".
     const QList<P::Key> verifica = menu({{P::kReturn}, {kDown}, {kRight}, {kDown}, {P::kReturn}});
     // "Impostazioni", "Lingua", the first language: "English".
-    const QList<P::Key> inglese =
+    const QList<P::Key> allInglese =
         menu({{P::kReturn}, {kDown}, {kDown}, {kDown}, {kRight}, {P::kReturn}});
-    QImage barre[2];
+    // Both at once: one started in Italian, the other in English.
+    std::optional<RealProgram> programmi[2];
+    std::optional<P::Window> esercizi[2];
     for (int i = 0; i < 2; ++i) {
         P::Options opzioni =
             inLingua(i == 0 ? QStringLiteral("Italiano") : QStringLiteral("English"));
         opzioni.arguments = {
             QStringLiteral("S=" TRALVI_PROGRAM_FOLDER "/testilacunetto/Il gatto Micio.txt")};
-        RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
-        QVERIFY(programma.isStarted());
-        const auto esercizio = avvia(programma);
-        QVERIFY(esercizio);
-        programma.press(verifica);
-        if (i == 0)
-            programma.press(inglese);
-        QTest::qWait(1000);
-        // The menu bar, at the window's top.
-        barre[i] = programma.screenshot().copy(0, 0, programma.geometry(*esercizio).width(), 18);
+        programmi[i].emplace(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
+        QVERIFY(programmi[i]->isStarted());
     }
-    QCOMPARE(barre[0], barre[1]);
+    for (int i = 0; i < 2; ++i) {
+        esercizi[i] = avvia(*programmi[i]);
+        QVERIFY(esercizi[i]);
+    }
+    RealProgram &italiano = *programmi[0], &inglese = *programmi[1];
+    // The menu bar, at the window's top.
+    const QRect barra(0, 0, inglese.geometry(*esercizi[1]).width(), 18);
+    const QImage pratica = inglese.screenshot().copy(barra);
+    italiano.press(verifica + allInglese);
+    inglese.press(verifica);
+    // The two bars agree only once both programs are in test mode in English: until then one
+    // reads Italian, or still offers practice's "Print worksheet", or has a menu open.
+    QImage viste[2];
+    const bool uguali = inglese.waitFor([&](const QList<P::Window> &) {
+        for (int i = 0; i < 2; ++i)
+            viste[i] = programmi[i]->screenshot().copy(barra);
+        return viste[0] == viste[1] && viste[1] != pratica;
+    });
+    QVERIFY(!viste[1].isNull());
+    QVERIFY(uguali);
 }
 
 int main(int argc, char *argv[])

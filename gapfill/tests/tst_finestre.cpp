@@ -97,7 +97,7 @@ private Q_SLOTS:
         windowtesting::flushEvents();
         QVERIFY(!a->avvio().isLoaded());
         QVERIFY(a->finestra().isActive());
-        QVERIFY(QTest::qWaitForWindowExposed(a->finestra().widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(a->finestra().widget(), RealProgram::kPatienceMs));
         QCOMPARE(a->pannello(3), pannello);
         QCOMPARE(a->pannello(1), QStringLiteral("Esatti: 0"));
         QCOMPARE(a->pannello(2), QStringLiteral("Errati: 0"));

@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "numbers/sounds/modulocolorisuoni.h"
 #include "qttranslations.h"
+#include "realprogram.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -91,7 +92,7 @@ class TestSchermateLacunetto : public QObject
 private:
     void controlla(FormWidget *w, const QString &nome)
     {
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, RealProgram::kPatienceMs));
         windowtesting::flushEvents();
         QVERIFY(windowtesting::saveScreenshot(w, nome));
         QCOMPARE(w->frameGeometry(), w->screen()->geometry());
@@ -217,11 +218,13 @@ private Q_SLOTS:
             }
             auto *vista = d->findChild<QTreeView *>(QStringLiteral("treeView"));
             (void)QTest::qWaitFor(
-                [&] { return vista->model()->rowCount(vista->rootIndex()) == file; }, 5000);
+                [&] { return vista->model()->rowCount(vista->rootIndex()) == file; },
+                RealProgram::kPatienceMs);
             windowtesting::flushEvents();
             mostrati = vista->model()->rowCount(vista->rootIndex());
             // The list settles once the folder has been read to the end.
-            (void)QTest::qWaitFor([&] { return colonneTagliate(d).isEmpty(); }, 2000);
+            (void)QTest::qWaitFor([&] { return colonneTagliate(d).isEmpty(); },
+                                  RealProgram::kPatienceMs);
             tagliate = colonneTagliate(d);
             dentroSchermo = d->screen()->availableGeometry().contains(d->frameGeometry());
             windowtesting::saveScreenshot(d, inglese ? QStringLiteral("lacunetto-apri-inglese")

@@ -92,7 +92,7 @@ void TestStampaVera::maiuscoleNellaPagina()
             return !(pdf = cupsprova::pdfDelLavoro(cupsprova::cartellaCupsPdf(), lavori.at(0)))
                         .isEmpty();
         },
-        10000));
+        RealProgram::kPatienceMs));
 
     const QList<QImage> fogli = pagine(pdf);
     QVERIFY(fogli.size() >= 2);
