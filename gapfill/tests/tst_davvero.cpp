@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <memory>
+
 using namespace lacunetto::vero;
 
 // Lacunetto's windows as a user meets them, in the real program: the font size typed in the
@@ -14,6 +16,7 @@ class TestDavvero : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
     void dimensioneScritta_data();
     void dimensioneScritta();
     void domandaInItaliano();
@@ -29,7 +32,19 @@ private:
     static QImage vistaUguale(RealProgram &programma, const QRect &zona, const QImage &attesa);
     // The name window passed: the exercise window, or nothing when it does not come.
     std::optional<P::Window> avvia(RealProgram &programma);
+
+    // The program the rows of dimensioneScritta share, started by the first, and its exercise
+    // window.
+    std::unique_ptr<RealProgram> m_programma;
+    std::optional<P::Window> m_esercizio;
 };
+
+void TestDavvero::cleanup()
+{
+    // A row that failed leaves the program anywhere: the next one starts it anew.
+    if (QTest::currentTestFailed())
+        m_programma.reset();
+}
 
 P::Options TestDavvero::inLingua(const QString &lingua)
 {
@@ -77,28 +92,35 @@ void TestDavvero::dimensioneScritta_data()
     QTest::addColumn<QString>("scritto");
     QTest::addColumn<bool>("rifiutato");     // OK refuses it: the dialog stays for another size
     QTest::addColumn<QByteArray>("salvato"); // the size line of lacunetto2.ini
-    QTest::newRow("10.5") << "10.5" << false << QByteArray(" 10");
-    QTest::newRow("10,5") << "10,5" << false << QByteArray(" 10");
-    QTest::newRow("11.5") << "11.5" << false << QByteArray(" 12");
-    QTest::newRow("11,5") << "11,5" << false << QByteArray(" 12");
-    QTest::newRow("9,7") << "9,7" << false << QByteArray(" 10");
+    QTest::addColumn<bool>("fine");          // "Sì" to the exit question, else "No"
+    // One program for all: each row keeps another size than the row before.
+    QTest::newRow("10.5") << "10.5" << false << QByteArray(" 10") << false;
+    QTest::newRow("11.5") << "11.5" << false << QByteArray(" 12") << false;
+    QTest::newRow("10,5") << "10,5" << false << QByteArray(" 10") << false;
+    QTest::newRow("11,5") << "11,5" << false << QByteArray(" 12") << false;
+    QTest::newRow("9,7") << "9,7" << false << QByteArray(" 10") << false;
     QTest::newRow("73, not offered: the dialog waits, 14 then")
-        << "73" << true << QByteArray(" 14");
+        << "73" << true << QByteArray(" 14") << true;
 }
 
 // The size typed in the font dialog of "Modifica font", "testo", confirmed with Enter: what the
-// settings file keeps at "Esci".
+// settings file keeps at "Esci", written before its question.
 void TestDavvero::dimensioneScritta()
 {
     QFETCH(QString, scritto);
     QFETCH(bool, rifiutato);
     QFETCH(QByteArray, salvato);
-    P::Options opzioni;
-    opzioni.windowManager = true;
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
-    QVERIFY(programma.isStarted());
-    const auto esercizio = avvia(programma);
-    QVERIFY(esercizio);
+    QFETCH(bool, fine);
+    if (!m_programma) {
+        P::Options opzioni;
+        opzioni.windowManager = true;
+        m_programma = std::make_unique<RealProgram>(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
+        QVERIFY(m_programma->isStarted());
+        m_esercizio = avvia(*m_programma);
+        QVERIFY(m_esercizio);
+    }
+    RealProgram &programma = *m_programma;
+    const P::Window esercizio = *m_esercizio;
     programma.press(fontTesto());
     const auto dialogo = programma.waitForDialog();
     QVERIFY(dialogo);
@@ -113,18 +135,25 @@ void TestDavvero::dimensioneScritta()
         programma.press({{kEnd}, {kBackSpace}, {kBackSpace}});
         programma.press(tasti(QStringLiteral("14")) + QList<P::Key>{{P::kReturn}});
     }
-    QVERIFY(waitForOnly(programma, *esercizio));
-    QVERIFY(programma.waitForFocus(*esercizio));
+    QVERIFY(waitForOnly(programma, esercizio));
+    QVERIFY(programma.waitForFocus(esercizio));
     programma.press(esci());
     QVERIFY(programma.waitForDialog());
-    programma.press({{P::kReturn}});
-    QCOMPARE(programma.waitForExit(), std::optional<int>(0));
     const QList<QByteArray> righe =
         testfiles::readFile(programma.settingsRoot() + QStringLiteral("/lacunetto2.ini"))
             .split('\n');
     QVERIFY(righe.size() >= 2);
     QCOMPARE(righe.at(1).trimmed(), salvato.trimmed());
     QVERIFY(righe.at(1).startsWith(salvato));
+    if (fine) {
+        programma.press({{P::kReturn}});
+        QCOMPARE(programma.waitForExit(), std::optional<int>(0));
+        m_programma.reset();
+    } else {
+        programma.press({{P::kEscape}});
+        QVERIFY(waitForOnly(programma, esercizio));
+        QVERIFY(programma.waitForFocus(esercizio));
+    }
 }
 
 // The exit question's text is fixed in Italian: in English its buttons read "Sì" and "No" all
