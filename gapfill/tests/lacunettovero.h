@@ -30,6 +30,16 @@ inline QList<P::Key> entra()
     return tasti(QStringLiteral("anna")) + QList<P::Key>{{P::kReturn}};
 }
 
+// The name window passed with entra(): the exercise window, or nothing when it does not come.
+inline std::optional<P::Window> passaNome(RealProgram &programma)
+{
+    const auto nome = programma.waitForNextForm();
+    if (!nome)
+        return std::nullopt;
+    programma.press(entra());
+    return programma.waitForNextForm(nome->id);
+}
+
 // From the exercise window, through its menu bar: Alt lights its first item, "Impostazioni".
 inline QList<P::Key> menu(const QList<P::Key> &strada)
 {

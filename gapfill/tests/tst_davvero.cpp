@@ -30,8 +30,6 @@ private:
     static QImage nuovaVista(RealProgram &programma, const QRect &zona, const QImage &schermo);
     // The screen's `zona` once it shows `attesa`; when that never comes, what it shows then.
     static QImage vistaUguale(RealProgram &programma, const QRect &zona, const QImage &attesa);
-    // The name window passed: the exercise window, or nothing when it does not come.
-    std::optional<P::Window> avvia(RealProgram &programma);
 
     // The program the rows of dimensioneScritta share, started by the first, and its exercise
     // window.
@@ -78,15 +76,6 @@ QImage TestDavvero::vistaUguale(RealProgram &programma, const QRect &zona, const
     return vista;
 }
 
-std::optional<P::Window> TestDavvero::avvia(RealProgram &programma)
-{
-    const auto nome = programma.waitForNextForm();
-    if (!nome)
-        return std::nullopt;
-    programma.press(entra());
-    return programma.waitForNextForm(nome->id);
-}
-
 void TestDavvero::dimensioneScritta_data()
 {
     QTest::addColumn<QString>("scritto");
@@ -116,7 +105,7 @@ void TestDavvero::dimensioneScritta()
         opzioni.windowManager = true;
         m_programma = std::make_unique<RealProgram>(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
         QVERIFY(m_programma->isStarted());
-        m_esercizio = avvia(*m_programma);
+        m_esercizio = passaNome(*m_programma);
         QVERIFY(m_esercizio);
     }
     RealProgram &programma = *m_programma;
@@ -166,7 +155,7 @@ void TestDavvero::domandaInItaliano()
             QStringLiteral(TRALVI_PROGRAM_FILE),
             inLingua(i == 0 ? QStringLiteral("Italiano") : QStringLiteral("English")));
         QVERIFY(programma.isStarted());
-        const auto esercizio = avvia(programma);
+        const auto esercizio = passaNome(programma);
         QVERIFY(esercizio);
         const QImage prima = programma.settledScreenshot();
         programma.press(esci());
@@ -206,7 +195,7 @@ void TestDavvero::menuDopoLaLingua()
         QVERIFY(programmi[i]->isStarted());
     }
     for (int i = 0; i < 2; ++i) {
-        esercizi[i] = avvia(*programmi[i]);
+        esercizi[i] = passaNome(*programmi[i]);
         QVERIFY(esercizi[i]);
     }
     RealProgram &italiano = *programmi[0], &inglese = *programmi[1];

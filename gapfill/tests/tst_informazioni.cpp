@@ -31,10 +31,7 @@ void TestInformazioni::schermoIntero()
     opzioni.windowManager = true;
     RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
     QVERIFY(programma.isStarted());
-    const auto nome = programma.waitForNextForm();
-    QVERIFY(nome);
-    programma.press(entra());
-    const auto esercizio = programma.waitForNextForm(nome->id);
+    const auto esercizio = passaNome(programma);
     QVERIFY(esercizio);
     programma.press(about());
     const auto info = nuovaFinestra(programma, {esercizio->id}, false);

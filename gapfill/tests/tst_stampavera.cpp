@@ -70,10 +70,7 @@ void TestStampaVera::stampa(const QStringList &righe, QList<QImage> &fogli)
     opzioni.arguments = {QStringLiteral("S=") + testo};
     RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
     QVERIFY(programma.isStarted());
-    const auto nome = programma.waitForNextForm();
-    QVERIFY(nome);
-    programma.press(entra());
-    const auto esercizio = programma.waitForNextForm(nome->id);
+    const auto esercizio = passaNome(programma);
     QVERIFY(esercizio);
     programma.press(stampaScheda());
     const auto scheda = nuovaFinestra(programma, {esercizio->id}, false);
