@@ -5,8 +5,9 @@
 
 using namespace lacunetto::vero;
 
-// The about window of the real program under a window manager: its frame, title bar included,
-// covers the screen and nothing of it lies beyond, and "Chiudi" leads back to the exercise.
+// The about window of the real program covers the screen: under a window manager its whole
+// frame, title bar included, and nothing of it lies beyond; without one the window itself.
+// "Chiudi" leads back to the exercise.
 class TestInformazioni : public QObject
 {
     Q_OBJECT
@@ -19,16 +20,19 @@ private Q_SLOTS:
 void TestInformazioni::schermoIntero_data()
 {
     QTest::addColumn<QSize>("schermo");
-    QTest::newRow("1024x768") << QSize(1024, 768);
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("1024x768") << QSize(1024, 768) << true;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << true;
+    QTest::newRow("1024x768, no window manager") << QSize(1024, 768) << false;
 }
 
 void TestInformazioni::schermoIntero()
 {
     QFETCH(QSize, schermo);
+    QFETCH(bool, windowManager);
     P::Options opzioni;
     opzioni.screen = schermo;
-    opzioni.windowManager = true;
+    opzioni.windowManager = windowManager;
     RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
     QVERIFY(programma.isStarted());
     const auto esercizio = passaNome(programma);
@@ -44,7 +48,8 @@ void TestInformazioni::schermoIntero()
     });
     QVERIFY2(coperto, qPrintable(QDebug::toString(posti)));
     // Its inside lies below the title bar, which the frame holds on the screen.
-    QVERIFY(programma.geometry(*info).top() > 0);
+    if (windowManager)
+        QVERIFY(programma.geometry(*info).top() > 0);
     QVERIFY(tutto.contains(programma.geometry(*info)));
     // "Chiudi", which holds the focus.
     QVERIFY(programma.waitForFocus(*info));
