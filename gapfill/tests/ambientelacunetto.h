@@ -13,6 +13,7 @@
 #include "paths.h"
 #include "programenvironment.h"
 #include "randomsource.h"
+#include "realprogram.h"
 #include "singleinstance.h"
 #include "windowtesting.h"
 
@@ -55,7 +56,7 @@ public:
         if (!app->avvia(argomenti, !copia->tryLock()))
             return false;
         avvio().show();
-        return QTest::qWaitForWindowExposed(avvio().widget());
+        return QTest::qWaitForWindowExposed(avvio().widget(), RealProgram::kPatienceMs);
     }
     // The name typed and Enter pressed: the exercise window is up.
     void entra(const QString &nome = QStringLiteral("Anna"))
@@ -65,7 +66,7 @@ public:
         QTest::keyClicks(casella, nome);
         QTest::keyClick(casella, Qt::Key_Return);
         windowtesting::flushEvents();
-        QVERIFY(QTest::qWaitForWindowExposed(finestra().widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(finestra().widget(), RealProgram::kPatienceMs));
     }
     // A sample text chosen through "Apri".
     void apri(const QString &nome)

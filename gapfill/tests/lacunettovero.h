@@ -30,6 +30,16 @@ inline QList<P::Key> entra()
     return tasti(QStringLiteral("anna")) + QList<P::Key>{{P::kReturn}};
 }
 
+// The name window passed with entra(): the exercise window, or nothing when it does not come.
+inline std::optional<P::Window> passaNome(RealProgram &programma)
+{
+    const auto nome = programma.waitForNextForm();
+    if (!nome)
+        return std::nullopt;
+    programma.press(entra());
+    return programma.waitForNextForm(nome->id);
+}
+
 // From the exercise window, through its menu bar: Alt lights its first item, "Impostazioni".
 inline QList<P::Key> menu(const QList<P::Key> &strada)
 {
@@ -65,7 +75,7 @@ inline QList<P::Key> fontTesto()
 // Waits for a window of the program, a dialog or a form as `dialogo` says, that is none of
 // `gia`; it need not hold the keyboard.
 inline std::optional<P::Window> nuovaFinestra(RealProgram &programma, const QList<quint32> &gia,
-                                              bool dialogo, int ms = 30000)
+                                              bool dialogo, int ms = P::kPatienceMs)
 {
     std::optional<P::Window> trovata;
     programma.waitFor(

@@ -20,20 +20,20 @@ private Q_SLOTS:
 
 void TestChiusure::chiusura_data()
 {
-    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<bool>("finestraNome");
     QTest::addColumn<bool>("windowManager");
+    // The windows past the name window share one start: each one's close leads back to the
+    // exercise window, from which the next one opens.
     for (const bool wm : {false, true}) {
         const char *con = wm ? "with a window manager" : "without a window manager";
-        for (const char *f :
-             {"name window", "exercise window, then No", "exercise window, then Sì",
-              "exit question", "worksheet", "about window", "open dialog", "font dialog"})
-            QTest::addRow("%s, %s", f, con) << QString::fromLatin1(f) << wm;
+        QTest::addRow("name window, %s", con) << true << wm;
+        QTest::addRow("every window past it in turn, %s", con) << false << wm;
     }
 }
 
 void TestChiusure::chiusura()
 {
-    QFETCH(QString, finestra);
+    QFETCH(bool, finestraNome);
     QFETCH(bool, windowManager);
     P::Options opzioni;
     opzioni.windowManager = windowManager;
@@ -45,7 +45,7 @@ void TestChiusure::chiusura()
     const auto nome = programma.waitForNextForm();
     QVERIFY(nome);
 
-    if (finestra == QLatin1String("name window")) {
+    if (finestraNome) {
         // Nothing is kept yet: the program ends.
         programma.requestClose(*nome);
         QCOMPARE(programma.settleAfter(*nome), std::optional(P::After::Ended));
@@ -55,48 +55,43 @@ void TestChiusure::chiusura()
     const auto esercizio = programma.waitForNextForm(nome->id);
     QVERIFY(esercizio);
 
-    if (finestra.startsWith(QLatin1String("exercise window"))) {
-        // As "Esci": the question.
-        if (finestra.endsWith(QLatin1String("No"))) {
-            checkNoKeepsTheWindow(programma, *esercizio, SayNo::Escape);
-            return;
-        }
-        QVERIFY(closeAsks(programma, *esercizio));
-        programma.press({{P::kReturn}});
-        QCOMPARE(programma.settleAfter(*esercizio), std::optional(P::After::Ended));
-        return;
-    }
-    if (finestra == QLatin1String("exit question")) {
-        // As "No".
-        programma.press(esci());
-        const auto domanda = programma.waitForDialog();
-        QVERIFY(domanda);
-        programma.requestClose(*domanda);
-        QVERIFY(waitForOnly(programma, *esercizio));
-        QVERIFY(programma.isRunning());
-        return;
+    // As "Esci" of the worksheet, "Chiudi" of the about window, Cancel of a dialog: back to
+    // the exercise window, which takes the keys again.
+    const struct
+    {
+        const char *finestra;
+        QList<P::Key> tasti;
+        bool dialogo;
+    } aperture[] = {{"worksheet", stampaScheda(), false},
+                    {"about window", about(), false},
+                    {"open dialog", apri(), true},
+                    {"font dialog", fontTesto(), true}};
+    for (const auto &a : aperture) {
+        programma.press(a.tasti);
+        const auto aperta = nuovaFinestra(programma, {esercizio->id}, a.dialogo);
+        QVERIFY2(aperta, a.finestra);
+        programma.requestClose(*aperta);
+        QVERIFY2(waitForOnly(programma, *esercizio), a.finestra);
+        QVERIFY2(programma.isRunning(), a.finestra);
+        QVERIFY2(programma.waitForFocus(*esercizio), a.finestra);
     }
 
-    const bool dialogo = finestra.endsWith(QLatin1String("dialog"));
-    if (finestra == QLatin1String("worksheet"))
-        programma.press(stampaScheda());
-    else if (finestra == QLatin1String("about window"))
-        programma.press(about());
-    else if (finestra == QLatin1String("open dialog"))
-        programma.press(apri());
-    else
-        programma.press(fontTesto());
-    const auto aperta = nuovaFinestra(programma, {esercizio->id}, dialogo);
-    QVERIFY(aperta);
-    // As "Esci" of the worksheet, "Chiudi" of the about window, Cancel of a dialog: back to
-    // the exercise window.
-    programma.requestClose(*aperta);
+    // The exit question's close: as "No".
+    programma.press(esci());
+    const auto domanda = programma.waitForDialog();
+    QVERIFY(domanda);
+    programma.requestClose(*domanda);
     QVERIFY(waitForOnly(programma, *esercizio));
     QVERIFY(programma.isRunning());
-    // And the program goes on: its exit question still comes.
     QVERIFY(programma.waitForFocus(*esercizio));
-    programma.press(esci());
-    QVERIFY(programma.waitForDialog());
+
+    // The exercise window's close, as "Esci": the question, then No, then Sì.
+    checkNoKeepsTheWindow(programma, *esercizio, SayNo::Escape);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(closeAsks(programma, *esercizio));
+    programma.press({{P::kReturn}});
+    QCOMPARE(programma.settleAfter(*esercizio), std::optional(P::After::Ended));
 }
 
 int main(int argc, char *argv[])

@@ -3,6 +3,7 @@
 #include "testfiles.h"
 
 #include "fonts.h"
+#include "realprogram.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -84,7 +85,7 @@ QStringList nomiMostrati(QFileDialog *dialogo)
 {
     auto *modello = dialogo->findChild<QFileSystemModel *>();
     const QModelIndex radice = modello->index(dialogo->directory().absolutePath());
-    if (!QTest::qWaitFor([&] { return modello->rowCount(radice) > 0; }, 5000))
+    if (!QTest::qWaitFor([&] { return modello->rowCount(radice) > 0; }, RealProgram::kPatienceMs))
         return {};
     QStringList nomi;
     for (int r = 0; r < modello->rowCount(radice); ++r) {
@@ -215,8 +216,8 @@ void TestCommDlgs::openDialogColumnsInTheProgramsLanguage()
             return testi;
         };
         // The folder is read, and its details gathered, in the background.
-        QTRY_COMPARE(riga("storia.txt"), file);
-        QTRY_COMPARE(riga("sotto"), cartella);
+        QTRY_COMPARE_WITH_TIMEOUT(riga("storia.txt"), file, RealProgram::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(riga("sotto"), cartella, RealProgram::kPatienceMs);
     });
     ShowFileDialog(&owner, "Open", temp.path());
     setCurrentLanguage(QString());

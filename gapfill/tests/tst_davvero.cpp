@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <memory>
+
 using namespace lacunetto::vero;
 
 // Lacunetto's windows as a user meets them, in the real program: the font size typed in the
@@ -14,6 +16,7 @@ class TestDavvero : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
     void dimensioneScritta_data();
     void dimensioneScritta();
     void domandaInItaliano();
@@ -22,9 +25,24 @@ private Q_SLOTS:
 private:
     // Lacunetto started in `lingua`: from a copy of its folder, whose language choice this is.
     static P::Options inLingua(const QString &lingua);
-    // The name window passed: the exercise window, or nothing when it does not come.
-    std::optional<P::Window> avvia(RealProgram &programma);
+    // The screen's `zona` once it shows something other than it did on `schermo` and two looks
+    // in a row agree: a window drawn there, or drawn anew.
+    static QImage nuovaVista(RealProgram &programma, const QRect &zona, const QImage &schermo);
+    // The screen's `zona` once it shows `attesa`; when that never comes, what it shows then.
+    static QImage vistaUguale(RealProgram &programma, const QRect &zona, const QImage &attesa);
+
+    // The program the rows of dimensioneScritta share, started by the first, and its exercise
+    // window.
+    std::unique_ptr<RealProgram> m_programma;
+    std::optional<P::Window> m_esercizio;
 };
+
+void TestDavvero::cleanup()
+{
+    // A row that failed leaves the program anywhere: the next one starts it anew.
+    if (QTest::currentTestFailed())
+        m_programma.reset();
+}
 
 P::Options TestDavvero::inLingua(const QString &lingua)
 {
@@ -35,41 +53,63 @@ P::Options TestDavvero::inLingua(const QString &lingua)
     }};
 }
 
-std::optional<P::Window> TestDavvero::avvia(RealProgram &programma)
+QImage TestDavvero::nuovaVista(RealProgram &programma, const QRect &zona, const QImage &schermo)
 {
-    const auto nome = programma.waitForNextForm();
-    if (!nome)
-        return std::nullopt;
-    programma.press(entra());
-    return programma.waitForNextForm(nome->id);
+    const QImage prima = schermo.copy(zona);
+    QImage vista;
+    programma.waitFor([&](const QList<P::Window> &) {
+        QImage ora = programma.screenshot().copy(zona);
+        const bool ferma = ora == vista && ora != prima;
+        vista = std::move(ora);
+        return ferma;
+    });
+    return vista;
+}
+
+QImage TestDavvero::vistaUguale(RealProgram &programma, const QRect &zona, const QImage &attesa)
+{
+    QImage vista;
+    programma.waitFor([&](const QList<P::Window> &) {
+        vista = programma.screenshot().copy(zona);
+        return vista == attesa;
+    });
+    return vista;
 }
 
 void TestDavvero::dimensioneScritta_data()
 {
     QTest::addColumn<QString>("scritto");
-    QTest::addColumn<bool>("rifiutato");     // OK refuses it; Escape leaves the dialog
+    QTest::addColumn<bool>("rifiutato");     // OK refuses it: the dialog stays for another size
     QTest::addColumn<QByteArray>("salvato"); // the size line of lacunetto2.ini
-    QTest::newRow("10.5") << "10.5" << false << QByteArray(" 10");
-    QTest::newRow("10,5") << "10,5" << false << QByteArray(" 10");
-    QTest::newRow("11.5") << "11.5" << false << QByteArray(" 12");
-    QTest::newRow("11,5") << "11,5" << false << QByteArray(" 12");
-    QTest::newRow("9,7") << "9,7" << false << QByteArray(" 10");
-    QTest::newRow("73, not offered: the size stays") << "73" << true << QByteArray(" 12");
+    QTest::addColumn<bool>("fine");          // "Sì" to the exit question, else "No"
+    // One program for all: each row keeps another size than the row before.
+    QTest::newRow("10.5") << "10.5" << false << QByteArray(" 10") << false;
+    QTest::newRow("11.5") << "11.5" << false << QByteArray(" 12") << false;
+    QTest::newRow("10,5") << "10,5" << false << QByteArray(" 10") << false;
+    QTest::newRow("11,5") << "11,5" << false << QByteArray(" 12") << false;
+    QTest::newRow("9,7") << "9,7" << false << QByteArray(" 10") << false;
+    QTest::newRow("73, not offered: the dialog waits, 14 then")
+        << "73" << true << QByteArray(" 14") << true;
 }
 
 // The size typed in the font dialog of "Modifica font", "testo", confirmed with Enter: what the
-// settings file keeps at "Esci".
+// settings file keeps at "Esci", written before its question.
 void TestDavvero::dimensioneScritta()
 {
     QFETCH(QString, scritto);
     QFETCH(bool, rifiutato);
     QFETCH(QByteArray, salvato);
-    P::Options opzioni;
-    opzioni.windowManager = true;
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
-    QVERIFY(programma.isStarted());
-    const auto esercizio = avvia(programma);
-    QVERIFY(esercizio);
+    QFETCH(bool, fine);
+    if (!m_programma) {
+        P::Options opzioni;
+        opzioni.windowManager = true;
+        m_programma = std::make_unique<RealProgram>(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
+        QVERIFY(m_programma->isStarted());
+        m_esercizio = passaNome(*m_programma);
+        QVERIFY(m_esercizio);
+    }
+    RealProgram &programma = *m_programma;
+    const P::Window esercizio = *m_esercizio;
     programma.press(fontTesto());
     const auto dialogo = programma.waitForDialog();
     QVERIFY(dialogo);
@@ -79,48 +119,59 @@ void TestDavvero::dimensioneScritta()
     programma.press({{kEnd}, {kBackSpace}, {kBackSpace}, {kBackSpace}});
     programma.press(tasti(scritto) + QList<P::Key>{{P::kReturn}});
     if (rifiutato) {
-        // Enter does nothing while OK is off.
-        QTest::qWait(500);
-        QVERIFY(programma.waitForDialog(1000));
-        programma.press({{P::kEscape}});
+        // Enter does nothing while OK is off: the dialog still takes the keys, and the size
+        // typed over it is the one kept.
+        programma.press({{kEnd}, {kBackSpace}, {kBackSpace}});
+        programma.press(tasti(QStringLiteral("14")) + QList<P::Key>{{P::kReturn}});
     }
-    QVERIFY(waitForOnly(programma, *esercizio));
-    QVERIFY(programma.waitForFocus(*esercizio));
+    QVERIFY(waitForOnly(programma, esercizio));
+    QVERIFY(programma.waitForFocus(esercizio));
     programma.press(esci());
     QVERIFY(programma.waitForDialog());
-    programma.press({{P::kReturn}});
-    QCOMPARE(programma.waitForExit(), std::optional<int>(0));
     const QList<QByteArray> righe =
         testfiles::readFile(programma.settingsRoot() + QStringLiteral("/lacunetto2.ini"))
             .split('\n');
     QVERIFY(righe.size() >= 2);
     QCOMPARE(righe.at(1).trimmed(), salvato.trimmed());
     QVERIFY(righe.at(1).startsWith(salvato));
+    if (fine) {
+        programma.press({{P::kReturn}});
+        QCOMPARE(programma.waitForExit(), std::optional<int>(0));
+        m_programma.reset();
+    } else {
+        programma.press({{P::kEscape}});
+        QVERIFY(waitForOnly(programma, esercizio));
+        QVERIFY(programma.waitForFocus(esercizio));
+    }
 }
 
 // The exit question's text is fixed in Italian: in English its buttons read "Sì" and "No" all
 // the same, so it looks just as it does in Italian.
 void TestDavvero::domandaInItaliano()
 {
-    QImage viste[2];
+    QImage italiano;
     for (int i = 0; i < 2; ++i) {
         RealProgram programma(
             QStringLiteral(TRALVI_PROGRAM_FILE),
             inLingua(i == 0 ? QStringLiteral("Italiano") : QStringLiteral("English")));
         QVERIFY(programma.isStarted());
-        const auto esercizio = avvia(programma);
+        const auto esercizio = passaNome(programma);
         QVERIFY(esercizio);
+        const QImage prima = programma.settledScreenshot();
         programma.press(esci());
         const auto domanda = programma.waitForDialog();
         QVERIFY(domanda);
-        QTest::qWait(500);
-        viste[i] = programma.screenshot().copy(programma.geometry(*domanda));
-        QVERIFY(!viste[i].isNull());
+        const QRect zona = programma.geometry(*domanda);
+        if (i == 0) {
+            italiano = nuovaVista(programma, zona, prima);
+            QVERIFY(!italiano.isNull());
+        } else {
+            QCOMPARE(vistaUguale(programma, zona, italiano), italiano);
+        }
         // Escape is still No.
         programma.press({{P::kEscape}});
         QVERIFY(waitForOnly(programma, *esercizio));
     }
-    QCOMPARE(viste[1], viste[0]);
 }
 
 // After a change of language in test mode the menu reads the test's own "Print test" (text
@@ -130,26 +181,39 @@ void TestDavvero::menuDopoLaLingua()
     // "Impostazioni", "Modalità", "verifica".
     const QList<P::Key> verifica = menu({{P::kReturn}, {kDown}, {kRight}, {kDown}, {P::kReturn}});
     // "Impostazioni", "Lingua", the first language: "English".
-    const QList<P::Key> inglese =
+    const QList<P::Key> allInglese =
         menu({{P::kReturn}, {kDown}, {kDown}, {kDown}, {kRight}, {P::kReturn}});
-    QImage barre[2];
+    // Both at once: one started in Italian, the other in English.
+    std::optional<RealProgram> programmi[2];
+    std::optional<P::Window> esercizi[2];
     for (int i = 0; i < 2; ++i) {
         P::Options opzioni =
             inLingua(i == 0 ? QStringLiteral("Italiano") : QStringLiteral("English"));
         opzioni.arguments = {
             QStringLiteral("S=" TRALVI_PROGRAM_FOLDER "/testilacunetto/Il gatto Micio.txt")};
-        RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
-        QVERIFY(programma.isStarted());
-        const auto esercizio = avvia(programma);
-        QVERIFY(esercizio);
-        programma.press(verifica);
-        if (i == 0)
-            programma.press(inglese);
-        QTest::qWait(1000);
-        // The menu bar, at the window's top.
-        barre[i] = programma.screenshot().copy(0, 0, programma.geometry(*esercizio).width(), 18);
+        programmi[i].emplace(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
+        QVERIFY(programmi[i]->isStarted());
     }
-    QCOMPARE(barre[0], barre[1]);
+    for (int i = 0; i < 2; ++i) {
+        esercizi[i] = passaNome(*programmi[i]);
+        QVERIFY(esercizi[i]);
+    }
+    RealProgram &italiano = *programmi[0], &inglese = *programmi[1];
+    // The menu bar, at the window's top.
+    const QRect barra(0, 0, inglese.geometry(*esercizi[1]).width(), 18);
+    const QImage pratica = inglese.screenshot().copy(barra);
+    italiano.press(verifica + allInglese);
+    inglese.press(verifica);
+    // The two bars agree only once both programs are in test mode in English: until then one
+    // reads Italian, or still offers practice's "Print worksheet", or has a menu open.
+    QImage viste[2];
+    const bool uguali = inglese.waitFor([&](const QList<P::Window> &) {
+        for (int i = 0; i < 2; ++i)
+            viste[i] = programmi[i]->screenshot().copy(barra);
+        return viste[0] == viste[1] && viste[1] != pratica;
+    });
+    QVERIFY(!viste[1].isNull());
+    QVERIFY(uguali);
 }
 
 int main(int argc, char *argv[])

@@ -3,7 +3,6 @@
 #include "testfiles.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,8 +64,8 @@ void TestFileStrani::fileStrano()
     QVERIFY(nomeBambino);
     const long prima = programma.peakMegabytes();
     QVERIFY(prima > 0);
-    QElapsedTimer tempo;
-    tempo.start();
+    qint64 letti = programma.bytesRead();
+    QVERIFY(letti >= 0);
     // With S= the text is read as the exercise window comes.
     programma.press(entra());
     const auto esercizio = programma.waitForNextForm(nomeBambino->id);
@@ -75,18 +74,20 @@ void TestFileStrani::fileStrano()
         programma.press(apri());
         const auto dialogo = programma.waitForDialog();
         QVERIFY(dialogo);
-        tempo.restart();
+        letti = programma.bytesRead();
         programma.press(tasti(nome) + QList<P::Key>{{P::kReturn}});
         QVERIFY(waitForOnly(programma, *esercizio));
     }
-    // The program goes on at once: its exit question comes.
+    // The program goes on: its exit question comes.
     QVERIFY(programma.waitForFocus(*esercizio));
     programma.press(esci());
-    QVERIFY(programma.waitForDialog(10000));
+    QVERIFY(programma.waitForDialog());
     programma.press({{P::kEscape}});
     QVERIFY(waitForOnly(programma, *esercizio));
-    // Generous bounds: only a hang, or a file taken in whole, goes past them.
-    QVERIFY2(tempo.elapsed() < 15000, qPrintable(QString::number(tempo.elapsed())));
+    // The exercise window's own files come to a few hundred KB, the text to 64 KiB at most:
+    // a file taken in whole (5 MB of zeros, or more) goes far past 1 MiB.
+    const qint64 presi = programma.bytesRead() - letti;
+    QVERIFY2(presi < 1024 * 1024, qPrintable(QString::number(presi)));
     const long dopo = programma.peakMegabytes();
     QVERIFY2(dopo - prima < 100, qPrintable(QStringLiteral("%1 MB, then %2").arg(prima).arg(dopo)));
 }

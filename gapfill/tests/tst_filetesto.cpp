@@ -3,7 +3,6 @@
 #include "randomsource.h"
 #include "testfiles.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,11 +85,12 @@ void TestFileTesto::oddFilesAreRefusedAtOnce()
     const ServiziEsercizio servizi;
     QVERIFY(oddfiles::resetPeak());
     const long prima = oddfiles::peakMegabytes();
-    QElapsedTimer tempo;
-    tempo.start();
+    const qint64 letti = oddfiles::bytesRead();
+    QVERIFY(letti >= 0);
     QCOMPARE(servizi.leggi(percorso), std::nullopt);
-    // Generous bounds: only a hang, or a file taken in whole, goes past them.
-    QVERIFY2(tempo.elapsed() < 3000, qPrintable(QString::number(tempo.elapsed())));
+    const qint64 presi = oddfiles::bytesRead() - letti;
+    // At most the bound, the byte that tells a file past it and a few hundred bytes of /proc.
+    QVERIFY2(presi < 65 * 1024, qPrintable(QString::number(presi)));
     QVERIFY2(oddfiles::peakMegabytes() - prima < 8,
              qPrintable(QString::number(oddfiles::peakMegabytes())));
 }

@@ -6,7 +6,6 @@
 
 #include "fonts.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QTemporaryDir>
@@ -211,12 +210,14 @@ void TestImpostazioni::oddFileGivesTheDefaults()
     static_cast<Impostazioni &>(stato) = {"x", 3, "y", 4, false};
     QVERIFY(oddfiles::resetPeak());
     const long prima = oddfiles::peakMegabytes();
-    QElapsedTimer tempo;
-    tempo.start();
+    const qint64 letti = oddfiles::bytesRead();
+    QVERIFY(letti >= 0);
     stato.ReadSettings();
     QCOMPARE(static_cast<const Impostazioni &>(stato), kPredefinite);
-    // Generous bounds: only a hang, or a file taken in far beyond its start, goes past them.
-    QVERIFY2(tempo.elapsed() < 3000, qPrintable(QString::number(tempo.elapsed())));
+    const qint64 presi = oddfiles::bytesRead() - letti;
+    // At most its start: 64 KiB, the byte that tells a longer file and a few hundred bytes of
+    // /proc.
+    QVERIFY2(presi < 65 * 1024, qPrintable(QString::number(presi)));
     QVERIFY2(oddfiles::peakMegabytes() - prima < 8,
              qPrintable(QString::number(oddfiles::peakMegabytes())));
 }

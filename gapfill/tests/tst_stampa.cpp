@@ -99,7 +99,7 @@ private Q_SLOTS:
         const QString esercizio = a->testo1()->text();
         a->voce(QStringLiteral("mnuStampa"))->trigger();
         QVERIFY(scheda().isActive());
-        QVERIFY(QTest::qWaitForWindowExposed(scheda().widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(scheda().widget(), RealProgram::kPatienceMs));
         QVERIFY(!a->testo1()->text().contains(QStringLiteral("   -   ")));
         QVERIFY(!a->testo1()->text().contains(u'>'));
         const QString foglioMostrato = foglio()->text();
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QVERIFY(a->finestra().isActive());
         QCOMPARE(a->testo1()->text(), esercizio);
         QVERIFY(a->voce(QStringLiteral("mnuModtesto"))->isChecked());
-        QVERIFY(QTest::qWaitForWindowActive(a->finestra().widget()));
+        QVERIFY(QTest::qWaitForWindowActive(a->finestra().widget(), RealProgram::kPatienceMs));
         QCOMPARE(QApplication::focusWidget(), a->inserisci());
         // Opened again: a fresh sheet.
         a->voce(QStringLiteral("mnuStampa"))->trigger();
@@ -140,7 +140,7 @@ private Q_SLOTS:
             QStringLiteral("\r\nAnna\r\n\r\nTempo: 00:01:05\r\n\r\nIl gatto Micio")));
         QVERIFY(!prima.contains(QStringLiteral("****")));
         QVERIFY(!prima.contains(QStringLiteral("Risposte")));
-        QVERIFY(QTest::qWaitForWindowActive(scheda().widget()));
+        QVERIFY(QTest::qWaitForWindowActive(scheda().widget(), RealProgram::kPatienceMs));
         // A test sheet cannot be edited: the focus goes on to "Stampa".
         foglio()->setFocus();
         QCOMPARE(QApplication::focusWidget(), bottoneScheda("btnCD"));

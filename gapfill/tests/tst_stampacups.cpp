@@ -4,6 +4,7 @@
 
 #include "cupsprova.h"
 #include "fonts.h"
+#include "realprogram.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
@@ -35,7 +36,7 @@ private:
     static QString testoDelLavoro(int id)
     {
         QString pdf;
-        const QDeadlineTimer scadenza(10000);
+        const QDeadlineTimer scadenza(RealProgram::kPatienceMs);
         while ((pdf = cupsprova::pdfDelLavoro(cupsprova::cartellaCupsPdf(), id)).isEmpty() &&
                !scadenza.hasExpired())
             QTest::qWait(100);

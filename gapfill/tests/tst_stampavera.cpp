@@ -15,7 +15,8 @@ using namespace lacunetto::vero;
 
 // The worksheet printed by the real program through CUPS and its PDF printer: a page of lines
 // in capitals, wider at the text's size than the page, is printed smaller so that no word
-// runs off the paper; the pages that fit keep the text's size.
+// runs off the paper; the pages that fit keep the text's size, blanks at the end of a line
+// included.
 class TestStampaVera : public QObject
 {
     Q_OBJECT
@@ -23,8 +24,14 @@ class TestStampaVera : public QObject
 private Q_SLOTS:
     void initTestCase();
     void maiuscoleNellaPagina();
+    // Blanks at the end of a line print nothing: a page whose lines fit without them keeps the
+    // text's size.
+    void spaziInFondo();
 
 private:
+    // `righe` as a text given to the real program with S=, its worksheet printed with
+    // "Stampa": the pages of the PDF.
+    void stampa(const QStringList &righe, QList<QImage> &fogli);
     QTemporaryDir m_cartella;
 };
 
@@ -54,27 +61,16 @@ void TestStampaVera::initTestCase()
     QVERIFY(m_cartella.isValid());
 }
 
-void TestStampaVera::maiuscoleNellaPagina()
+void TestStampaVera::stampa(const QStringList &righe, QList<QImage> &fogli)
 {
-    // Eight paragraphs in capitals: each wraps into lines of 78 characters, wider than the
-    // printable width at 12 points. Then lines that fit.
-    QStringList righe{QStringLiteral("IL GIORNO DI FESTA")};
-    for (int i = 0; i < 8; ++i)
-        righe << QStringLiteral("MAMMA WANDA ").repeated(20);
-    for (int i = 0; i < 100; ++i)
-        righe << QStringLiteral("poi tornano a casa e mangiano la pizza");
-    const QString testo = m_cartella.filePath(QStringLiteral("maiuscole.txt"));
+    const QString testo = m_cartella.filePath(QStringLiteral("testo.txt"));
     QVERIFY(textcodec::writeLines(testo, righe));
-
     P::Options opzioni;
     opzioni.windowManager = true;
     opzioni.arguments = {QStringLiteral("S=") + testo};
     RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
     QVERIFY(programma.isStarted());
-    const auto nome = programma.waitForNextForm();
-    QVERIFY(nome);
-    programma.press(entra());
-    const auto esercizio = programma.waitForNextForm(nome->id);
+    const auto esercizio = passaNome(programma);
     QVERIFY(esercizio);
     programma.press(stampaScheda());
     const auto scheda = nuovaFinestra(programma, {esercizio->id}, false);
@@ -92,9 +88,24 @@ void TestStampaVera::maiuscoleNellaPagina()
             return !(pdf = cupsprova::pdfDelLavoro(cupsprova::cartellaCupsPdf(), lavori.at(0)))
                         .isEmpty();
         },
-        10000));
+        RealProgram::kPatienceMs));
+    fogli = pagine(pdf);
+    QVERIFY(!fogli.isEmpty());
+}
 
-    const QList<QImage> fogli = pagine(pdf);
+void TestStampaVera::maiuscoleNellaPagina()
+{
+    // Eight paragraphs in capitals: each wraps into lines of 78 characters, wider than the
+    // printable width at 12 points. Then lines that fit.
+    QStringList righe{QStringLiteral("IL GIORNO DI FESTA")};
+    for (int i = 0; i < 8; ++i)
+        righe << QStringLiteral("MAMMA WANDA ").repeated(20);
+    for (int i = 0; i < 100; ++i)
+        righe << QStringLiteral("poi tornano a casa e mangiano la pizza");
+    QList<QImage> fogli;
+    stampa(righe, fogli);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(fogli.size() >= 2);
     // Where the printer lets the program print, as pixels of the pages.
     const QRect stampabile = QPrinter(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution)
@@ -117,6 +128,26 @@ void TestStampaVera::maiuscoleNellaPagina()
     QVERIFY2(
         testi.at(0).height() < testi.at(1).height(),
         qPrintable(QStringLiteral("%1, %2").arg(testi.at(0).height()).arg(testi.at(1).height())));
+}
+
+void TestStampaVera::spaziInFondo()
+{
+    // 52 M fit the 7.99 inches (575 pt) the printer prints on at 12 points: each is 1706/2048
+    // of the size, 10.0 pt. The worksheet pads their line with blanks to the width of 79
+    // characters, 27 blanks of 569/2048 of the size, 3.3 pt: 610 pt in all, past the width.
+    QList<QImage> fogli;
+    stampa({QStringLiteral("Spazi"), QStringLiteral("M").repeated(52) + QString(40, u' '),
+            QStringLiteral("Il #cane# abbaia.")},
+           fogli);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(fogli.size(), 1);
+    // The line is the widest on the page. Its ink lies between 51 and 52 M at 12 points,
+    // 510 and 520 pt, 1062 and 1083 pixels at 150 dpi (with 3 of slack for another line's
+    // first letter standing further left).
+    const QRect inchiostro = cupsprova::riquadro(fogli.at(0), cupsprova::scuro);
+    QVERIFY2(inchiostro.width() >= 1062 && inchiostro.width() <= 1086,
+             qPrintable(QString::number(inchiostro.width())));
 }
 
 int main(int argc, char *argv[])

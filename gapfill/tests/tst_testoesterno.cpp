@@ -1,6 +1,7 @@
 #include "gapfill/tests/ambientelacunetto.h"
 
 #include "gapfill/ui/commdlgs.h"
+#include "realprogram.h"
 #include "textcodec.h"
 
 #include <QAbstractItemView>
@@ -83,7 +84,8 @@ void TestTestoEsterno::fileNamesInTheOpenDialog()
         auto *elenco = dialogo->findChild<QAbstractItemView *>(QStringLiteral("listView"));
         QVERIFY(elenco);
         // The folder is read in the background.
-        QTRY_VERIFY(elenco->model()->rowCount(elenco->rootIndex()) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(elenco->model()->rowCount(elenco->rootIndex()) > 0,
+                                 RealProgram::kPatienceMs);
         for (int r = 0; r < elenco->model()->rowCount(elenco->rootIndex()); ++r) {
             const QString voce =
                 elenco->model()->index(r, 0, elenco->rootIndex()).data().toString();
