@@ -1,0 +1,44 @@
+#include "sulmenu.h"
+
+namespace pomarelle {
+
+QString SulMenu::chiave(const RealProgram::Options &opzioni)
+{
+    return QStringLiteral("%1x%2%3")
+        .arg(opzioni.screen.width())
+        .arg(opzioni.screen.height())
+        .arg(opzioni.windowManager ? QStringLiteral(" wm") : QString());
+}
+
+std::optional<SulMenu::Presa> SulMenu::prendi(const RealProgram::Options &opzioni)
+{
+    Avvio &avvio = m_avvii[chiave(opzioni)];
+    if (!avvio.programma || !avvio.menu || !avvio.programma->isRunning()) {
+        avvio.menu.reset();
+        avvio.programma.reset();
+        avvio.programma =
+            std::make_unique<RealProgram>(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
+        if (!avvio.programma->isStarted())
+            return std::nullopt;
+        avvio.menu = avvio.programma->startToNextForm({{RealProgram::kSpace}});
+        if (!avvio.menu)
+            return std::nullopt;
+    }
+    const Presa presa{avvio.programma.get(), *avvio.menu};
+    // Until the row gives it back.
+    avvio.menu.reset();
+    return presa;
+}
+
+void SulMenu::rendi(const RealProgram::Options &opzioni, const RealProgram::Window &menu)
+{
+    m_avvii[chiave(opzioni)].menu = menu;
+}
+
+void SulMenu::rendi(const RealProgram::Options &opzioni, std::unique_ptr<RealProgram> programma,
+                    const RealProgram::Window &menu)
+{
+    m_avvii[chiave(opzioni)] = {std::move(programma), menu};
+}
+
+} // namespace pomarelle
