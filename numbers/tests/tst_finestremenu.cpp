@@ -117,7 +117,7 @@ void TestFinestreMenu::splashAnswersTheSwitches()
         avvia({});
         FormWidget *w = m_app->window<FormAvvio>().widget();
         QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, windowtesting::kPatienceMs));
         // The start button has the focus from the first show.
         QCOMPARE(QApplication::focusWidget(), w->control("BottoneAvvio"));
         QTest::keyClick(QApplication::focusWidget(), tasto);

@@ -105,7 +105,7 @@ FormVia *TestFormVia::apri(const QString &nome, QList<float> estrazioni)
     auto *form = qobject_cast<FormVia *>(FormMenu::finestraEsercizio(*m_app, nome));
     form->show();
     m_w = form->widget();
-    if (!QTest::qWaitForWindowActive(m_w))
+    if (!QTest::qWaitForWindowActive(m_w, windowtesting::kPatienceMs))
         return nullptr;
     return form;
 }
@@ -479,7 +479,7 @@ void TestFormVia::focusOnEveryWayIn()
     QVERIFY(menu.isLoaded());
     QTest::mouseClick(qobject_cast<QWidget *>(menu.widget()->control("Command18")), Qt::LeftButton);
     m_w = m_app->window<Form17>().widget();
-    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    QVERIFY(QTest::qWaitForWindowActive(m_w, windowtesting::kPatienceMs));
     QVERIFY(!wc("BottoneAvanti")->isEnabled());
     QVERIFY(wc("ComandoIconaSi")->isVisible());
     QCOMPARE(fuoco(), casella(0));

@@ -167,7 +167,7 @@ void TestFormVicini::question()
     QFETCH(bool, perCartellino);
     QFETCH(QString, uno);
     apri(f, copione(f, t));
-    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    QVERIFY(QTest::qWaitForWindowExposed(m_w, windowtesting::kPatienceMs));
 
     // The queue in reverse card order, without the given children; each card on its child.
     QList<int> attesa;
@@ -243,7 +243,7 @@ void TestFormVicini::switches()
     QFETCH(int, scelto);
     // A question, the praise sound's draw, the next question.
     apri(f, copione(f, t) << 0.6f << copione(f, t));
-    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    QVERIFY(QTest::qWaitForWindowExposed(m_w, windowtesting::kPatienceMs));
     QVERIFY(!cornice() || !cornice()->isVisible());
     for (int s = 0; s < spazi; ++s)
         tasto(Qt::Key_Space);

@@ -132,7 +132,8 @@ FormWidget *TestNumeriCerchi::apri(const QString &nome, std::unique_ptr<RandomSo
     m_form = FormMenu::finestraEsercizio(*m_app, nome);
     m_form->show();
     m_w = m_form->widget();
-    if (!QTest::qWaitForWindowExposed(m_w) || m_w->geometry() != m_w->screen()->geometry())
+    if (!QTest::qWaitForWindowExposed(m_w, windowtesting::kPatienceMs) ||
+        m_w->geometry() != m_w->screen()->geometry())
         return nullptr;
     return m_w;
 }

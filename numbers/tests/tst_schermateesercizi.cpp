@@ -80,7 +80,7 @@ void TestSchermateEsercizi::windows()
     Form *form = FormMenu::finestraEsercizio(*app, nome);
     form->show();
     FormWidget *w = form->widget();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, windowtesting::kPatienceMs));
     QCOMPARE(w->geometry(), w->screen()->geometry());
     if (auto *collocare = qobject_cast<FormCollocare *>(form))
         avviaSerie(*collocare);

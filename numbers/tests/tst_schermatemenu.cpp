@@ -49,7 +49,7 @@ void TestSchermateMenu::windows()
     for (Form *f : QList<Form *>{&app->window<FormAvvio>(), &app->window<FormMenu>()}) {
         f->show();
         FormWidget *w = f->widget();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, windowtesting::kPatienceMs));
         QCOMPARE(windowtesting::cutTexts(w), QStringList());
         QCOMPARE(windowtesting::controlsOutside(w), QStringList());
         QVERIFY(windowtesting::saveScreenshot(w, f->name() + "-" + lingua));
