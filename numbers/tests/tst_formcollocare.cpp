@@ -129,7 +129,7 @@ void TestFormCollocare::cleanup()
 FormWidget *TestFormCollocare::apri(Finestra f, QList<float> estrazioni)
 {
     m_app = m_ambiente->makeApp<PomarelleApp>(std::make_unique<ScriptedRandom>(estrazioni));
-    Main(m_app->stato, {false, &GetLangString});
+    Main(m_app->stato, {false, &GetLangString, &CurrentLanguage});
     m_form =
         FormMenu::finestraEsercizio(*m_app, QStringLiteral("Form%1").arg(static_cast<int>(f) + 2));
     m_form->show();

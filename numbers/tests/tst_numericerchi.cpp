@@ -128,7 +128,7 @@ void TestNumeriCerchi::cleanup()
 FormWidget *TestNumeriCerchi::apri(const QString &nome, std::unique_ptr<RandomSource> caso)
 {
     m_app = m_ambiente->makeApp<PomarelleApp>(std::move(caso));
-    Main(m_app->stato, {false, &GetLangString});
+    Main(m_app->stato, {false, &GetLangString, &CurrentLanguage});
     m_form = FormMenu::finestraEsercizio(*m_app, nome);
     m_form->show();
     m_w = m_form->widget();

@@ -172,7 +172,7 @@ void TestProgrammaIntero::initTestCase()
     setLanguageFolder(m_ambiente->programFolder());
     useQtTranslations(readLangSetting());
     m_app = m_ambiente->makeApp<PomarelleApp>(std::make_unique<Giro>());
-    QVERIFY(Main(m_app->stato, {false, &GetLangString}));
+    QVERIFY(Main(m_app->stato, {false, &GetLangString, &CurrentLanguage}));
 }
 
 void TestProgrammaIntero::cleanupTestCase()

@@ -44,7 +44,7 @@ void TestSchermateMenu::windows()
                      "CurrentLanguage", lingua));
     auto app =
         ambiente.makeApp<PomarelleApp>(std::make_unique<ScriptedRandom>(QList<float>{0.3f, 0.6f}));
-    QVERIFY(Main(app->stato, {false, &GetLangString}));
+    QVERIFY(Main(app->stato, {false, &GetLangString, &CurrentLanguage}));
     app->window<FormAvvio>().show();
     for (Form *f : QList<Form *>{&app->window<FormAvvio>(), &app->window<FormMenu>()}) {
         f->show();
