@@ -239,12 +239,12 @@ void TestNumeriCerchi::typedWays()
 {
     QFETCH(QString, nome);
     QFETCH(int, figura);
-    // Picture p, the given number from 1, four steps.
-    QVERIFY(apri(nome, std::make_unique<ScriptedRandom>(QList<float>{
-                           (static_cast<float>(figura) - 0.5f) / via::Figure, 0.5f / 8, 0.9f})));
+    // Picture p of 8, the given number from 1, four steps.
+    QVERIFY(apri(nome, std::make_unique<ScriptedRandom>(
+                           QList<float>{(static_cast<float>(figura) - 0.5f) / 8, 0.5f / 8, 0.9f})));
     auto *via = qobject_cast<FormVia *>(m_form);
     QCOMPARE(via->via().figura(), figura);
-    QCOMPARE(via->via().passi(), via::PassiMassimi);
+    QCOMPARE(via->via().passi(), 4);
     QCOMPARE(numeriCoperti(m_w).join(QStringLiteral(", ")), QString());
     while (!via->via().completa()) {
         QTest::keyClick(QApplication::focusWidget(),

@@ -7,7 +7,11 @@ using namespace pomarelle;
 
 namespace {
 
-const QString kCrediti = testoInformazioni([](const QString &) { return QString(); });
+// The about box's own credit lines, without a line break at their end.
+const QString kCrediti = "Pomarelle - Esercitazioni matematiche\n"
+                         "Diciannove esercizi sui numeri da 1 a 9: salti, cartellini, vicini e "
+                         "numeri da scrivere.\n"
+                         "Per la scuola primaria.";
 
 // A language file as a table of texts; every question is recorded.
 struct Lingua
@@ -126,9 +130,6 @@ void TestPomarelle::aboutText()
     QCOMPARE(testo, kCrediti + blocco);
     QCOMPARE(stile, 64);
     QCOMPARE(titolo, "Pomarelle");
-    // Our credits name no one and do not end in a line break of their own.
-    QVERIFY(!kCrediti.isEmpty());
-    QVERIFY(!kCrediti.endsWith('\n'));
     // Read anew at each call.
     lingua.testi.insert("9999", "nuovo");
     MostraInformazioni(lingua.funzione(), finestra.funzione());
