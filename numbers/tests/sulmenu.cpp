@@ -10,7 +10,7 @@ QString SulMenu::chiave(const RealProgram::Options &opzioni)
         .arg(opzioni.windowManager ? QStringLiteral(" wm") : QString());
 }
 
-std::optional<SulMenu::Presa> SulMenu::prendi(const RealProgram::Options &opzioni)
+std::optional<SulMenu::Esercizio> SulMenu::apri(const RealProgram::Options &opzioni, int tab)
 {
     Avvio &avvio = m_avvii[chiave(opzioni)];
     if (!avvio.programma || !avvio.menu || !avvio.programma->isRunning()) {
@@ -24,10 +24,16 @@ std::optional<SulMenu::Presa> SulMenu::prendi(const RealProgram::Options &opzion
         if (!avvio.menu)
             return std::nullopt;
     }
-    const Presa presa{avvio.programma.get(), *avvio.menu};
+    RealProgram &programma = *avvio.programma;
+    const RealProgram::Window menu = *avvio.menu;
     // Until the row gives it back.
     avvio.menu.reset();
-    return presa;
+    programma.press(QList<RealProgram::Key>(tab, {RealProgram::kTab})
+                    << RealProgram::Key{RealProgram::kSpace});
+    const auto finestra = programma.waitForNextForm(menu.id);
+    if (!finestra)
+        return std::nullopt;
+    return Esercizio{&programma, *finestra};
 }
 
 void SulMenu::rendi(const RealProgram::Options &opzioni, const RealProgram::Window &menu)

@@ -17,14 +17,16 @@ namespace pomarelle {
 class SulMenu
 {
 public:
-    struct Presa
+    struct Esercizio
     {
         RealProgram *programma = nullptr;
-        RealProgram::Window menu;
+        RealProgram::Window finestra;
     };
 
-    // Space passes the splash. `opzioni`' prepareFolder, when set, is the same for every row.
-    std::optional<Presa> prendi(const RealProgram::Options &opzioni);
+    // The program of `opzioni` on its menu (started anew when needed, Space passing the
+    // splash), then `tab` Tabs from the first button and Space: the exercise window, holding
+    // the keyboard. `opzioni`' prepareFolder, when set, is the same for every row.
+    std::optional<Esercizio> apri(const RealProgram::Options &opzioni, int tab);
     // The program of `opzioni`, back on its menu, for the next row.
     void rendi(const RealProgram::Options &opzioni, const RealProgram::Window &menu);
     // A program the row started itself and left on its menu.

@@ -123,18 +123,15 @@ void TestChiusure::exerciseAsksAndGoesBackToTheMenu()
     QFETCH(bool, windowManager);
     QFETCH(bool, primaNo);
     const RealProgram::Options opzioni{.windowManager = windowManager};
-    const auto presa = m_sulMenu.prendi(opzioni);
-    QVERIFY(presa);
-    RealProgram &programma = *presa->programma;
-    programma.press(QList<RealProgram::Key>(tab, {RealProgram::kTab})
-                    << RealProgram::Key{RealProgram::kSpace});
-    const auto finestra = programma.waitForNextForm(presa->menu.id);
-    QVERIFY(finestra);
+    const auto esercizio = m_sulMenu.apri(opzioni, tab);
+    QVERIFY(esercizio);
+    RealProgram &programma = *esercizio->programma;
+    const RealProgram::Window &finestra = esercizio->finestra;
     // "No" is Escape; "Sì" (Enter, on the first button) brings the menu back.
-    checkCloseGoesBack(programma, *finestra, primaNo ? std::optional(SayNo::Escape) : std::nullopt);
+    checkCloseGoesBack(programma, finestra, primaNo ? std::optional(SayNo::Escape) : std::nullopt);
     if (QTest::currentTestFailed())
         return;
-    const auto menu = programma.waitForNextForm(finestra->id);
+    const auto menu = programma.waitForNextForm(finestra.id);
     QVERIFY(menu);
     QVERIFY(aspettaIlMenu(programma));
     m_sulMenu.rendi(opzioni, *menu);

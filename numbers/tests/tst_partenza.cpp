@@ -85,24 +85,21 @@ void TestPartenza::childStartsAtItsPlace()
             }
             return true;
         }};
-    const auto presa = m_sulMenu.prendi(opzioni);
-    QVERIFY(presa);
-    RealProgram &programma = *presa->programma;
-    programma.press(QList<RealProgram::Key>(tab, {RealProgram::kTab})
-                    << RealProgram::Key{RealProgram::kSpace});
-    const auto finestra = programma.waitForNextForm(presa->menu.id);
-    QVERIFY(finestra);
+    const auto esercizio = m_sulMenu.apri(opzioni, tab);
+    QVERIFY(esercizio);
+    RealProgram &programma = *esercizio->programma;
+    const RealProgram::Window &finestra = esercizio->finestra;
     // The window takes the whole screen at its activation and then draws its exercise: the
     // child's place is looked at until it is the one expected.
     int ora = -1;
     QVERIFY2(programma.waitFor([&](const QList<RealProgram::Window> &) {
-        if (programma.geometry(*finestra) != QRect(QPoint(0, 0), schermo))
+        if (programma.geometry(finestra) != QRect(QPoint(0, 0), schermo))
             return false;
         ora = sinistraBambino(programma.screenshot());
         return std::abs(ora - left) <= 1;
     }),
              qPrintable(QString::number(ora)));
-    const auto menu = closeAndSayYes(programma, *finestra);
+    const auto menu = closeAndSayYes(programma, finestra);
     QVERIFY(menu);
     m_sulMenu.rendi(opzioni, *menu);
 }
