@@ -14,6 +14,7 @@ std::optional<SulMenu::Esercizio> SulMenu::apri(const RealProgram::Options &opzi
 {
     Avvio &avvio = m_avvii[chiave(opzioni)];
     if (!avvio.programma || !avvio.menu || !avvio.programma->isRunning()) {
+        // The one left behind ends before the new one starts.
         avvio.menu.reset();
         avvio.programma.reset();
         avvio.programma =
