@@ -15,6 +15,6 @@ int main(int argc, char *argv[])
     // A second copy ends at once, showing nothing.
     return startProgram<pomarelle::PomarelleApp, pomarelle::FormAvvio>(
         argc, argv, avvio, [](pomarelle::PomarelleApp &app, bool altraCopiaInEsecuzione) {
-            return Main(app.stato, {altraCopiaInEsecuzione, &GetLangString});
+            return Main(app.stato, {altraCopiaInEsecuzione, &GetLangString, &CurrentLanguage});
         });
 }

@@ -19,6 +19,7 @@ bool Main(Pomarelle &stato, const AmbienteAvvio &ambiente)
     stato.TestoTornaMenu = ambiente.GetLangString(QStringLiteral("0002"));
     stato.TestoEsatti = ambiente.GetLangString(QStringLiteral("0003"));
     stato.TestoErrati = ambiente.GetLangString(QStringLiteral("0004"));
+    stato.LinguaAvvio = ambiente.CurrentLanguage();
     stato.SuoniAttivi = true;
     return true;
 }

@@ -26,6 +26,8 @@ struct Pomarelle
     QString TestoEsatti;
     QString TestoErrati;
     QString TestoTornaMenu;
+    // The language they were read in ("" for none).
+    QString LinguaAvvio;
 };
 
 // What start-up needs from outside the program's state.
@@ -34,6 +36,8 @@ struct AmbienteAvvio
     bool altraCopiaInEsecuzione = false;
     // Loads the current language from "LangSetting.ini" at its first call.
     TestoLingua GetLangString;
+    // The current language, once GetLangString has loaded it.
+    std::function<QString()> CurrentLanguage;
 };
 
 // The start-up up to the splash window. False when another copy is running: the program

@@ -1,3 +1,5 @@
+#include "realprogram.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -29,12 +31,13 @@ void TestDueCopie::secondCopyEndsSilently()
     prima.start(programma);
     QVERIFY(prima.waitForStarted());
     // The first copy holds its lock once it is up.
-    QTRY_VERIFY_WITH_TIMEOUT(!QDir(cartella.filePath("runtime")).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(cartella.filePath("runtime")).isEmpty(),
+                             RealProgram::kPatienceMs);
 
     QProcess seconda;
     seconda.setProcessEnvironment(ambiente);
     seconda.start(programma);
-    QVERIFY(seconda.waitForFinished(20000));
+    QVERIFY(seconda.waitForFinished(RealProgram::kPatienceMs));
     QCOMPARE(seconda.exitStatus(), QProcess::NormalExit);
     QCOMPARE(seconda.exitCode(), 0);
     QCOMPARE(seconda.readAllStandardOutput(), QByteArray());

@@ -9,14 +9,18 @@
 #include "languagesupport.h"
 #include "paths.h"
 #include "programenvironment.h"
+#include "qttranslations.h"
 #include "windowtesting.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using namespace pomarelle;
 
@@ -55,6 +59,8 @@ private Q_SLOTS:
     void soundBoxFollowsTheSwitch();
     void languageChoiceWritesAndRetitles();
     void textsReadAtStartKeepTheirLanguage();
+    void questionsAnswerInTheirTextsLanguage_data();
+    void questionsAnswerInTheirTextsLanguage();
     void noLangSettingStartsWithDesignTexts();
     void noLanguageFileSaysSoAtEachLoad();
     void exitQuestion_data();
@@ -89,7 +95,7 @@ void TestFinestreMenu::avvia(QList<float> estrazioni)
 void TestFinestreMenu::avviaCon(std::unique_ptr<RandomSource> caso)
 {
     m_app = m_ambiente->makeApp<PomarelleApp>(std::move(caso));
-    QVERIFY(Main(m_app->stato, {false, &GetLangString}));
+    QVERIFY(Main(m_app->stato, {false, &GetLangString, &CurrentLanguage}));
     m_app->window<FormAvvio>().show();
 }
 
@@ -117,7 +123,7 @@ void TestFinestreMenu::splashAnswersTheSwitches()
         avvia({});
         FormWidget *w = m_app->window<FormAvvio>().widget();
         QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, windowtesting::kPatienceMs));
         // The start button has the focus from the first show.
         QCOMPARE(QApplication::focusWidget(), w->control("BottoneAvvio"));
         QTest::keyClick(QApplication::focusWidget(), tasto);
@@ -251,6 +257,71 @@ void TestFinestreMenu::textsReadAtStartKeepTheirLanguage()
     qobject_cast<QAction *>(w->control("mnuEsci"))->trigger();
     QCOMPARE(m_ambiente->messages.size(), 1);
     QCOMPARE(m_ambiente->messages.last().prompt, "Vuoi tornare al menu?");
+}
+
+void TestFinestreMenu::questionsAnswerInTheirTextsLanguage_data()
+{
+    QTest::addColumn<QString>("avvio");  // the language at start; English is chosen in the menu
+    QTest::addColumn<bool>("esercizio"); // an exercise's "Esci", else the menu's
+    QTest::addColumn<QString>("domanda");
+    QTest::addColumn<QStringList>("pulsanti"); // in alphabetical order
+    QTest::newRow("exercise, read in Italian at start")
+        << "Italiano" << true << "Vuoi tornare al menu?" << QStringList{"&No", "&Sì"};
+    QTest::newRow("exercise, read in English at start")
+        << "English" << true << "Do you want to go back to the menu?" << QStringList{"&No", "&Yes"};
+    QTest::newRow("menu, read anew")
+        << "Italiano" << false << "Do you want to quit the program?" << QStringList{"&No", "&Yes"};
+}
+
+// The real question box, with the program in English: its buttons speak the language of its
+// text. "No" clicked leaves everything as it was.
+void TestFinestreMenu::questionsAnswerInTheirTextsLanguage()
+{
+    QFETCH(QString, avvio);
+    QFETCH(bool, esercizio);
+    QFETCH(QString, domanda);
+    QFETCH(QStringList, pulsanti);
+    QVERIFY(WriteIni(langSettingPath(), "Language", "CurrentLanguage", avvio));
+    // As the program's start does.
+    useQtTranslations(avvio);
+    avvia({});
+    m_app->window<FormMenu>().show();
+    m_app->window<FormAvvio>().unload();
+    if (avvio != "English")
+        qobject_cast<QAction *>(menu()->members("mnuLanguage").at(0))->trigger();
+    QCOMPARE(CurrentLanguage(), "English");
+    Form *aperta = &m_app->window<FormMenu>();
+    if (esercizio) {
+        QTest::mouseClick(qobject_cast<QWidget *>(menu()->control("Command12")), Qt::LeftButton);
+        aperta = FormManager::activeForm();
+        QVERIFY(aperta && aperta != &m_app->window<FormMenu>());
+    }
+
+    vb::setMsgBoxResponder(nullptr);
+    QString testo;
+    QStringList visti;
+    QTimer guarda;
+    guarda.setInterval(10);
+    connect(&guarda, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        guarda.stop();
+        testo = box->text();
+        for (QAbstractButton *b : box->buttons())
+            visti << b->text();
+        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    });
+    guarda.start();
+    if (esercizio)
+        qobject_cast<QAction *>(aperta->widget()->control("mnuEsci"))->trigger();
+    else
+        QTest::mouseClick(qobject_cast<QWidget *>(menu()->control("Command1")), Qt::LeftButton);
+    visti.sort();
+    QCOMPARE(testo, domanda);
+    QCOMPARE(visti, pulsanti);
+    QVERIFY(aperta->isActive());
+    QCOMPARE(m_ambiente->quitRequests, 0);
 }
 
 void TestFinestreMenu::noLangSettingStartsWithDesignTexts()

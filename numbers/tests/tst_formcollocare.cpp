@@ -129,7 +129,7 @@ void TestFormCollocare::cleanup()
 FormWidget *TestFormCollocare::apri(Finestra f, QList<float> estrazioni)
 {
     m_app = m_ambiente->makeApp<PomarelleApp>(std::make_unique<ScriptedRandom>(estrazioni));
-    Main(m_app->stato, {false, &GetLangString});
+    Main(m_app->stato, {false, &GetLangString, &CurrentLanguage});
     m_form =
         FormMenu::finestraEsercizio(*m_app, QStringLiteral("Form%1").arg(static_cast<int>(f) + 2));
     m_form->show();
@@ -177,7 +177,7 @@ void TestFormCollocare::wholeSet()
     QFETCH(QList<int>, voci);
     // A whole set, then the start of the next.
     apri(f, copione(f) + copione(f, {3}));
-    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    QVERIFY(QTest::qWaitForWindowActive(m_w, windowtesting::kPatienceMs));
     for (int k = 0; k < N; ++k) {
         const int cerchio = kCercati.at(k);
         if (f == Finestra::Form2) {
@@ -271,7 +271,7 @@ void TestFormCollocare::numberedCircleIsWrong()
 void TestFormCollocare::circleColours()
 {
     apri(Finestra::Form3, copione(Finestra::Form3));
-    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    QVERIFY(QTest::qWaitForWindowExposed(m_w, windowtesting::kPatienceMs));
     const QColor sfondo = m_w->clientArea()->palette().color(QPalette::Window);
     QCOMPARE(dentro(4), rosso());
     QCOMPARE(dentro(0), sfondo);
@@ -293,7 +293,7 @@ void TestFormCollocare::circleColours()
 void TestFormCollocare::twoClicks()
 {
     apri(Finestra::Form4, copione(Finestra::Form4));
-    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    QVERIFY(QTest::qWaitForWindowActive(m_w, windowtesting::kPatienceMs));
     QCOMPARE(testo("Label5"),
              "Clicca prima sul bambino che deve muoversi e poi sul cerchio dove deve andare");
     QCOMPARE(suoni(), QStringList{voce(5)});
@@ -376,7 +376,7 @@ void TestFormCollocare::reopenedInDesignState()
     m_form->show();
     m_w = m_form->widget();
     QApplication::setActiveWindow(m_w);
-    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    QVERIFY(QTest::qWaitForWindowActive(m_w, windowtesting::kPatienceMs));
     QCOMPARE(testo("EtichettaEsatti"), "0");
     QVERIFY(!wc("Shape2")->isVisible());
     for (int i = 0; i < N; ++i) {

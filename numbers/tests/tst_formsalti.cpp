@@ -185,7 +185,7 @@ void TestFormSalti::switches()
     QFETCH(int, errati);
     QFETCH(QList<int>, voci);
     apri(finestra, {0.5f, 0.5f});
-    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    QVERIFY(QTest::qWaitForWindowExposed(m_w, windowtesting::kPatienceMs));
     QVERIFY(!cornice() || !cornice()->isVisible());
     for (int k = 0; k < spazi.size(); ++k) {
         for (int s = 0; s < spazi[k]; ++s)

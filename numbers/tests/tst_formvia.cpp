@@ -69,6 +69,8 @@ private Q_SLOTS:
     void resizeKeepsThePlaces();
     void focusOnEveryWayIn();
     void picturesKeepTheirColours();
+    void paletteUpTo256Colours_data();
+    void paletteUpTo256Colours();
 
 private:
     std::unique_ptr<ProgramEnvironment> m_ambiente;
@@ -103,7 +105,7 @@ FormVia *TestFormVia::apri(const QString &nome, QList<float> estrazioni)
     auto *form = qobject_cast<FormVia *>(FormMenu::finestraEsercizio(*m_app, nome));
     form->show();
     m_w = form->widget();
-    if (!QTest::qWaitForWindowActive(m_w))
+    if (!QTest::qWaitForWindowActive(m_w, windowtesting::kPatienceMs))
         return nullptr;
     return form;
 }
@@ -477,7 +479,7 @@ void TestFormVia::focusOnEveryWayIn()
     QVERIFY(menu.isLoaded());
     QTest::mouseClick(qobject_cast<QWidget *>(menu.widget()->control("Command18")), Qt::LeftButton);
     m_w = m_app->window<Form17>().widget();
-    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    QVERIFY(QTest::qWaitForWindowActive(m_w, windowtesting::kPatienceMs));
     QVERIFY(!wc("BottoneAvanti")->isEnabled());
     QVERIFY(wc("ComandoIconaSi")->isVisible());
     QCOMPARE(fuoco(), casella(0));
@@ -508,6 +510,34 @@ void TestFormVia::picturesKeepTheirColours()
     }
     // The children's pictures, with few colours, are kept with a palette.
     QCOMPARE(m_app->figura("gif/3p.gif").format(), QImage::Format_Indexed8);
+}
+
+void TestFormVia::paletteUpTo256Colours_data()
+{
+    QTest::addColumn<int>("colori");
+    QTest::addColumn<QImage::Format>("formato");
+    QTest::newRow("one colour") << 1 << QImage::Format_Indexed8;
+    QTest::newRow("256 colours") << 256 << QImage::Format_Indexed8;
+    QTest::newRow("257 colours") << 257 << QImage::Format_RGB32;
+}
+
+// A picture of 20 x 16 pixels whose first `colori` pixels, row by row, each have a colour of
+// their own and the rest repeat the last one: kept with a palette up to 256 colours, the
+// pixels unchanged either way.
+void TestFormVia::paletteUpTo256Colours()
+{
+    QFETCH(int, colori);
+    QFETCH(QImage::Format, formato);
+    QImage disegno(20, 16, QImage::Format_RGB32);
+    for (int i = 0; i < 20 * 16; ++i) {
+        const int c = qMin(i, colori - 1);
+        disegno.setPixel(i % 20, i / 20, qRgb(c % 256, c / 256 * 100, 50));
+    }
+    m_app = m_ambiente->makeApp<PomarelleApp>();
+    QVERIFY(disegno.save(m_app->programFile(QStringLiteral("gif/prova.png"))));
+    const QImage kept = m_app->figura(QStringLiteral("gif/prova.png"));
+    QCOMPARE(kept.format(), formato);
+    QCOMPARE(kept.convertToFormat(QImage::Format_RGB32), disegno);
 }
 
 QTEST_MAIN(TestFormVia)

@@ -6,6 +6,7 @@
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
 #include "languagesupport.h"
+#include "messagebox.h"
 #include "paths.h"
 #include "programenvironment.h"
 #include "windowtesting.h"
@@ -108,7 +109,7 @@ void TestFormVicini::cleanup()
 FormWidget *TestFormVicini::apri(Finestra f, QList<float> estrazioni)
 {
     m_app = m_ambiente->makeApp<PomarelleApp>(std::make_unique<ScriptedRandom>(estrazioni));
-    Main(m_app->stato, {false, &GetLangString});
+    Main(m_app->stato, {false, &GetLangString, &CurrentLanguage});
     Form &form = finestra(*m_app, f);
     form.show();
     m_w = form.widget();
@@ -167,7 +168,7 @@ void TestFormVicini::question()
     QFETCH(bool, perCartellino);
     QFETCH(QString, uno);
     apri(f, copione(f, t));
-    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    QVERIFY(QTest::qWaitForWindowExposed(m_w, windowtesting::kPatienceMs));
 
     // The queue in reverse card order, without the given children; each card on its child.
     QList<int> attesa;
@@ -243,7 +244,7 @@ void TestFormVicini::switches()
     QFETCH(int, scelto);
     // A question, the praise sound's draw, the next question.
     apri(f, copione(f, t) << 0.6f << copione(f, t));
-    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    QVERIFY(QTest::qWaitForWindowExposed(m_w, windowtesting::kPatienceMs));
     QVERIFY(!cornice() || !cornice()->isVisible());
     for (int s = 0; s < spazi; ++s)
         tasto(Qt::Key_Space);
@@ -335,7 +336,8 @@ void TestFormVicini::exitNoThenYes()
     qobject_cast<QAction *>(c("mnuEsci"))->trigger();
     QCOMPARE(m_ambiente->messages.size(), 1);
     QCOMPARE(m_ambiente->messages.first().prompt, "Vuoi tornare al menu?");
-    QCOMPARE(m_ambiente->messages.first().style, 36);
+    // Read in Italian: its buttons read so whatever the translation.
+    QCOMPARE(m_ambiente->messages.first().style, 36 | vb::kItalianButtons);
     QCOMPARE(m_ambiente->messages.first().title, "Pomarelle");
     Form &form = finestra(*m_app, Finestra::Form7);
     QVERIFY(form.isActive());

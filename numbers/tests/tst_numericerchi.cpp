@@ -128,11 +128,12 @@ void TestNumeriCerchi::cleanup()
 FormWidget *TestNumeriCerchi::apri(const QString &nome, std::unique_ptr<RandomSource> caso)
 {
     m_app = m_ambiente->makeApp<PomarelleApp>(std::move(caso));
-    Main(m_app->stato, {false, &GetLangString});
+    Main(m_app->stato, {false, &GetLangString, &CurrentLanguage});
     m_form = FormMenu::finestraEsercizio(*m_app, nome);
     m_form->show();
     m_w = m_form->widget();
-    if (!QTest::qWaitForWindowExposed(m_w) || m_w->geometry() != m_w->screen()->geometry())
+    if (!QTest::qWaitForWindowExposed(m_w, windowtesting::kPatienceMs) ||
+        m_w->geometry() != m_w->screen()->geometry())
         return nullptr;
     return m_w;
 }
@@ -238,12 +239,12 @@ void TestNumeriCerchi::typedWays()
 {
     QFETCH(QString, nome);
     QFETCH(int, figura);
-    // Picture p, the given number from 1, four steps.
-    QVERIFY(apri(nome, std::make_unique<ScriptedRandom>(QList<float>{
-                           (static_cast<float>(figura) - 0.5f) / via::Figure, 0.5f / 8, 0.9f})));
+    // Picture p of 8, the given number from 1, four steps.
+    QVERIFY(apri(nome, std::make_unique<ScriptedRandom>(
+                           QList<float>{(static_cast<float>(figura) - 0.5f) / 8, 0.5f / 8, 0.9f})));
     auto *via = qobject_cast<FormVia *>(m_form);
     QCOMPARE(via->via().figura(), figura);
-    QCOMPARE(via->via().passi(), via::PassiMassimi);
+    QCOMPARE(via->via().passi(), 4);
     QCOMPARE(numeriCoperti(m_w).join(QStringLiteral(", ")), QString());
     while (!via->via().completa()) {
         QTest::keyClick(QApplication::focusWidget(),

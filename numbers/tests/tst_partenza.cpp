@@ -1,10 +1,10 @@
-#include "realprogram.h"
+#include "sulmenu.h"
+
+#include "closequestion.h"
 
 #include <QColor>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QTest>
-#include <QThread>
 
 #include <cstdlib>
 
@@ -36,7 +36,8 @@ int sinistraBambino(const QImage &schermo)
 // real program's screen at two sizes: over the first circle in "avanti dal...." (1) and (2),
 // over the given number in "avanti con le frecce (1)", and at 8 pixels (120 twips, however
 // large the window) in "avanti con le frecce (2)". The children's pictures are plain magenta
-// here, so that the picture's left edge shows on the screen.
+// here, so that the picture's left edge shows on the screen. The rows of a screen share one
+// start of the program, each going back to the menu by the window manager's close and "Sì".
 class TestPartenza : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,9 @@ class TestPartenza : public QObject
 private Q_SLOTS:
     void childStartsAtItsPlace_data();
     void childStartsAtItsPlace();
+
+private:
+    pomarelle::SulMenu m_sulMenu;
 };
 
 void TestPartenza::childStartsAtItsPlace_data()
@@ -70,36 +74,34 @@ void TestPartenza::childStartsAtItsPlace()
     QFETCH(int, tab);
     QFETCH(QSize, schermo);
     QFETCH(int, left);
-    // These windows show the pictures 1 to 8 of a child on a circle.
-    QImage magenta(48, 64, QImage::Format_RGB32);
-    magenta.fill(QColor(255, 0, 255));
     const RealProgram::Options opzioni{
-        .screen = schermo, .prepareFolder = [&](const QString &cartella) {
+        .screen = schermo, .prepareFolder = [](const QString &cartella) {
+            // These windows show the pictures 1 to 8 of a child on a circle.
+            QImage magenta(48, 64, QImage::Format_RGB32);
+            magenta.fill(QColor(255, 0, 255));
             for (int n = 1; n <= 8; ++n) {
                 if (!magenta.save(cartella + QStringLiteral("/gif/%1p.gif").arg(n), "PNG"))
                     return false;
             }
             return true;
         }};
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
-    QVERIFY(programma.isStarted());
-    const auto menu = programma.startToNextForm({{RealProgram::kSpace}});
-    QVERIFY(menu);
-    programma.press(QList<RealProgram::Key>(tab, {RealProgram::kTab})
-                    << RealProgram::Key{RealProgram::kSpace});
-    const auto finestra = programma.waitForNextForm(menu->id);
-    QVERIFY(finestra);
+    const auto esercizio = m_sulMenu.apri(opzioni, tab);
+    QVERIFY(esercizio);
+    RealProgram &programma = *esercizio->programma;
+    const RealProgram::Window &finestra = esercizio->finestra;
     // The window takes the whole screen at its activation and then draws its exercise: the
-    // child's place is looked at until it is the one expected, or long enough to be sure it
-    // will not be.
+    // child's place is looked at until it is the one expected.
     int ora = -1;
-    const QDeadlineTimer scadenza(15000);
-    while (std::abs(ora - left) > 1 && !scadenza.hasExpired()) {
-        QThread::msleep(100);
-        if (programma.geometry(*finestra) == QRect(QPoint(0, 0), schermo))
-            ora = sinistraBambino(programma.screenshot());
-    }
-    QVERIFY2(std::abs(ora - left) <= 1, qPrintable(QString::number(ora)));
+    QVERIFY2(programma.waitFor([&](const QList<RealProgram::Window> &) {
+        if (programma.geometry(finestra) != QRect(QPoint(0, 0), schermo))
+            return false;
+        ora = sinistraBambino(programma.screenshot());
+        return std::abs(ora - left) <= 1;
+    }),
+             qPrintable(QString::number(ora)));
+    const auto menu = closeAndSayYes(programma, finestra);
+    QVERIFY(menu);
+    m_sulMenu.rendi(opzioni, *menu);
 }
 
 QTEST_GUILESS_MAIN(TestPartenza)

@@ -7,11 +7,16 @@ using namespace pomarelle;
 
 namespace {
 
-const QString kCrediti = testoInformazioni([](const QString &) { return QString(); });
+// The about box's own credit lines, without a line break at their end.
+const QString kCrediti = "Pomarelle - Esercitazioni matematiche\n"
+                         "Diciannove esercizi sui numeri da 1 a 9: salti, cartellini, vicini e "
+                         "numeri da scrivere.\n"
+                         "Per la scuola primaria.";
 
 // A language file as a table of texts; every question is recorded.
 struct Lingua
 {
+    QString nome;
     QHash<QString, QString> testi;
     QStringList chiesti;
     TestoLingua funzione()
@@ -20,6 +25,10 @@ struct Lingua
             chiesti << id;
             return testi.value(id);
         };
+    }
+    AmbienteAvvio avvio(bool altraCopia)
+    {
+        return {altraCopia, funzione(), [this] { return nome; }};
     }
 };
 
@@ -55,11 +64,13 @@ private Q_SLOTS:
 void TestPomarelle::startReadsTheThreeTextsOnce()
 {
     Lingua lingua;
+    lingua.nome = "Italiano";
     lingua.testi = {{"0002", "Vuoi tornare al menu?"}, {"0003", "Esatti"}, {"0004", "Errati"}};
     Pomarelle stato;
     stato.SuoniAttivi = false;
-    QVERIFY(Main(stato, {false, lingua.funzione()}));
+    QVERIFY(Main(stato, lingua.avvio(false)));
     QCOMPARE(stato.TestoTornaMenu, "Vuoi tornare al menu?");
+    QCOMPARE(stato.LinguaAvvio, "Italiano");
     QCOMPARE(stato.TestoEsatti, "Esatti");
     QCOMPARE(stato.TestoErrati, "Errati");
     QVERIFY(stato.SuoniAttivi);
@@ -74,7 +85,7 @@ void TestPomarelle::secondCopyEndsAndReadsNothing()
     lingua.testi = {{"0003", "Esatti"}};
     Pomarelle stato;
     stato.SuoniAttivi = false;
-    QVERIFY(!Main(stato, {true, lingua.funzione()}));
+    QVERIFY(!Main(stato, lingua.avvio(true)));
     QVERIFY(lingua.chiesti.isEmpty());
     QVERIFY(stato.TestoEsatti.isEmpty());
     QVERIFY(!stato.SuoniAttivi);
@@ -86,7 +97,7 @@ void TestPomarelle::missingTextsStayEmpty()
     Lingua lingua;
     lingua.testi = {{"0001", "Vuoi uscire dal programma?"}};
     Pomarelle stato;
-    QVERIFY(Main(stato, {false, lingua.funzione()}));
+    QVERIFY(Main(stato, lingua.avvio(false)));
     QVERIFY(stato.TestoTornaMenu.isEmpty());
     QVERIFY(stato.TestoEsatti.isEmpty());
     QVERIFY(stato.TestoErrati.isEmpty());
@@ -119,9 +130,6 @@ void TestPomarelle::aboutText()
     QCOMPARE(testo, kCrediti + blocco);
     QCOMPARE(stile, 64);
     QCOMPARE(titolo, "Pomarelle");
-    // Our credits name no one and do not end in a line break of their own.
-    QVERIFY(!kCrediti.isEmpty());
-    QVERIFY(!kCrediti.endsWith('\n'));
     // Read anew at each call.
     lingua.testi.insert("9999", "nuovo");
     MostraInformazioni(lingua.funzione(), finestra.funzione());

@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 using namespace pomarelle;
 
@@ -139,31 +140,42 @@ const QHash<QString, Risposte> &risposte()
 
 } // namespace
 
-// The whole program in one process, from the splash to "Esci", through every exercise.
+// The whole program in one process, from the splash to "Esci", through every exercise: the
+// test functions run in their order on one run of the program, each going on from the window
+// where the one before left it.
 class TestProgrammaIntero : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
-    void fromTheSplashToEsci();
+    void initTestCase();
+    void cleanupTestCase();
+    void splashOpensTheMenu();
+    void everyExercise_data();
+    void everyExercise();
+    void englishFromTheMenu();
+    void esciEndsTheProgram();
 
 private:
     std::unique_ptr<ProgramEnvironment> m_ambiente;
     std::unique_ptr<PomarelleApp> m_app;
     FormMenu &menu() { return m_app->window<FormMenu>(); }
-    void ogniEsercizio(bool suoni);
-    void esercizio(const RottaMenu &rotta, bool suoni);
     QStringList suoniDa(int primo) const;
 };
 
-void TestProgrammaIntero::init()
+void TestProgrammaIntero::initTestCase()
 {
     m_ambiente = std::make_unique<ProgramEnvironment>(QStringLiteral(TRALVI_PROGRAM_FOLDER));
+    // As main() starts it, over the program folder as the build lays it out.
+    installFontSubstitutions();
+    QPixmapCache::setCacheLimit(1024);
+    setLanguageFolder(m_ambiente->programFolder());
+    useQtTranslations(readLangSetting());
+    m_app = m_ambiente->makeApp<PomarelleApp>(std::make_unique<Giro>());
+    QVERIFY(Main(m_app->stato, {false, &GetLangString, &CurrentLanguage}));
 }
 
-void TestProgrammaIntero::cleanup()
+void TestProgrammaIntero::cleanupTestCase()
 {
     m_app.reset();
     windowtesting::flushEvents();
@@ -182,30 +194,91 @@ QStringList TestProgrammaIntero::suoniDa(int primo) const
     return s;
 }
 
-void TestProgrammaIntero::fromTheSplashToEsci()
+void TestProgrammaIntero::splashOpensTheMenu()
 {
-    // As main() starts it, over the program folder as the build lays it out.
-    installFontSubstitutions();
-    QPixmapCache::setCacheLimit(1024);
-    setLanguageFolder(m_ambiente->programFolder());
-    useQtTranslations(readLangSetting());
-    m_app = m_ambiente->makeApp<PomarelleApp>(std::make_unique<Giro>());
-    QVERIFY(Main(m_app->stato, {false, &GetLangString}));
     FormAvvio &avvio = m_app->window<FormAvvio>();
     avvio.show();
-    QVERIFY(QTest::qWaitForWindowActive(avvio.widget()));
+    QVERIFY(QTest::qWaitForWindowActive(avvio.widget(), windowtesting::kPatienceMs));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(!avvio.isLoaded());
     QVERIFY(menu().isActive());
+}
 
-    ogniEsercizio(true);
+void TestProgrammaIntero::everyExercise_data()
+{
+    QTest::addColumn<QString>("pulsante");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("suoni");
+    // Every exercise with the sound box on, then with it off.
+    for (const bool suoni : {true, false}) {
+        for (const RottaMenu &r : kRotteMenu)
+            QTest::addRow("%s %s", r.finestra, suoni ? "with sounds" : "without sounds")
+                << QString::fromLatin1(r.pulsante) << QString::fromLatin1(r.finestra) << suoni;
+    }
+}
 
-    // The sound box off: no praise or error sound, but the numbers are still spoken.
-    QTest::keyClick(qobject_cast<QWidget *>(menu().widget()->control("Check1")), Qt::Key_Space);
-    QVERIFY(!m_app->stato.SuoniAttivi);
-    ogniEsercizio(false);
+void TestProgrammaIntero::everyExercise()
+{
+    QFETCH(QString, pulsante);
+    QFETCH(QString, nome);
+    QFETCH(bool, suoni);
+    QVERIFY(menu().isActive());
+    if (m_app->stato.SuoniAttivi != suoni) {
+        // The sound box off: no praise or error sound, but the numbers are still spoken.
+        QTest::keyClick(qobject_cast<QWidget *>(menu().widget()->control("Check1")), Qt::Key_Space);
+        QCOMPARE(m_app->stato.SuoniAttivi, suoni);
+    }
+    auto *b = qobject_cast<QWidget *>(menu().widget()->control(pulsante));
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+    // The window that came up, whatever the program calls it.
+    Form *form = FormManager::activeForm();
+    QVERIFY(form && form != &menu());
+    QCOMPARE(form->name(), nome);
+    QCOMPARE(form->widget()->objectName(), nome);
+    QVERIFY(!menu().isLoaded());
+    QVERIFY(QTest::qWaitForWindowActive(form->widget(), windowtesting::kPatienceMs));
 
-    // English from the menu: the next window speaks it.
+    const auto r = risposte().constFind(nome);
+    QVERIFY2(r != risposte().cend(), "no answers in the table");
+    const int primo = static_cast<int>(recordedSounds(*m_app).played.size());
+    r->sbagliata(*form);
+    r->giusta(*form);
+    QCOMPARE(m_app->stato.NumeroEsatti, 1);
+    QCOMPARE(m_app->stato.NumeroErrati, 1);
+    QVERIFY(controllo(*form, "ComandoIconaSi")->isVisible());
+    if (r->pannello) {
+        QCOMPARE(vbctl::caption(controllo(*form, "EtichettaEsatti")).trimmed(), "1");
+        QCOMPARE(vbctl::caption(controllo(*form, "EtichettaErrati")).trimmed(), "1");
+    }
+    // Spoken numbers play whatever the switch says; praise and error only while it is on.
+    QStringList voci;
+    QStringList uditi;
+    for (const QString &s : suoniDa(primo))
+        (s.startsWith("voci/") ? voci : uditi) << s;
+    if (!r->suoni) {
+        QCOMPARE(voci.size(), 1);
+        QVERIFY(uditi.isEmpty());
+    } else if (suoni) {
+        QVERIFY(!uditi.isEmpty() && uditi.first() == "suoni/no");
+        for (const QString &s : uditi.mid(1))
+            QVERIFY2(s.startsWith("suoni/si"), qPrintable(s));
+    } else {
+        QVERIFY2(uditi.isEmpty(), qPrintable(uditi.join(' ')));
+    }
+
+    m_ambiente->msgBoxAnswer = vb::vbYes;
+    qobject_cast<QAction *>(form->widget()->control("mnuEsci"))->trigger();
+    QVERIFY(!form->isLoaded());
+    QCOMPARE(m_app->stato.NumeroEsatti, 0);
+    QCOMPARE(m_app->stato.NumeroErrati, 0);
+    QVERIFY(QTest::qWaitForWindowActive(menu().widget(), windowtesting::kPatienceMs));
+}
+
+// English from the menu: the next window speaks it.
+void TestProgrammaIntero::englishFromTheMenu()
+{
+    QVERIFY(menu().isActive());
     const QList<QObject *> lingue = menu().widget()->members("mnuLanguage");
     QCOMPARE(vbctl::caption(lingue.at(0)), "English");
     qobject_cast<QAction *>(lingue.at(0))->trigger();
@@ -219,75 +292,18 @@ void TestProgrammaIntero::fromTheSplashToEsci()
     m_ambiente->msgBoxAnswer = vb::vbYes;
     qobject_cast<QAction *>(form12.widget()->control("mnuEsci"))->trigger();
     QCOMPARE(m_ambiente->messages.last().prompt, "Vuoi tornare al menu?");
+    QVERIFY(menu().isActive());
+}
 
-    // "Esci" and Yes end the program.
+// "Esci" and Yes end the program.
+void TestProgrammaIntero::esciEndsTheProgram()
+{
     QCOMPARE(m_ambiente->quitRequests, 0);
     QTest::mouseClick(qobject_cast<QWidget *>(menu().widget()->control("Command1")),
                       Qt::LeftButton);
     // Read anew, unlike the texts read at start.
     QCOMPARE(m_ambiente->messages.last().prompt, "Do you want to quit the program?");
     QCOMPARE(m_ambiente->quitRequests, 1);
-}
-
-void TestProgrammaIntero::ogniEsercizio(bool suoni)
-{
-    for (const RottaMenu &rotta : kRotteMenu) {
-        esercizio(rotta, suoni);
-        if (QTest::currentTestFailed())
-            return;
-    }
-}
-
-void TestProgrammaIntero::esercizio(const RottaMenu &rotta, bool suoni)
-{
-    const QString nome = QString::fromLatin1(rotta.finestra);
-    const QString cosa = nome + (suoni ? " with sounds" : " without sounds");
-    QVERIFY2(menu().isActive(), qPrintable(cosa));
-    auto *pulsante = qobject_cast<QWidget *>(menu().widget()->control(rotta.pulsante));
-    QVERIFY2(pulsante, qPrintable(cosa));
-    QTest::mouseClick(pulsante, Qt::LeftButton);
-    // The window that came up, whatever the program calls it.
-    Form *form = FormManager::activeForm();
-    QVERIFY2(form && form != &menu(), qPrintable(cosa));
-    QCOMPARE(form->name(), nome);
-    QCOMPARE(form->widget()->objectName(), nome);
-    QVERIFY(!menu().isLoaded());
-    QVERIFY(QTest::qWaitForWindowActive(form->widget()));
-
-    const auto r = risposte().constFind(nome);
-    QVERIFY2(r != risposte().cend(), qPrintable(cosa + ": no answers in the table"));
-    const int primo = static_cast<int>(recordedSounds(*m_app).played.size());
-    r->sbagliata(*form);
-    r->giusta(*form);
-    QCOMPARE(m_app->stato.NumeroEsatti, 1);
-    QCOMPARE(m_app->stato.NumeroErrati, 1);
-    QVERIFY2(controllo(*form, "ComandoIconaSi")->isVisible(), qPrintable(cosa));
-    if (r->pannello) {
-        QCOMPARE(vbctl::caption(controllo(*form, "EtichettaEsatti")).trimmed(), "1");
-        QCOMPARE(vbctl::caption(controllo(*form, "EtichettaErrati")).trimmed(), "1");
-    }
-    // Spoken numbers play whatever the switch says; praise and error only while it is on.
-    QStringList voci;
-    QStringList uditi;
-    for (const QString &s : suoniDa(primo))
-        (s.startsWith("voci/") ? voci : uditi) << s;
-    if (!r->suoni) {
-        QCOMPARE(voci.size(), 1);
-        QVERIFY2(uditi.isEmpty(), qPrintable(cosa));
-    } else if (suoni) {
-        QVERIFY2(!uditi.isEmpty() && uditi.first() == "suoni/no", qPrintable(cosa));
-        for (const QString &s : uditi.mid(1))
-            QVERIFY2(s.startsWith("suoni/si"), qPrintable(cosa));
-    } else {
-        QVERIFY2(uditi.isEmpty(), qPrintable(cosa + ": " + uditi.join(' ')));
-    }
-
-    m_ambiente->msgBoxAnswer = vb::vbYes;
-    qobject_cast<QAction *>(form->widget()->control("mnuEsci"))->trigger();
-    QVERIFY2(!form->isLoaded(), qPrintable(cosa));
-    QCOMPARE(m_app->stato.NumeroEsatti, 0);
-    QCOMPARE(m_app->stato.NumeroErrati, 0);
-    QVERIFY(QTest::qWaitForWindowActive(menu().widget()));
 }
 
 QTEST_MAIN(TestProgrammaIntero)

@@ -76,11 +76,11 @@ void TestSchermateEsercizi::windows()
     else
         caso = std::make_unique<ClockRandom>(11);
     auto app = ambiente.makeApp<PomarelleApp>(std::move(caso));
-    QVERIFY(Main(app->stato, {false, &GetLangString}));
+    QVERIFY(Main(app->stato, {false, &GetLangString, &CurrentLanguage}));
     Form *form = FormMenu::finestraEsercizio(*app, nome);
     form->show();
     FormWidget *w = form->widget();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, windowtesting::kPatienceMs));
     QCOMPARE(w->geometry(), w->screen()->geometry());
     if (auto *collocare = qobject_cast<FormCollocare *>(form))
         avviaSerie(*collocare);

@@ -44,12 +44,12 @@ void TestSchermateMenu::windows()
                      "CurrentLanguage", lingua));
     auto app =
         ambiente.makeApp<PomarelleApp>(std::make_unique<ScriptedRandom>(QList<float>{0.3f, 0.6f}));
-    QVERIFY(Main(app->stato, {false, &GetLangString}));
+    QVERIFY(Main(app->stato, {false, &GetLangString, &CurrentLanguage}));
     app->window<FormAvvio>().show();
     for (Form *f : QList<Form *>{&app->window<FormAvvio>(), &app->window<FormMenu>()}) {
         f->show();
         FormWidget *w = f->widget();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, windowtesting::kPatienceMs));
         QCOMPARE(windowtesting::cutTexts(w), QStringList());
         QCOMPARE(windowtesting::controlsOutside(w), QStringList());
         QVERIFY(windowtesting::saveScreenshot(w, f->name() + "-" + lingua));

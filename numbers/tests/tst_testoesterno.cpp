@@ -44,7 +44,7 @@ void TestTestoEsterno::languageNameAndTextsShowAsWritten()
                      QStringLiteral("Language"), QStringLiteral("CurrentLanguage"), markup));
 
     auto app = ambiente.makeApp<PomarelleApp>(std::make_unique<ClockRandom>(3));
-    QVERIFY(Main(app->stato, {false, &GetLangString}));
+    QVERIFY(Main(app->stato, {false, &GetLangString, &CurrentLanguage}));
     FormMenu &menu = app->window<FormMenu>();
     menu.show();
     QObject *scelta = nullptr;

@@ -7,6 +7,7 @@
 #include "numbers/core/scena.h"
 #include "numbers/ui/formmenu.h"
 #include "numbers/ui/pomarelleapp.h"
+#include "qttranslations.h"
 #include "windowhelpers.h"
 
 #include <QAction>
@@ -169,7 +170,11 @@ void FormEsercizio::MenuAzzera_Click()
 
 void FormEsercizio::mnuEsci_Click()
 {
-    if (vb::MsgBox(m_app.stato.TestoTornaMenu, 36, Pomarelle::Titolo) != vb::vbYes)
+    // The question was read at start, maybe in Italian before English was chosen in the menu:
+    // its buttons then read in Italian too.
+    const bool italiano = localeOfLanguage(m_app.stato.LinguaAvvio).language() == QLocale::Italian;
+    if (vb::MsgBox(m_app.stato.TestoTornaMenu, 36 | (italiano ? vb::kItalianButtons : 0),
+                   Pomarelle::Titolo) != vb::vbYes)
         return;
     m_app.window<FormMenu>().show();
     unload();

@@ -1,7 +1,5 @@
 #include "numbers/ui/pomarelleapp.h"
 
-#include <QSet>
-
 #include "forms/form.h"
 #include "languagesupport.h"
 #include "messagebox.h"
@@ -9,6 +7,9 @@
 #include "windowhelpers.h"
 
 #include <QPoint>
+
+#include <algorithm>
+#include <vector>
 
 namespace pomarelle {
 
@@ -35,14 +36,25 @@ namespace {
 // A picture of at most 256 colours kept with its own palette: a quarter of the memory.
 QImage conTavolozza(const QImage &figura)
 {
-    QSet<QRgb> colori;
+    if (figura.depth() != 32)
+        return figura;
+    // Drawings come in runs of one colour: the sorted palette is searched only where the
+    // colour changes.
+    std::vector<QRgb> colori;
+    colori.reserve(256);
     for (int y = 0; y < figura.height(); ++y) {
         const auto *riga = reinterpret_cast<const QRgb *>(figura.constScanLine(y));
-        for (int x = 0; x < figura.width() && colori.size() <= 256; ++x)
-            colori.insert(riga[x]);
+        for (int x = 0; x < figura.width(); ++x) {
+            if (x > 0 && riga[x] == riga[x - 1])
+                continue;
+            const auto posto = std::lower_bound(colori.begin(), colori.end(), riga[x]);
+            if (posto != colori.end() && *posto == riga[x])
+                continue;
+            if (colori.size() == 256)
+                return figura;
+            colori.insert(posto, riga[x]);
+        }
     }
-    if (figura.depth() != 32 || colori.size() > 256)
-        return figura;
     return figura.convertToFormat(QImage::Format_Indexed8,
                                   QList<QRgb>(colori.begin(), colori.end()), Qt::AvoidDither);
 }

@@ -52,6 +52,8 @@ void checkNoKeepsTheWindow(RealProgram &program, const Window &window, SayNo how
 
 void checkCloseGoesBack(RealProgram &program, const Window &window, std::optional<SayNo> noFirst)
 {
+    // The program may have asked before, in an earlier row.
+    const int before = program.dialogsShown();
     if (noFirst) {
         checkNoKeepsTheWindow(program, window, *noFirst);
         if (QTest::currentTestFailed())
@@ -64,7 +66,7 @@ void checkCloseGoesBack(RealProgram &program, const Window &window, std::optiona
     QCOMPARE(program.settleAfter(window), std::optional(RealProgram::After::Form));
     QVERIFY(program.waitForNextForm(window.id));
     QVERIFY(program.isRunning());
-    QCOMPARE(program.dialogsShown(), noFirst ? 2 : 1);
+    QCOMPARE(program.dialogsShown() - before, noFirst ? 2 : 1);
 }
 
 void checkMenuWindowCloseGoesBack(const QString &executable,
