@@ -92,7 +92,11 @@ function(tralvi_add_test name)
   else()
     set(data_dir ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
   endif()
-  set(environment "ASAN_OPTIONS=detect_leaks=0;TRALVI_TEST_DATA=${data_dir}")
+  # Qt Test ends a test function that runs past its own limit (5 minutes): it is given the
+  # test's limit, so that one slow function on a busy machine is not ended before its test.
+  math(EXPR function_ms "${TRALVI_TEST_TIMEOUT} * 1000")
+  set(environment
+    "ASAN_OPTIONS=detect_leaks=0;TRALVI_TEST_DATA=${data_dir};QTEST_FUNCTION_TIMEOUT=${function_ms}")
   set(command ${name})
   if(T_MOUNTS)
     set(command unshare --user --map-root-user --mount $<TARGET_FILE:${name}>)
