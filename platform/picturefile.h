@@ -1,21 +1,50 @@
 #pragma once
 
+#include <QByteArray>
+#include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
-// No picture the programs show comes near this: a larger file is no picture of theirs.
+// No picture the programs show comes near these: a larger file, or one that would decode to more
+// pixels (16 MiB of them at four bytes each), is no picture of theirs. Their largest has 0.3 M.
 inline constexpr qint64 kPictureBytes = 32 * 1024 * 1024;
+inline constexpr qint64 kPicturePixels = 2048 * 2048;
 
 // Reads a picture file, as QImage(path) does, but asks only the reader of the format its
 // suffix names: asked to find a format itself, Qt loads every image-format plug-in it has,
 // with their libraries, even for a PNG file. A file whose content and suffix disagree is
 // still read by its content. A missing or unreadable file, anything but a regular file (a
-// fifo, a device) and a file over kPictureBytes give a null image, at once.
+// fifo, a device), a file over kPictureBytes and a picture of more than kPicturePixels give a
+// null image, at once: the size of a larger one is known from its header, before decoding.
 // With `scaledSize` valid, the picture is read at that size.
 QImage readPicture(const QString &path, QSize scaledSize = QSize());
+
+// The picture held in `bytes`, read as readPicture() reads a file whose suffix is `format`.
+QImage decodePicture(const QByteArray &bytes, const QByteArray &format, QSize scaledSize = QSize());
 
 // A window icon from a picture file, read as readPicture() reads it (QIcon(path) would
 // load every image-format plug-in).
 QIcon readIcon(const QString &path);
+
+// The largest side of a mouse pointer: the most a cursor file can describe, and within what an
+// X server takes in one request for a cursor's picture.
+inline constexpr int kPointerSide = 256;
+
+// A picture made fit for a mouse pointer, with its hot spot.
+struct PointerPicture
+{
+    QImage picture;
+    QPoint hotSpot;
+};
+
+// `picture` as it is when no side is over kPointerSide; else scaled down, in proportion, until
+// the longer side is kPointerSide, and the hot spot with it, so it stays on the same point of the
+// picture. A hot spot outside the picture is brought to its nearest edge.
+PointerPicture fitPointer(const QImage &picture, QPoint hotSpot);
+
+// The mouse pointer that shows `picture` (made fit by fitPointer()) with its hot spot at
+// `hotSpot`, in the picture's pixels.
+QCursor makePointer(const QImage &picture, QPoint hotSpot);

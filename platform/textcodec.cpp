@@ -2,8 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <array>
 
 #include <fcntl.h>
@@ -20,16 +21,29 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// A save writes its copy beside the file, under the file's name, a dot and six letters that
-// QSaveFile draws from A-Z and a-z, then renames the copy over the file: a save killed in
-// between leaves the copy there.
+// A save writes its copy beside the file, then renames it over the file: a save killed in
+// between leaves the copy there. The copy's name is the file's, a dot, six letters drawn at
+// random and this mark, which no one else writes: the next save removes exactly those.
+constexpr QLatin1StringView kCopyMark(".tralvi-copia");
+constexpr int kCopyLetters = 6;
+
+QString copyName(const QString &path)
+{
+    QString letters;
+    for (int i = 0; i < kCopyLetters; ++i) {
+        const int n = int(QRandomGenerator::global()->bounded(52));
+        letters.append(QChar(n < 26 ? u'A' + n : u'a' + n - 26));
+    }
+    return path + QLatin1Char('.') + letters + kCopyMark;
+}
+
 bool isLeftoverOf(const QFileInfo &entry, const QString &fileName)
 {
     const QString name = entry.fileName();
-    if (name.size() != fileName.size() + 7 || !name.startsWith(fileName, Qt::CaseInsensitive) ||
-        name.at(fileName.size()) != u'.')
+    if (name.size() != fileName.size() + 1 + kCopyLetters + kCopyMark.size() ||
+        !name.startsWith(fileName + QLatin1Char('.')) || !name.endsWith(kCopyMark))
         return false;
-    for (const QChar c : QStringView(name).last(6)) {
+    for (const QChar c : QStringView(name).sliced(fileName.size() + 1, kCopyLetters)) {
         if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
             return false;
     }
@@ -133,7 +147,19 @@ std::optional<QByteArray> readStart(const QString &path, qint64 maxBytes)
     const std::unique_ptr<QFile> file = openRegular(path);
     if (!file)
         return std::nullopt;
-    return file->read(maxBytes);
+    // The buffer holds what the file has, not the bound: a small file read under a large bound
+    // takes only its own bytes. It grows as read for a file that grew since it was opened.
+    QByteArray bytes;
+    bytes.reserve(std::min(file->size(), maxBytes));
+    std::array<char, 16 * 1024> chunk;
+    while (bytes.size() < maxBytes) {
+        const qint64 got =
+            file->read(chunk.data(), std::min<qint64>(chunk.size(), maxBytes - bytes.size()));
+        if (got <= 0)
+            break;
+        bytes.append(chunk.data(), got);
+    }
+    return bytes;
 }
 
 std::optional<QByteArray> readWhole(const QString &path, qint64 maxBytes)
@@ -169,19 +195,29 @@ bool writeLines(const QString &path, const QStringList &lines)
         return false;
     // Before writing: on a full disk they may be what fills it.
     removeLeftoverCopies(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // A name no other file has, made by this save alone.
+    QFile copy;
+    for (int tries = 0; tries < 10 && !copy.isOpen(); ++tries) {
+        copy.setFileName(copyName(path));
+        copy.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    }
+    if (!copy.isOpen())
         return false;
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += toWindows1252(line) + "\r\n";
-    // write() only fills a buffer, and commit() renames the file over the old one even when
-    // its own flush fails (a full disk): every byte must be on disk before the rename.
-    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
-        file.cancelWriting();
+    // A file keeps its permissions. Every byte is on disk before the rename, so that the file is
+    // the old one or the new one, whole.
+    if ((existing.exists() && !copy.setPermissions(existing.permissions())) ||
+        copy.write(bytes) != bytes.size() || !copy.flush() || ::fsync(copy.handle()) != 0 ||
+        ::rename(QFile::encodeName(copy.fileName()).constData(),
+                 QFile::encodeName(path).constData()) != 0) {
+        // Closing flushes, and on a full disk that fails again: removed by name.
+        copy.close();
+        QFile::remove(copy.fileName());
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 } // namespace textcodec

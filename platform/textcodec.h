@@ -46,7 +46,7 @@ std::optional<QStringList> readLines(const QString &path, qint64 maxBytes = kSet
 // included) the old file stays as it was and the result is false. A path that is a symbolic
 // link, or anything but a plain file, is never written through. The copies that earlier saves
 // of the file left beside it, killed between writing their copy and putting it in place, are
-// removed first.
+// removed first: only those, known by a name that only a save gives.
 bool writeLines(const QString &path, const QStringList &lines);
 
 } // namespace textcodec

@@ -7,11 +7,40 @@
 #include "twips.h"
 
 #include <QCursor>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
+#include <utility>
+
 namespace windowhelpers {
+namespace {
+
+// The pointer pictures read so far, made fit for a pointer: a program gives its pointer to
+// every control, and reads its picture once. A file changed since is read again.
+PointerPicture pointerPicture(const QString &path, QPoint hotSpot)
+{
+    struct Read
+    {
+        QDateTime modified;
+        qint64 bytes = 0;
+        PointerPicture pointer;
+    };
+    static QHash<std::pair<QString, QPoint>, Read> read;
+    const QFileInfo file(path);
+    auto it = read.find({path, hotSpot});
+    if (it == read.end() || it->modified != file.lastModified() || it->bytes != file.size()) {
+        const QImage picture = readPicture(path);
+        const QPoint spot = hotSpot.isNull() ? QPoint(picture.width() / 3, 0) : hotSpot;
+        it = read.insert({path, hotSpot},
+                         {file.lastModified(), file.size(), fitPointer(picture, spot)});
+    }
+    return it->pointer;
+}
+
+} // namespace
 
 void setDesignArea(FormWidget *form, double width, double height)
 {
@@ -35,14 +64,11 @@ void setPointer(QWidget *w, const QString &picturePath, bool systemPointer, QPoi
         w->setCursor(Qt::ArrowCursor);
         return;
     }
-    const QImage picture = readPicture(picturePath);
-    if (picture.isNull()) {
+    const PointerPicture pointer = pointerPicture(picturePath, hotSpot);
+    if (pointer.picture.isNull())
         w->setCursor(Qt::PointingHandCursor);
-        return;
-    }
-    if (hotSpot.isNull())
-        hotSpot = QPoint(picture.width() / 3, 0);
-    w->setCursor(QCursor(QPixmap::fromImage(picture), hotSpot.x(), hotSpot.y()));
+    else
+        w->setCursor(makePointer(pointer.picture, pointer.hotSpot));
 }
 
 void upperCaseCaption(QObject *control)

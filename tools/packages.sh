@@ -25,7 +25,7 @@ run=(
 test=(
   clang libbenchmark-dev
   cups cups-client printer-driver-cups-pdf poppler-utils
-  xvfb xauth imagemagick openbox
+  xvfb xauth imagemagick openbox pulseaudio
   libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev libxcb-xfixes0-dev
 )
 assets=(

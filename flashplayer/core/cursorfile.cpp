@@ -23,4 +23,15 @@ std::optional<QPoint> cursorHotSpot(const QByteArray &file)
     return QPoint(readLe16(file, directorySize + 4), readLe16(file, directorySize + 6));
 }
 
+std::optional<PointerPicture> readCursorFile(const QByteArray &file)
+{
+    const std::optional<QPoint> hotSpot = cursorHotSpot(file);
+    if (!hotSpot)
+        return std::nullopt;
+    const QImage picture = decodePicture(file, "cur");
+    if (picture.isNull())
+        return std::nullopt;
+    return fitPointer(picture, *hotSpot);
+}
+
 } // namespace cercavox9x

@@ -1,64 +1,33 @@
 // Cercavox9x run for real, as a process on an X display of its own: the X cursor the screen shows.
 // The program's own cursor over the movie too, once the player plays, with and without a window
-// manager; and a cursor file that is a huge file, a link to /dev/zero or a fifo leaves the
-// standard cursor, the window appearing at once.
+// manager; a cursor file that is a huge file, a link to /dev/zero or a fifo leaves the standard
+// cursor, the window appearing at once; and a cursor's large picture is made fit for a pointer.
 
 #include "flashplayer/tests/moviepictures.h"
 #include "flashplayer/tests/realcercavox.h"
 #include "oddfiles.h"
 
-#include <QBuffer>
 #include <QImageReader>
 #include <QTest>
 
-#include <xcb/xcb.h>
-#include <xcb/xfixes.h>
-
-#include <cstdlib>
-#include <memory>
 #include <optional>
 
 using namespace cercavox9x;
 
 namespace {
 
-struct ScreenCursor
-{
-    QImage image;
-    QPoint hotSpot;
-};
-
-// The cursor the screen shows now, where the pointer is.
-std::optional<ScreenCursor> cursorOnScreen(const QString &display)
-{
-    xcb_connection_t *c = xcb_connect(display.toLatin1().constData(), nullptr);
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(c,
-                                                                                  &xcb_disconnect);
-    if (xcb_connection_has_error(c))
-        return std::nullopt;
-    std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 4, 0), nullptr));
-    const std::unique_ptr<xcb_xfixes_get_cursor_image_reply_t, decltype(&std::free)> reply(
-        xcb_xfixes_get_cursor_image_reply(c, xcb_xfixes_get_cursor_image(c), nullptr), &std::free);
-    if (!reply)
-        return std::nullopt;
-    const QImage view(
-        reinterpret_cast<const uchar *>(xcb_xfixes_get_cursor_image_cursor_image(reply.get())),
-        reply->width, reply->height, QImage::Format_ARGB32_Premultiplied);
-    return ScreenCursor{view.copy(), QPoint(reply->xhot, reply->yhot)};
-}
-
 // The program's own cursor as its file draws it: the arrow's tip is its hot spot.
-ScreenCursor ownCursor()
+RealProgram::Pointer ownCursor()
 {
     QImageReader reader(QStringLiteral(TRALVI_PROGRAM_FOLDER "/Hwarrow.cur"), "cur");
     return {reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied), QPoint(2, 2)};
 }
 
-bool isOwnCursor(const std::optional<ScreenCursor> &shown)
+bool isOwnCursor(const std::optional<RealProgram::Pointer> &shown)
 {
-    const ScreenCursor own = ownCursor();
-    return shown && !own.image.isNull() && shown->hotSpot == own.hotSpot &&
-           shown->image == own.image;
+    const RealProgram::Pointer own = ownCursor();
+    return shown && !own.picture.isNull() && shown->hotSpot == own.hotSpot &&
+           shown->picture == own.picture;
 }
 
 } // namespace
@@ -71,6 +40,8 @@ private Q_SLOTS:
     void ownCursorOverTheMovie();
     void oddCursorFile_data();
     void oddCursorFile();
+    void largeCursorFile_data();
+    void largeCursorFile();
 };
 
 void TestCursore::ownCursorOverTheMovie_data()
@@ -100,19 +71,23 @@ void TestCursore::ownCursorOverTheMovie()
     // player starts under it.
     const QPoint middle(options.screen.width() / 2, options.screen.height() / 2);
     QVERIFY(program.geometry(*form).adjusted(0, 41, -162, 0).contains(middle));
-    QVERIFY(isOwnCursor(cursorOnScreen(program.display())));
+    const auto ownCursorShown = [&](const QList<RealProgram::Window> &) {
+        return isOwnCursor(program.pointer());
+    };
+    QVERIFY(program.waitFor(ownCursorShown));
 
-    // Space chooses the movie, which the player shows at its twentieth frame.
+    // Space chooses the movie, which the player shows at its twentieth frame; the player asks
+    // for the standard arrow once it plays, and the program's own cursor comes back.
     program.press({{RealProgram::kSpace}});
-    QTRY_VERIFY_WITH_TIMEOUT(showsFrame19(movieArea(program, *form)), 60000);
-    QTest::qWait(500);
-    QVERIFY(isOwnCursor(cursorOnScreen(program.display())));
+    QVERIFY(program.waitFor([&](const QList<RealProgram::Window> &) {
+        return showsFrame19(movieArea(program, *form));
+    }));
+    QVERIFY(program.waitFor(ownCursorShown));
     // Over the title and back over the movie.
     program.click(*form, QPoint(100, 20));
-    QVERIFY(isOwnCursor(cursorOnScreen(program.display())));
+    QVERIFY(program.waitFor(ownCursorShown));
     program.click(*form, QPoint(200, 200));
-    QTest::qWait(500);
-    QVERIFY(isOwnCursor(cursorOnScreen(program.display())));
+    QVERIFY(program.waitFor(ownCursorShown));
     QVERIFY(showsFrame19(movieArea(program, *form)));
 }
 
@@ -132,16 +107,66 @@ void TestCursore::oddCursorFile()
     QVERIFY(oddfiles::make(kind, copy.at(QStringLiteral("Hwarrow.cur")), ownFile.readAll()));
     RealProgram program(copy.executable());
     QVERIFY(program.isStarted());
-    // A generous bound: it catches a window that waits for the file, not a slow start.
-    const auto form = program.waitForNextForm(0, 30000);
+    // A window that waited for the fifo would never show.
+    const auto form = program.waitForNextForm();
     QVERIFY(form);
     QCOMPARE(program.dialogsShown(), 0);
     for (const QPoint at : {QPoint(100, 20), QPoint(200, 200)}) {
         program.click(*form, at);
-        const auto shown = cursorOnScreen(program.display());
+        const auto shown = program.pointer();
         QVERIFY(shown);
         QVERIFY(!isOwnCursor(shown));
     }
+    // Nothing near the huge file's 300 MB was taken in.
+    QCOMPARE_LT(program.bytesRead(), oddfiles::kHugeBytes / 2);
+}
+
+// A cursor file of a few KB whose picture is large: one up to 2048 x 2048 pixels shows scaled
+// down to the 256 x 256 that a pointer can be, its hot spot with it; a larger one is no picture
+// of the program's, and the standard arrow shows. The program starts and answers either way.
+void TestCursore::largeCursorFile_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("shownSize"); // empty: the standard arrow
+    QTest::addColumn<QPoint>("shownHotSpot");
+    QTest::newRow("2048 x 2048") << QSize(2048, 2048) << QSize(256, 256) << QPoint(128, 64);
+    QTest::newRow("2100 x 2100") << QSize(2100, 2100) << QSize() << QPoint();
+}
+
+void TestCursore::largeCursorFile()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, shownSize);
+    QFETCH(QPoint, shownHotSpot);
+    const ProgramCopy copy(QStringLiteral(TRALVI_PROGRAM_FILE));
+    QVERIFY(copy.isValid());
+    QFile file(copy.at(QStringLiteral("Hwarrow.cur")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(oddfiles::largePicture(size, QPoint(1024, 512))) > 0);
+    file.close();
+    QVERIFY(QFile::copy(qEnvironmentVariable("TRALVI_TEST_DATA") + "/griglia30.swf",
+                        copy.at(QStringLiteral("swf/griglia30.swf"))));
+    RealProgram program(copy.executable());
+    QVERIFY(program.isStarted());
+    const auto form = program.waitForNextForm();
+    QVERIFY(form);
+    program.moveTo(*form, QPoint(100, 20));
+    if (shownSize.isEmpty())
+        QVERIFY(program.waitFor([&](const QList<RealProgram::Window> &) {
+            const auto shown = program.pointer();
+            return shown && shown->picture.width() < 64 && !isOwnCursor(shown);
+        }));
+    else
+        QVERIFY(program.waitFor([&](const QList<RealProgram::Window> &) {
+            const auto shown = program.pointer();
+            return shown && showsLargePicture(*shown, shownSize, shownHotSpot);
+        }));
+    // It answers: Space plays the movie at its twentieth frame.
+    program.press({{RealProgram::kSpace}});
+    QVERIFY(program.waitFor([&](const QList<RealProgram::Window> &) {
+        return showsFrame19(movieArea(program, *form));
+    }));
+    QCOMPARE(program.dialogsShown(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCursore)

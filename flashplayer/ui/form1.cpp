@@ -12,10 +12,6 @@
 #include "paths.h"
 #include "textcodec.h"
 
-#include <QBuffer>
-#include <QImageReader>
-#include <QPixmap>
-
 namespace cercavox9x {
 
 namespace {
@@ -38,16 +34,10 @@ QFont pixelFont(const QString &family, int pixels, bool bold)
 std::optional<QCursor> readCursor(const QString &path)
 {
     const auto bytes = textcodec::readWhole(path, maxCursorFileSize);
-    if (!bytes)
+    const auto cursor = bytes ? readCursorFile(*bytes) : std::nullopt;
+    if (!cursor)
         return std::nullopt;
-    const auto hotSpot = cursorHotSpot(*bytes);
-    QBuffer buffer;
-    buffer.setData(*bytes);
-    QImageReader reader(&buffer, "cur");
-    const QImage image = reader.read();
-    if (!hotSpot || image.isNull())
-        return std::nullopt;
-    return QCursor(QPixmap::fromImage(image), hotSpot->x(), hotSpot->y());
+    return makePointer(cursor->picture, cursor->hotSpot);
 }
 
 } // namespace

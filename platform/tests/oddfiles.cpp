@@ -1,8 +1,11 @@
 #include "oddfiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTest>
+#include <QtEndian>
 
 #include <sys/stat.h>
 
@@ -35,6 +38,34 @@ int replaceFiles(const QString &kind, const QString &folder, const QStringList &
         }
     }
     return replaced;
+}
+
+QByteArray largePicture(QSize size, std::optional<QPoint> hotSpot)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(kLargePictureColour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    // One colour compresses to next to nothing, even at the fastest level.
+    if (!picture.save(&buffer, "PNG", 80))
+        return {};
+    if (!hotSpot)
+        return png;
+    // The directory (reserved, type 2: cursor, one entry), then the entry: width and height
+    // (0 stands for 256 and more), colours, reserved, the hot spot, the size and place of its
+    // picture.
+    QByteArray cursor(6 + 16, '\0');
+    char *at = cursor.data();
+    qToLittleEndian<quint16>(2, at + 2);
+    qToLittleEndian<quint16>(1, at + 4);
+    at[6] = char(size.width() < 256 ? size.width() : 0);
+    at[7] = char(size.height() < 256 ? size.height() : 0);
+    qToLittleEndian<quint16>(quint16(hotSpot->x()), at + 10);
+    qToLittleEndian<quint16>(quint16(hotSpot->y()), at + 12);
+    qToLittleEndian<quint32>(quint32(png.size()), at + 14);
+    qToLittleEndian<quint32>(quint32(cursor.size()), at + 18);
+    return cursor + png;
 }
 
 void addRows()

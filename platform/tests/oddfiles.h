@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPoint>
+#include <QRgb>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // What can stand where a program expects a small settings file, a profile or a language
 // choice: a huge file, a link to an endless device, a fifo with nobody writing into it.
@@ -20,6 +25,12 @@ bool make(const QString &kind, const QString &path, const QByteArray &tail = {},
 // Puts a file of `kind`, made as make() makes it, in the place of every file in each of
 // `subfolders` of `folder`: how many it replaced, or -1 when one could not be replaced.
 int replaceFiles(const QString &kind, const QString &folder, const QStringList &subfolders);
+
+// The colour of largePicture().
+inline constexpr QRgb kLargePictureColour = 0xff3080c0;
+// A picture of one colour of `size` pixels, however large, in a file of a few KB: a PNG, or with
+// `hotSpot` given a Windows cursor file whose one entry holds that PNG.
+QByteArray largePicture(QSize size, std::optional<QPoint> hotSpot = std::nullopt);
 
 // A test's rows, one for each kind, in the column "kind".
 void addRows();

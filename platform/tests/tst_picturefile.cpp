@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCursor>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
@@ -40,6 +40,15 @@ QImage sample()
     image.fill(Qt::darkCyan);
     image.setPixel(1, 1, qRgb(250, 10, 10));
     return image;
+}
+
+QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 } // namespace
@@ -120,48 +129,141 @@ private Q_SLOTS:
         QCOMPARE(read.isNull(), name.isEmpty() || format.isEmpty());
     }
 
-    // What stands in a picture's place but is none to read gives no picture, at once and
-    // without taking the file in: a huge file (a real PNG at its end), an endless device, a
-    // fifo nobody writes into. A picture just within the bound is still read.
+    // What stands in a picture's place but is none to read gives no picture, without taking
+    // the file in: a huge file (a real PNG at its end), an endless device, a fifo nobody writes
+    // into (a read of which would never return).
     void oddFilesGiveNoPicture_data() { oddfiles::addRows(); }
 
     void oddFilesGiveNoPicture()
     {
         QFETCH(QString, kind);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(sample().save(&buffer, "PNG"));
         const QString path = m_dir.filePath(kind + QStringLiteral(".png"));
-        QVERIFY(oddfiles::make(kind, path, png));
-        QElapsedTimer clock;
-        clock.start();
+        QVERIFY(oddfiles::make(kind, path, png(sample())));
+        QVERIFY(oddfiles::resetPeak());
+        const long before = oddfiles::peakMegabytes();
+        const qint64 read = oddfiles::bytesRead();
         QVERIFY(readPicture(path).isNull());
         QVERIFY(readPicture(path, QSize(8, 8)).isNull());
         QVERIFY(readIcon(path).isNull());
-        QCOMPARE_LT(clock.elapsed(), 5000); // a blocked read would never return
-        QCOMPARE_LT(oddfiles::peakMegabytes(), 200);
+        QCOMPARE_LT(oddfiles::bytesRead() - read, 64 * 1024);
+        QCOMPARE_LT(oddfiles::peakMegabytes() - before, 8);
     }
 
-    void pictureAtTheBoundIsRead()
+    // A file up to 32 MiB is read, one byte more is not. Bytes after a PNG's end are ignored by
+    // its reader; the hole of a sparse file reads as zero bytes.
+    void fileUpToTheBoundIsRead_data()
     {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(sample().save(&buffer, "PNG"));
-        // Bytes after a PNG's end are ignored by its reader.
-        png.append(QByteArray(kPictureBytes - png.size(), '\0'));
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the bound") << qint64(32 * 1024 * 1024) << true;
+        QTest::newRow("a byte past it") << qint64(32 * 1024 * 1024 + 1) << false;
+    }
+
+    void fileUpToTheBoundIsRead()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
         const QString path = m_dir.filePath(QStringLiteral("bound.png"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(png), kPictureBytes);
+        QVERIFY(file.write(png(sample())) > 0);
+        QVERIFY(file.resize(size));
         file.close();
-        QCOMPARE(readPicture(path), sample());
-        QCOMPARE(readPicture(path, QSize(6, 4)).size(), QSize(6, 4));
-        QVERIFY(file.open(QIODevice::Append));
-        file.write("x");
-        file.close();
-        QVERIFY(readPicture(path).isNull());
+        QCOMPARE(readPicture(path), read ? sample() : QImage());
+        QCOMPARE(readPicture(path, QSize(6, 4)).size(), read ? QSize(6, 4) : QSize(0, 0));
+    }
+
+    // A picture is read up to 2048 x 2048 pixels (4 194 304), whatever its shape; a larger one
+    // is refused from its header, before a pixel is decoded, in every format the programs
+    // carry and also when it is asked for at a small size.
+    void picturesUpToTheBoundAreRead_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("read");
+        const QSize square(2048, 2048), wide(4096, 1024), large(5000, 5000);
+        QTest::newRow("PNG at the bound") << "a.png" << square << true;
+        QTest::newRow("PNG a column past") << "b.png" << QSize(2049, 2048) << false;
+        QTest::newRow("PNG a row past") << "c.png" << QSize(2048, 2049) << false;
+        QTest::newRow("wide PNG at the bound") << "d.png" << wide << true;
+        QTest::newRow("wide PNG a column past") << "e.png" << QSize(4097, 1024) << false;
+        QTest::newRow("large PNG") << "f.png" << large << false;
+        QTest::newRow("large PNG named .gif") << "g.gif" << large << false;
+        QTest::newRow("JPEG at the bound") << "h.jpg" << square << true;
+        QTest::newRow("large JPEG") << "i.jpg" << large << false;
+        QTest::newRow("GIF at the bound") << "j.gif" << square << true;
+        QTest::newRow("large GIF") << "k.gif" << large << false;
+    }
+
+    void picturesUpToTheBoundAreRead()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(bool, read);
+        const QString path = m_dir.filePath(name);
+        const QString suffix = QFileInfo(name).suffix();
+        // Qt writes no GIF: those come from the test's data, made by tools/make_large_pictures.sh.
+        if (suffix == QLatin1String("gif") && name != QLatin1String("g.gif")) {
+            QVERIFY(QFile::copy(QStringLiteral("%1/%2x%3.gif")
+                                    .arg(qEnvironmentVariable("TRALVI_TEST_DATA"))
+                                    .arg(size.width())
+                                    .arg(size.height()),
+                                path));
+        } else if (suffix == QLatin1String("jpg")) {
+            QImage picture(size, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            QVERIFY(picture.save(path, "JPG"));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(oddfiles::largePicture(size)) > 0);
+        }
+        QVERIFY(oddfiles::resetPeak());
+        const long before = oddfiles::peakMegabytes();
+        const QImage whole = readPicture(path);
+        const QImage small = readPicture(path, QSize(32, 32));
+        QCOMPARE(whole.size(), read ? size : QSize(0, 0));
+        QCOMPARE(small.size(), read ? QSize(32, 32) : QSize(0, 0));
+        if (!read) // 5000 x 5000 pixels would take 95 MB
+            QCOMPARE_LT(oddfiles::peakMegabytes() - before, 8);
+    }
+
+    // A pointer's picture no larger than 256 x 256 stays as it is; a larger one is scaled down
+    // until its longer side is 256, and its hot spot with it.
+    void pointerFitsWhatACursorHolds_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("hotSpot");
+        QTest::addColumn<QSize>("fitSize");
+        QTest::addColumn<QPoint>("fitHotSpot");
+        QTest::newRow("small") << QSize(32, 32) << QPoint(10, 0) << QSize(32, 32) << QPoint(10, 0);
+        QTest::newRow("at the bound")
+            << QSize(256, 256) << QPoint(255, 128) << QSize(256, 256) << QPoint(255, 128);
+        QTest::newRow("a column past")
+            << QSize(257, 257) << QPoint(0, 0) << QSize(256, 256) << QPoint(0, 0);
+        QTest::newRow("large square")
+            << QSize(2048, 2048) << QPoint(682, 0) << QSize(256, 256) << QPoint(85, 0);
+        QTest::newRow("tall") << QSize(1000, 4000) << QPoint(500, 2000) << QSize(64, 256)
+                              << QPoint(32, 128);
+        QTest::newRow("hot spot outside")
+            << QSize(32, 32) << QPoint(40, -3) << QSize(32, 32) << QPoint(31, 0);
+    }
+
+    void pointerFitsWhatACursorHolds()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QPoint, hotSpot);
+        QFETCH(QSize, fitSize);
+        QFETCH(QPoint, fitHotSpot);
+        QImage picture(size, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        const PointerPicture fit = fitPointer(picture, hotSpot);
+        QCOMPARE(fit.picture.size(), fitSize);
+        QCOMPARE(fit.hotSpot, fitHotSpot);
+        QCOMPARE(fit.picture.pixel(fitSize.width() / 2, fitSize.height() / 2), qRgb(255, 0, 0));
+        const QCursor cursor = makePointer(picture, hotSpot);
+        QCOMPARE(cursor.pixmap().size(), fitSize);
+        QCOMPARE(cursor.hotSpot(), fitHotSpot);
     }
 
     // Every picture the programs carry comes out pixel for pixel as before.

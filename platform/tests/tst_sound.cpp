@@ -2,6 +2,7 @@
 #include "messagebox.h"
 #include "oddfiles.h"
 #include "sound.h"
+#include "soundserver.h"
 #include "wavefile.h"
 
 #include <QDataStream>
@@ -38,13 +39,13 @@ QByteArray smallMidi(int notes)
     return file;
 }
 
-// A short PCM wave: 8 kHz, mono, 0.1 s of a tone.
-QByteArray smallWave(quint16 formatTag = 1, quint16 bits = 16)
+// A short PCM wave: 8 kHz, mono, `samples` / 8000 s (0.1 s) of a tone at 8000 of full scale.
+QByteArray smallWave(quint16 formatTag = 1, quint16 bits = 16, int count = 800)
 {
     QByteArray samples;
     QDataStream s(&samples, QIODevice::WriteOnly);
     s.setByteOrder(QDataStream::LittleEndian);
-    for (int i = 0; i < 800; ++i)
+    for (int i = 0; i < count; ++i)
         s << qint16((i / 10) % 2 ? 8000 : -8000);
     QByteArray file;
     QDataStream out(&file, QIODevice::WriteOnly);
@@ -77,18 +78,31 @@ qsizetype threads()
         .size();
 }
 
-// The loudest sample of a recording of raw 16-bit samples.
-int loudest(const QString &recording)
+// The loudest sample so far of a recording of raw 16-bit samples that grows while it is
+// listened to: each look reads only what came since the last.
+class Listener
 {
-    QFile file(recording);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray bytes = file.readAll();
-    int most = 0;
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        most = std::max(most, std::abs(int(qFromLittleEndian<qint16>(bytes.constData() + i))));
-    return most;
-}
+public:
+    explicit Listener(const QString &recording) : m_file(recording) {}
+
+    int loudest()
+    {
+        if (!m_file.isOpen() && !m_file.open(QIODevice::ReadOnly))
+            return 0;
+        m_pending += m_file.readAll();
+        qsizetype i = 0;
+        for (; i + 1 < m_pending.size(); i += 2)
+            m_most = std::max(m_most,
+                              std::abs(int(qFromLittleEndian<qint16>(m_pending.constData() + i))));
+        m_pending.remove(0, i);
+        return m_most;
+    }
+
+private:
+    QFile m_file;
+    QByteArray m_pending;
+    int m_most = 0;
+};
 
 // The sound players the channel made: Qt Multimedia's, known by name, since this test links
 // none of it.
@@ -99,6 +113,13 @@ QList<QObject *> players(const SoundChannel &channel)
         if (child->inherits("QSoundEffect"))
             found.append(child);
     return found;
+}
+
+// The player has loaded its file: a sound asked for is under way.
+bool loaded(const QObject *player)
+{
+    constexpr int kReady = 2; // QSoundEffect::Ready
+    return player->property("status").toInt() == kReady;
 }
 
 // Every message of the run, and the lines saying that there is no audio device.
@@ -129,7 +150,13 @@ class TestSound : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { s_previousHandler = qInstallMessageHandler(countMessage); }
+    void initTestCase()
+    {
+        s_previousHandler = qInstallMessageHandler(countMessage);
+        // Before anything asks for the audio devices: they are looked for once in a run.
+        QVERIFY2(!m_server.address().isEmpty(), "no sound server could be started");
+        qputenv("PULSE_SERVER", m_server.address().toLocal8Bit());
+    }
 
     void init()
     {
@@ -194,7 +221,7 @@ private Q_SLOTS:
         channel.play(QString());
         channel.play(m_dir.filePath(QStringLiteral("missing.wav")));
         channel.play(write(m_dir, QStringLiteral("broken.wav"), "RIFF junk"));
-        QTest::qWait(100);
+        QCoreApplication::processEvents();
         QCOMPARE(threads(), threadsBefore);
         QCOMPARE(s_messages, messagesBefore);
         QVERIFY(channel.findChildren<QObject *>().isEmpty());
@@ -233,7 +260,9 @@ private Q_SLOTS:
             QVERIFY(!player->property("playing").toBool());
         channel.play(wave);
         QCOMPARE(channel.playing(), wave);
-        QTest::qWait(50);
+        // Destroyed once the player is under way.
+        for (const QObject *player : players(channel))
+            QTRY_VERIFY_WITH_TIMEOUT(loaded(player), 60000);
     }
 
     void switchingSoundsKeepsOnePlayerPerFile()
@@ -245,12 +274,13 @@ private Q_SLOTS:
             for (SoundChannel *channel : {&first, &second}) {
                 for (int i = 0; i < 5; ++i) {
                     channel->play(boing);
-                    QTest::qWait(20);
                     QCOMPARE(channel->playing(), boing);
                     channel->play(si);
-                    QTest::qWait(20);
                     QCOMPARE(channel->playing(), si);
                 }
+                // Each switch once both players are under way.
+                for (const QObject *player : players(*channel))
+                    QTRY_VERIFY_WITH_TIMEOUT(loaded(player), 60000);
             }
             // Without an audio output there is nothing to play on, so no player at all.
             const QList<QObject *> made = players(first);
@@ -264,6 +294,33 @@ private Q_SLOTS:
         }
         // A machine without sound says so once in a run, however many channels and files.
         QVERIFY2(s_deviceLines <= 1, qPrintable(QString::number(s_deviceLines)));
+    }
+
+    // A wave is heard on the sound server through the plug-in, as the build makes it and as it
+    // lies beside a program, where the channel of a program looks for it.
+    void waveIsHeard_data()
+    {
+        QTest::addColumn<bool>("besideAProgram");
+        QTest::newRow("the plug-in as built") << false;
+        QTest::newRow("beside a program") << true;
+    }
+
+    void waveIsHeard()
+    {
+        QFETCH(bool, besideAProgram);
+        QTemporaryDir program;
+        QVERIFY(
+            QFile::copy(kSoundPlugin, program.filePath(QStringLiteral(TRALVI_SOUND_PLUGIN_NAME))));
+        const std::unique_ptr<SoundSink> channel =
+            besideAProgram ? makeSoundChannel(program.path())
+                           : std::make_unique<SoundChannel>(kSoundPlugin);
+        const QString recording =
+            m_dir.filePath(QStringLiteral("heard-%1.raw").arg(QTest::currentDataTag()));
+        QVERIFY(m_server.record(recording));
+        // A second of the tone, 8000 of full scale.
+        channel->play(write(m_dir, QStringLiteral("lungo.wav"), smallWave(1, 16, 8000)));
+        Listener heard(recording);
+        QTRY_VERIFY_WITH_TIMEOUT(heard.loudest() > 4000, 60000);
     }
 
     void withoutTheSoundPluginNothingPlaysSilently_data()
@@ -338,11 +395,13 @@ private Q_SLOTS:
         QVERIFY(music.open(write(m_dir, QStringLiteral("coppa.mid"), smallMidi(8))));
         music.play();
         // Silence is all zeros; the piano reaches some 3 % of full scale.
-        QTRY_VERIFY_WITH_TIMEOUT(loudest(recording) > 300, 10000);
+        Listener heard(recording);
+        QTRY_VERIFY_WITH_TIMEOUT(heard.loudest() > 300, 60000);
         music.close();
         music.flush();
         const qint64 recorded = QFileInfo(recording).size();
-        QTest::qWait(300);
+        // The synthesiser that wrote it is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(!mapped("libfluidsynth"), 60000);
         QCOMPARE(QFileInfo(recording).size(), recorded);
     }
 
@@ -417,6 +476,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
+    SoundServer m_server;
 };
 
 QTEST_MAIN(TestSound)

@@ -2,6 +2,7 @@
 #include "smallfilesystem.h"
 #include "textcodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,7 +11,12 @@
 
 #include <utility>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestTextCodec : public QObject
 {
@@ -34,9 +40,13 @@ private Q_SLOTS:
     void fullDiskLeavesTheOldFileWhole();
     void writesOnlyPlainFiles_data();
     void writesOnlyPlainFiles();
+    void wholeFileUpToTheBound_data();
+    void wholeFileUpToTheBound();
+    void smallFileTakesOnlyItsOwnBytes();
     void removesCopiesLeftByEarlierSaves_data();
     void removesCopiesLeftByEarlierSaves();
-    void removesACopyNamedAsQtNamesIt();
+    void removesTheCopyOfASaveKilledMidway();
+    void newFileTakesTheUsualPermissions();
 };
 
 void TestTextCodec::everyByteRoundTrips()
@@ -249,31 +259,89 @@ void TestTextCodec::writesOnlyPlainFiles()
     QCOMPARE(QFileInfo(path).isSymLink(), kind != "fifo");
 }
 
+void TestTextCodec::wholeFileUpToTheBound_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("pastTheBound"); // how far the file's length is past the bound
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the bound") << QString() << 0 << true;
+    QTest::newRow("one byte past") << QString() << 1 << false;
+    // Its size says 0 before it is read: a file that grew between the look and the read.
+    QTest::newRow("grown to the bound") << "/proc/self/cmdline" << 0 << true;
+    QTest::newRow("grown one byte past") << "/proc/self/cmdline" << 1 << false;
+}
+
+void TestTextCodec::wholeFileUpToTheBound()
+{
+    QFETCH(QString, path);
+    QFETCH(int, pastTheBound);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    QByteArray bytes;
+    if (path.isEmpty()) {
+        path = dir.filePath("t.lng");
+        bytes = writeFile(path, "[Strings]\r\n0001=\"Ciao\"\r\n");
+    } else {
+        for (const QString &argument : QCoreApplication::arguments())
+            bytes += argument.toLocal8Bit() + '\0';
+        QCOMPARE(QFileInfo(path).size(), qint64(0));
+    }
+    const std::optional<QByteArray> whole = textcodec::readWhole(path, bytes.size() - pastTheBound);
+    QCOMPARE(whole.has_value(), read);
+    if (read)
+        QCOMPARE(*whole, bytes);
+}
+
+// Six bytes read under a bound of 64 MiB hold a buffer of a few bytes, not of the bound.
+void TestTextCodec::smallFileTakesOnlyItsOwnBytes()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.ini");
+    writeFile(path, "12\r\n3\r\n");
+    const std::optional<QByteArray> whole = textcodec::readWhole(path, 64 * 1024 * 1024);
+    QVERIFY(whole);
+    QCOMPARE(*whole, QByteArray("12\r\n3\r\n"));
+    QCOMPARE_LT(whole->capacity(), 1024);
+    const std::optional<QByteArray> start = textcodec::readStart(path, 64 * 1024 * 1024);
+    QVERIFY(start);
+    QCOMPARE_LT(start->capacity(), 1024);
+}
+
+namespace {
+
+// The name of the copy a save of `fileName` writes, with `letters` where its six letters go.
+QString copyName(const QString &fileName, const QString &letters = "svZTkq")
+{
+    return fileName + "." + letters + ".tralvi-copia";
+}
+
+} // namespace
+
 void TestTextCodec::removesCopiesLeftByEarlierSaves_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("removed");
-    QTest::newRow("a copy left by a save") << "_predefinito.INI.svZTkq"
-                                           << "file" << true;
-    QTest::newRow("one left under the name in other capitals") << "_predefinito.ini.QwErTy"
-                                                               << "file" << true;
-    QTest::newRow("a user's copy, .bak") << "_predefinito.INI.bak"
-                                         << "file" << false;
-    QTest::newRow("a user's copy, .backup1") << "_predefinito.INI.backup1"
-                                             << "file" << false;
-    QTest::newRow("a digit among the letters") << "_predefinito.INI.svZTk1"
-                                               << "file" << false;
-    QTest::newRow("seven letters") << "_predefinito.INI.svZTkqa"
-                                   << "file" << false;
-    QTest::newRow("another file's copy") << "mario.INI.svZTkq"
-                                         << "file" << false;
-    QTest::newRow("no dot before the letters") << "_predefinito.INIsvZTkqa"
-                                               << "file" << false;
-    QTest::newRow("a link with a copy's name") << "_predefinito.INI.svZTkq"
-                                               << "link" << false;
-    QTest::newRow("a folder with a copy's name") << "_predefinito.INI.svZTkq"
-                                                 << "folder" << false;
+    QTest::newRow("a copy left by a save") << copyName("_predefinito.INI") << "file" << true;
+    QTest::newRow("a user's copy, .backup") << "_predefinito.INI.backup"
+                                            << "file" << false;
+    QTest::newRow("a user's copy, .BACKUP") << "_predefinito.INI.BACKUP"
+                                            << "file" << false;
+    QTest::newRow("a user's copy, .Vecchi") << "_predefinito.INI.Vecchi"
+                                            << "file" << false;
+    QTest::newRow("a user's copy in other capitals") << "_PREDEFINITO.ini.backup"
+                                                     << "file" << false;
+    QTest::newRow("six letters, as an older save named its copy") << "_predefinito.INI.svZTkq"
+                                                                  << "file" << false;
+    QTest::newRow("a copy's name in other capitals")
+        << copyName("_PREDEFINITO.ini") << "file" << false;
+    QTest::newRow("a digit among the letters")
+        << copyName("_predefinito.INI", "svZTk1") << "file" << false;
+    QTest::newRow("seven letters") << copyName("_predefinito.INI", "svZTkqa") << "file" << false;
+    QTest::newRow("another file's copy") << copyName("mario.INI") << "file" << false;
+    QTest::newRow("a link with a copy's name") << copyName("_predefinito.INI") << "link" << false;
+    QTest::newRow("a folder with a copy's name")
+        << copyName("_predefinito.INI") << "folder" << false;
 }
 
 void TestTextCodec::removesCopiesLeftByEarlierSaves()
@@ -297,27 +365,64 @@ void TestTextCodec::removesCopiesLeftByEarlierSaves()
     QVERIFY(textcodec::writeLines(path, {"nuovo"}));
     QCOMPARE(contents(path), QByteArray("nuovo\r\n"));
     QCOMPARE(QFileInfo::exists(other), !removed);
+    if (!removed && kind == "file")
+        QCOMPARE(contents(other), QByteArray(" 3 \r\n"));
     QCOMPARE(contents(target), QByteArray("altrove\r\n"));
 }
 
-// The name a copy gets is the one Qt's temporary files get: made here as Qt makes it.
-void TestTextCodec::removesACopyNamedAsQtNamesIt()
+// A save killed while it writes its copy (here by the limit on a file's size) leaves the copy:
+// the next save removes it, and nothing else.
+void TestTextCodec::removesTheCopyOfASaveKilledMidway()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("vascorel2.INI");
     writeFile(path, "vecchio\r\n");
-    QStringList copies;
-    for (int i = 0; i < 20; ++i) {
-        QTemporaryFile copy(path);
-        copy.setAutoRemove(false);
-        QVERIFY(copy.open());
-        copies.append(copy.fileName());
+    const QStringList backups{"vascorel2.INI.backup", "vascorel2.INI.Vecchi"};
+    for (const QString &backup : backups)
+        writeFile(folder.filePath(backup), "copia del maestro\r\n");
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        textcodec::writeLines(path, QStringList(1000, " 3 "));
+        ::_exit(0);
     }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGXFSZ);
+    const QStringList left =
+        QDir(folder.path()).entryList({"vascorel2.INI.*.tralvi-copia"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(QFileInfo(folder.filePath(left.first())).size(), 1024);
+    QCOMPARE(contents(path), QByteArray("vecchio\r\n"));
+
     QVERIFY(textcodec::writeLines(path, {"nuovo"}));
-    for (const QString &copy : std::as_const(copies))
-        QVERIFY2(!QFileInfo::exists(copy), qPrintable(copy));
+    QCOMPARE(contents(path), QByteArray("nuovo\r\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"vascorel2.INI"});
+             (QStringList{"vascorel2.INI", "vascorel2.INI.backup", "vascorel2.INI.Vecchi"}));
+}
+
+// A file made by a save is as any other new file of the user's, not private to the program; a
+// file that was there keeps its permissions.
+void TestTextCodec::newFileTakesTheUsualPermissions()
+{
+    QTemporaryDir folder;
+    const mode_t mask = ::umask(022);
+    const QString made = folder.filePath("nuovo.ini");
+    QVERIFY(textcodec::writeLines(made, {"a"}));
+    const QString kept = folder.filePath("vecchio.ini");
+    writeFile(kept, "b\r\n");
+    QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(textcodec::writeLines(kept, {"c"}));
+    ::umask(mask);
+    struct stat info = {};
+    QCOMPARE(::stat(QFile::encodeName(made).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, mode_t(0644));
+    QCOMPARE(::stat(QFile::encodeName(kept).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, mode_t(0600));
 }
 
 QTEST_GUILESS_MAIN(TestTextCodec)

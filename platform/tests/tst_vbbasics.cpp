@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 class TestVbBasics : public QObject
 {
@@ -205,8 +206,14 @@ void TestVbBasics::timerAtIntervalZeroStaysStill()
     timer.setEnabled(true);
     for (int ms : intervals.mid(1))
         timer.setInterval(ms);
-    // A busy timer would tick at every turn of the event loop.
-    QTest::qWait(50);
+    // A busy timer would tick at every turn of the event loop, as this one does: by its tenth
+    // tick the other would have ticked too.
+    QTimer turns;
+    int turned = 0;
+    connect(&turns, &QTimer::timeout, this, [&turned] { ++turned; });
+    turns.start(0);
+    QTRY_VERIFY_WITH_TIMEOUT(turned >= 10, 60000);
+    turns.stop();
     QCOMPARE(ticks.count(), 0);
     QVERIFY(timer.enabled());
     QCOMPARE(timer.interval(), 0);

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void specialFileDoesNotHang();
     void oddFilesAreNeitherReadNorWritten_data();
     void oddFilesAreNeitherReadNorWritten();
+    void languageFileUpToTheBound_data();
+    void languageFileUpToTheBound();
     void writerKeepsOtherLines_data();
     void writerKeepsOtherLines();
     void writerCreatesFile();
@@ -406,6 +408,26 @@ void TestIniFile::oddFilesAreNeitherReadNorWritten()
     QVERIFY2(oddfiles::bytesRead() - before < 64 * 1024,
              qPrintable(QString("%1 bytes read").arg(oddfiles::bytesRead() - before)));
     QCOMPARE(QFileInfo(path).size(), size);
+}
+
+void TestIniFile::languageFileUpToTheBound_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<OptionalText>("expected");
+    QTest::newRow("at the bound, 4 MiB") << qint64(4 * 1024 * 1024) << OptionalText("Hello");
+    QTest::newRow("a byte past it") << qint64(4 * 1024 * 1024 + 1) << OptionalText();
+}
+
+// A language file of up to 4 MiB is read, one a byte larger is not.
+void TestIniFile::languageFileUpToTheBound()
+{
+    QFETCH(qint64, size);
+    QFETCH(OptionalText, expected);
+    const QString path = m_dir->filePath("English.lng");
+    const QByteArray lines = "[Strings]\r\n0001=\"Hello\"\r\n";
+    writeFile(path, lines + QByteArray(size - lines.size(), ';'));
+    QCOMPARE(QFileInfo(path).size(), size);
+    QCOMPARE(ReadIni(path, "Strings", "0001"), expected);
 }
 
 void TestIniFile::writerKeepsOtherLines_data()

@@ -2,6 +2,7 @@
 #include "messagebox.h"
 #include "paths.h"
 #include "settingswarning.h"
+#include "smallfilesystem.h"
 #include "testfiles.h"
 #include "textcodec.h"
 
@@ -60,6 +61,8 @@ void TestSettingsWarning::namesWhatCouldNotBeWritten_data()
                          "ricordate.";
     QTest::newRow("the folder is missing") << "missing folder" << false << cartella;
     QTest::newRow("a file where the folder should be") << "file as folder" << false << cartella;
+    // Not even root may write there, whose saves a folder's permissions alone never stop.
+    QTest::newRow("a read-only folder") << "read-only folder" << false << cartella;
     QTest::newRow("the file is a link") << "link" << false << file;
     QTest::newRow("the file is a link to nothing") << "dangling link" << false << file;
     QTest::newRow("a folder where the file should be") << "folder as file" << false << file;
@@ -80,12 +83,19 @@ void TestSettingsWarning::namesWhatCouldNotBeWritten()
     QFETCH(QString, expected);
     const QString root = m_dir->path();
     QTemporaryDir elsewhere;
+    std::unique_ptr<ReadOnlyMount> readOnly;
     QString file = root + "/vascorel2.INI";
     if (fault == "missing folder") {
         file = root + "/manca/vascorel2.INI";
     } else if (fault == "file as folder") {
         testfiles::writeFile(root + "/manca", "x");
         file = root + "/manca/vascorel2.INI";
+    } else if (fault == "read-only folder") {
+        QVERIFY(QDir(root).mkdir("manca"));
+        file = root + "/manca/vascorel2.INI";
+        testfiles::writeFile(file, " 3 \r\n");
+        readOnly = std::make_unique<ReadOnlyMount>(root + "/manca");
+        QVERIFY2(readOnly->isMounted(), "the folder could not be made read-only");
     } else if (fault == "link" || fault == "dangling link") {
         // On disk in other capitals than the program asks for.
         if (fault == "link")

@@ -10,7 +10,6 @@
 #include "windowtesting.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -332,14 +331,14 @@ void TestTranslateForm::oddLanguageFileKeepsTheDesignTexts()
     setCurrentLanguage("Grande");
 
     Window w;
+    QVERIFY(oddfiles::resetPeak());
+    const long peak = oddfiles::peakMegabytes();
     const qint64 start = oddfiles::bytesRead();
-    QElapsedTimer clock;
-    clock.start();
     TranslateForm(w.form.get());
-    // Generous: only a file read for every text takes this long.
-    QVERIFY(clock.elapsed() < 5000);
     QVERIFY2(oddfiles::bytesRead() - start < kSlack,
              qPrintable(readMessage(oddfiles::bytesRead() - start)));
+    // Nothing near the file's size was held either.
+    QCOMPARE_LT(oddfiles::peakMegabytes() - peak, 4);
     QCOMPARE(w.form->windowTitle(), QString("Prova"));
     QCOMPARE(w.caption("Label1"), QString("Nome"));
     QCOMPARE(w.caption("Label3", 8), QString("8"));

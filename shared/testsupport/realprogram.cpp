@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 #include <xcb/xtest.h>
 
 #include <algorithm>
@@ -369,7 +370,7 @@ void RealProgram::requestClose(const Window &window)
     xcb_flush(m_connection);
 }
 
-void RealProgram::click(const Window &window, QPoint at)
+void RealProgram::moveTo(const Window &window, QPoint at)
 {
     if (!m_connection)
         return;
@@ -378,6 +379,49 @@ void RealProgram::click(const Window &window, QPoint at)
                         int16_t(p.x()), int16_t(p.y()), 0);
     xcb_flush(m_connection);
     QThread::msleep(kPollMs);
+}
+
+std::optional<RealProgram::Pointer> RealProgram::pointer()
+{
+    if (!m_connection)
+        return std::nullopt;
+    xcb_connection_t *c = m_connection;
+    std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 4, 0), nullptr));
+    const auto reply =
+        own(xcb_xfixes_get_cursor_image_reply(c, xcb_xfixes_get_cursor_image(c), nullptr));
+    if (!reply)
+        return std::nullopt;
+    const QImage view(
+        reinterpret_cast<const uchar *>(xcb_xfixes_get_cursor_image_cursor_image(reply.get())),
+        reply->width, reply->height, QImage::Format_ARGB32_Premultiplied);
+    return Pointer{view.copy(), QPoint(reply->xhot, reply->yhot)};
+}
+
+bool RealProgram::waitForPointer(const Window &window,
+                                 const std::function<bool(const Pointer &)> &shows, int ms)
+{
+    constexpr int kSteps = 8;
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired() && isRunning()) {
+        const QSize size = geometry(window).size();
+        for (int y = 0; y < kSteps; ++y) {
+            for (int x = 0; x < kSteps; ++x) {
+                moveTo(window, QPoint(size.width() * (2 * x + 1) / (2 * kSteps),
+                                      size.height() * (2 * y + 1) / (2 * kSteps)));
+                const std::optional<Pointer> shown = pointer();
+                if (shown && shows(*shown))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+void RealProgram::click(const Window &window, QPoint at)
+{
+    if (!m_connection)
+        return;
+    moveTo(window, at);
     constexpr uint8_t kLeftButton = 1;
     for (const uint8_t type : {uint8_t(XCB_BUTTON_PRESS), uint8_t(XCB_BUTTON_RELEASE)}) {
         xcb_test_fake_input(m_connection, type, kLeftButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
@@ -559,6 +603,27 @@ RealProgram::Options withOddFiles(const QString &kind, const QStringList &subfol
         return replaced >= 0;
     };
     return options;
+}
+
+RealProgram::Options withFiles(const QHash<QString, QByteArray> &files)
+{
+    RealProgram::Options options;
+    options.prepareFolder = [files](const QString &folder) {
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            QFile file(folder + QLatin1Char('/') + it.key());
+            if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+                return false;
+        }
+        return true;
+    };
+    return options;
+}
+
+bool showsLargePicture(const RealProgram::Pointer &shown, QSize size, QPoint hotSpot)
+{
+    return shown.picture.size() == size && shown.hotSpot == hotSpot &&
+           shown.picture.pixel(size.width() / 2, size.height() / 2) ==
+               oddfiles::kLargePictureColour;
 }
 
 namespace {

@@ -102,6 +102,19 @@ public:
     void requestClose(const Window &window);
     // The mouse's left button pressed and released at `at`, in the window's own coordinates.
     void click(const Window &window, QPoint at);
+    // The mouse pointer moved to `at`, in the window's own coordinates, with no button.
+    void moveTo(const Window &window, QPoint at);
+    // The mouse pointer as the screen shows it now: its picture and hot spot.
+    struct Pointer
+    {
+        QImage picture;
+        QPoint hotSpot;
+    };
+    std::optional<Pointer> pointer();
+    // Moves the pointer over a grid of points of `window`, pass after pass, until the pointer
+    // the screen shows passes `shows`, at most `ms`: the pointer a control of the window gives.
+    bool waitForPointer(const Window &window, const std::function<bool(const Pointer &)> &shows,
+                        int ms = kPatienceMs);
     // The window's place on the screen (its inside, without a window manager's frame).
     QRect geometry(const Window &window);
     // Every place `window` has taken on the screen since the program started, in order: one
@@ -173,6 +186,14 @@ private:
 // program starts.
 RealProgram::Options withOddFiles(const QString &kind, const QStringList &subfolders,
                                   int &replaced);
+
+// A run from a copy of the program's folder in which each file of `files`, named by its path in
+// the folder, is written with the bytes given.
+RealProgram::Options withFiles(const QHash<QString, QByteArray> &files);
+
+// The pointer shows oddfiles::largePicture() as a pointer of `size` with its hot spot at
+// `hotSpot`.
+bool showsLargePicture(const RealProgram::Pointer &shown, QSize size, QPoint hotSpot);
 
 // How a user reaches a program's exit question by keys: `pastStart` on the first window (Space
 // through a splash; a name and Enter), `toExit` once on the menu (nothing where the focus

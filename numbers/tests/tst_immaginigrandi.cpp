@@ -1,0 +1,71 @@
+// Pomarelle run for real with pictures of large dimensions in small files: its pointer,
+// immagini/puntatore.png, of 2048 x 2048 pixels (padded with bytes its reader ignores to 16 MiB,
+// so that every read of it shows in the bytes the program reads), and every child's picture of
+// gif/ of 4000 x 4000. The pointer shows scaled down to a pointer's 256 x 256 and is read once;
+// the children's pictures are no pictures of the program's and are left out; the program goes
+// on answering from the splash through two exercises and holds little memory.
+
+#include "closequestion.h"
+#include "oddfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+class TestImmaginiGrandi : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void immaginiGrandi();
+};
+
+void TestImmaginiGrandi::immaginiGrandi()
+{
+    using P = RealProgram;
+    constexpr qint64 kImbottito = 16 * 1024 * 1024;
+    QFile gif(qEnvironmentVariable("TRALVI_TEST_DATA") + "/4000x4000.gif");
+    QVERIFY(gif.open(QIODevice::ReadOnly));
+    QHash<QString, QByteArray> file{
+        {"immagini/puntatore.png",
+         oddfiles::largePicture(QSize(2048, 2048)).leftJustified(kImbottito, '\0')}};
+    const QByteArray grande = gif.readAll();
+    for (const QString &nome :
+         QDir(QStringLiteral(TRALVI_PROGRAM_FOLDER "/gif")).entryList(QDir::Files))
+        file.insert("gif/" + nome, grande);
+    QCOMPARE(file.size(), 19);
+    // Memory the program frees goes back at once: its peak shows what it held, not what the
+    // address sanitizer of a test build keeps aside.
+    const QByteArray asan = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), withFiles(file));
+    qputenv("ASAN_OPTIONS", asan);
+    QVERIFY(programma.isStarted());
+    const auto menu = programma.startToNextForm({{P::kSpace}});
+    QVERIFY(menu);
+    // The arrow's tip, (2, 2), scaled down eight times.
+    const auto puntatore = [](const P::Pointer &p) {
+        return showsLargePicture(p, QSize(256, 256), QPoint(0, 0));
+    };
+    QVERIFY(programma.waitForPointer(*menu, puntatore));
+
+    // "salta avanti", where the focus starts, and "avanti dal.... (1)": each shows a child.
+    programma.press({{P::kSpace}});
+    const auto salta = programma.waitForNextForm(menu->id);
+    QVERIFY(salta);
+    const auto menu2 = closeAndSayYes(programma, *salta);
+    QVERIFY(menu2);
+    programma.press(QList<P::Key>(11, {P::kTab}) << P::Key{P::kSpace});
+    const auto avanti = programma.waitForNextForm(menu2->id);
+    QVERIFY(avanti);
+    QVERIFY(closeAndSayYes(programma, *avanti));
+
+    const qint64 letti = programma.bytesRead();
+    QVERIFY2(letti >= 0 && letti < 2 * kImbottito,
+             qPrintable(QStringLiteral("%1 bytes read").arg(letti)));
+    const long picco = programma.peakMegabytes();
+    QVERIFY2(picco >= 0 && picco < 200, qPrintable(QStringLiteral("peak memory %1 MB").arg(picco)));
+}
+
+QTEST_GUILESS_MAIN(TestImmaginiGrandi)
+#include "tst_immaginigrandi.moc"
