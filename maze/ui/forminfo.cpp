@@ -10,9 +10,9 @@
 #include "maze/ui/trivantiapp.h"
 #include "navigate.h"
 #include "translateform.h"
-#include "twips.h"
 #include "windowhelpers.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -61,6 +61,14 @@ const QString kTesto2 = QStringLiteral(
     "Programma libero per la scuola primaria. Fai clic sul libro in alto per leggere la scheda "
     "del programma.");
 
+// What a window manager's frame adds around the window on each side.
+QMargins cornice(const QWidget *w)
+{
+    const QRect fuori = w->frameGeometry(), dentro = w->geometry();
+    return {dentro.left() - fuori.left(), dentro.top() - fuori.top(),
+            fuori.right() - dentro.right(), fuori.bottom() - dentro.bottom()};
+}
+
 } // namespace
 
 FormInfo::FormInfo(TrivantiApp &app) : Form(QStringLiteral("FormInfo")), m_app(app) {}
@@ -78,6 +86,7 @@ FormWidget *FormInfo::createWidget()
     windowhelpers::setDesignArea(w, 8745, 6510);
 
     connect(w, &FormWidget::resized, this, &FormInfo::Form_Resize);
+    w->installEventFilter(this);
     connect(qobject_cast<QPushButton *>(w->control(QStringLiteral("Command1"))),
             &QPushButton::clicked, this, &FormInfo::Command1_Click);
     auto *figura = qobject_cast<ImageBox *>(w->control(QStringLiteral("Image1")));
@@ -101,15 +110,7 @@ void FormInfo::Form_Resize()
 
 void FormInfo::onActivate()
 {
-    // The whole screen, its frame included.
-    if (const QScreen *schermo = widget()->screen()) {
-        const QRect r = schermo->geometry();
-        QWidget *w = widget();
-        vbctl::setMeasure(w, vbctl::Measure::Top, twips::fromPixels(r.y()));
-        vbctl::setMeasure(w, vbctl::Measure::Left, twips::fromPixels(r.x()));
-        vbctl::setMeasure(w, vbctl::Measure::Width, twips::fromPixels(r.width()));
-        vbctl::setMeasure(w, vbctl::Measure::Height, twips::fromPixels(r.height()));
-    }
+    occupaLoSchermo();
     vbctl::setCaption(widget()->control(QStringLiteral("Label1")), kTesto1);
     vbctl::setCaption(widget()->control(QStringLiteral("Label3")), kTesto2);
     QString righe;
@@ -119,6 +120,27 @@ void FormInfo::onActivate()
             righe += riga + QStringLiteral("\r\n");
     }
     vbctl::setCaption(widget()->control(QStringLiteral("Label4")), righe);
+}
+
+// The whole work area, the window manager's frame included: the frame is known only once the
+// window shows, so a new frame places the window again.
+void FormInfo::occupaLoSchermo()
+{
+    QWidget *w = widget();
+    const QScreen *schermo = w->screen();
+    if (!schermo)
+        return;
+    m_cornice = cornice(w);
+    w->setGeometry(schermo->availableGeometry().marginsRemoved(m_cornice));
+}
+
+bool FormInfo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (widget() && watched == widget() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        cornice(widget()) != m_cornice && isActive())
+        occupaLoSchermo();
+    return Form::eventFilter(watched, event);
 }
 
 void FormInfo::Command1_Click()

@@ -2,6 +2,8 @@
 
 #include "forms/form.h"
 
+#include <QMargins>
+
 #include <memory>
 
 class clsResize;
@@ -26,14 +28,17 @@ protected:
     // It has no close button of its own, yet the window manager offers one: "Chiudi".
     void closeRequest() override { Command1_Click(); }
     void onActivate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void occupaLoSchermo();
     void Form_Resize();
     void Command1_Click();
     void Image1_Click();
 
     TrivantiApp &m_app;
     std::unique_ptr<clsResize> m_resizer;
+    QMargins m_cornice; // the window manager's frame, as the last placing knew it
 };
 
 } // namespace trivanti
