@@ -61,10 +61,18 @@ int macchie(const QImage &schermo, const QRect &dove, QRgb colore)
 const QRect kResta = QRect(7440 / 15, 5040 / 15, 1935 / 15, 735 / 15).adjusted(3, 3, -3, -3);
 const QRect kAvanti = QRect(7440 / 15, 5880 / 15, 1935 / 15, 735 / 15).adjusted(3, 3, -3, -3);
 
-// The focused button stands out in yellow: most of its face.
+// The focused button stands out in yellow (shaded by the style), the others are grey: most of
+// its face.
 bool evidenziato(const QImage &schermo, const QRect &pulsante)
 {
-    return quanti(schermo, pulsante, qRgb(255, 255, 0)) * 2 > pulsante.width() * pulsante.height();
+    int gialli = 0;
+    for (int y = pulsante.top(); y <= pulsante.bottom(); ++y) {
+        for (int x = pulsante.left(); x <= pulsante.right(); ++x) {
+            const QRgb c = schermo.pixel(x, y);
+            gialli += qRed(c) >= 200 && qGreen(c) >= 200 && qBlue(c) <= 120;
+        }
+    }
+    return gialli * 2 > pulsante.width() * pulsante.height();
 }
 
 } // namespace
