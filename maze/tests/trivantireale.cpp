@@ -379,7 +379,7 @@ std::optional<Finestra> cinqueLabirinti(RealProgram &programma, const Finestra &
             return std::nullopt;
         programma.press({{RealProgram::kSpace}});
     }
-    return programma.waitForNextForm(labirinto.id);
+    return finestraSopra(programma, labirinto);
 }
 
 } // namespace trivantireale

@@ -130,7 +130,7 @@ private:
 
 // Walks the five mazes of a level on the maze window `labirinto` to their goals, pressing
 // Space on the next-maze button between them: the window that follows the fifth (the
-// level-completed window). The profile's walls are in `muri`, its start marker in `simbolo`
+// level-completed window), as soon as it holds the keyboard. The profile's walls are in `muri`, its start marker in `simbolo`
 // and its forward path in `percorso`.
 std::optional<Finestra> cinqueLabirinti(RealProgram &programma, const Finestra &labirinto,
                                         int righe, int colonne, QRgb muri, QRgb simbolo,

@@ -138,8 +138,9 @@ void TestChiusure::printAndLevelCompletedLeadToTheMaze()
         return;
     QVERIFY(esciDalMenu(programma));
 
-    // The level-completed window of level 1: a new maze of level 1, the fixed grid of 6 x 9,
-    // whose status bar reads as the first maze's did (the user, "Livello 1", no hits, no steps).
+    // The level-completed window of level 1, closed at once, while its buttons still wait: a new
+    // maze of level 1, the fixed grid of 6 x 9, whose status bar reads as the first maze's did
+    // (the user, "Livello 1", no hits, no steps).
     menu = riavviaConProfilo(programma, profiloDiProva(0));
     QVERIFY(menu);
     const auto primo = gioca(programma, *menu);
