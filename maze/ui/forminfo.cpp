@@ -12,7 +12,6 @@
 #include "translateform.h"
 #include "windowhelpers.h"
 
-#include <QEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -61,14 +60,6 @@ const QString kTesto2 = QStringLiteral(
     "Programma libero per la scuola primaria. Fai clic sul libro in alto per leggere la scheda "
     "del programma.");
 
-// What a window manager's frame adds around the window on each side.
-QMargins cornice(const QWidget *w)
-{
-    const QRect fuori = w->frameGeometry(), dentro = w->geometry();
-    return {dentro.left() - fuori.left(), dentro.top() - fuori.top(),
-            fuori.right() - dentro.right(), fuori.bottom() - dentro.bottom()};
-}
-
 } // namespace
 
 FormInfo::FormInfo(TrivantiApp &app) : Form(QStringLiteral("FormInfo")), m_app(app) {}
@@ -86,7 +77,6 @@ FormWidget *FormInfo::createWidget()
     windowhelpers::setDesignArea(w, 8745, 6510);
 
     connect(w, &FormWidget::resized, this, &FormInfo::Form_Resize);
-    w->installEventFilter(this);
     connect(qobject_cast<QPushButton *>(w->control(QStringLiteral("Command1"))),
             &QPushButton::clicked, this, &FormInfo::Command1_Click);
     auto *figura = qobject_cast<ImageBox *>(w->control(QStringLiteral("Image1")));
@@ -122,25 +112,19 @@ void FormInfo::onActivate()
     vbctl::setCaption(widget()->control(QStringLiteral("Label4")), righe);
 }
 
-// The whole work area, the window manager's frame included: the frame is known only once the
-// window shows, so a new frame places the window again.
+// The whole work area, the frame included as far as it is known. A window manager frames the
+// window only once it shows, so its frame is not known yet: maximised, the window manager
+// itself fits the frame to the work area.
 void FormInfo::occupaLoSchermo()
 {
     QWidget *w = widget();
-    const QScreen *schermo = w->screen();
-    if (!schermo)
-        return;
-    m_cornice = cornice(w);
-    w->setGeometry(schermo->availableGeometry().marginsRemoved(m_cornice));
-}
-
-bool FormInfo::eventFilter(QObject *watched, QEvent *event)
-{
-    if (widget() && watched == widget() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-        cornice(widget()) != m_cornice && isActive())
-        occupaLoSchermo();
-    return Form::eventFilter(watched, event);
+    if (const QScreen *schermo = w->screen()) {
+        const QRect fuori = w->frameGeometry(), dentro = w->geometry();
+        w->setGeometry(schermo->availableGeometry().adjusted(
+            dentro.left() - fuori.left(), dentro.top() - fuori.top(),
+            dentro.right() - fuori.right(), dentro.bottom() - fuori.bottom()));
+    }
+    w->setWindowState(w->windowState() | Qt::WindowMaximized);
 }
 
 void FormInfo::Command1_Click()

@@ -2,8 +2,6 @@
 
 #include "forms/form.h"
 
-#include <QMargins>
-
 #include <memory>
 
 class clsResize;
@@ -28,7 +26,6 @@ protected:
     // It has no close button of its own, yet the window manager offers one: "Chiudi".
     void closeRequest() override { Command1_Click(); }
     void onActivate() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void occupaLoSchermo();
@@ -38,7 +35,6 @@ private:
 
     TrivantiApp &m_app;
     std::unique_ptr<clsResize> m_resizer;
-    QMargins m_cornice; // the window manager's frame, as the last placing knew it
 };
 
 } // namespace trivanti
