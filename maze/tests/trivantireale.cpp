@@ -13,7 +13,7 @@ namespace trivantireale {
 
 namespace {
 
-constexpr int kAttesaMs = 20000;
+// How often the screen is looked at while waiting for it.
 constexpr int kPausaMs = 50;
 constexpr int dRiga[4] = {-1, 0, 1, 0};
 constexpr int dColonna[4] = {0, 1, 0, -1};
@@ -74,26 +74,37 @@ bool mostraUnLabirinto(const QImage &schermo, QRgb muri)
     return quanti(schermo, schermo.rect(), muri) >= 400;
 }
 
-std::optional<Finestra> finoAlMenu(RealProgram &programma)
+std::optional<QImage> aspettaLoSchermo(RealProgram &programma,
+                                       const std::function<bool(const QImage &)> &mostra)
 {
-    const auto menu = programma.startToNextForm({{RealProgram::kSpace}});
-    if (!menu)
-        return std::nullopt;
-    const QDeadlineTimer scadenza(kAttesaMs);
-    while (!mostraIlMenu(programma.screenshot())) {
-        if (scadenza.hasExpired())
+    const QDeadlineTimer scadenza(RealProgram::kPatienceMs);
+    for (;;) {
+        QImage schermo = programma.screenshot();
+        if (mostra(schermo))
+            return schermo;
+        if (scadenza.hasExpired() || !programma.isRunning())
             return std::nullopt;
         QThread::msleep(kPausaMs);
     }
+}
+
+std::optional<Finestra> finoAlMenu(RealProgram &programma)
+{
+    const auto menu = programma.startToNextForm({{RealProgram::kSpace}});
+    if (!menu || !aspettaLoSchermo(programma, mostraIlMenu))
+        return std::nullopt;
     return menu;
+}
+
+bool esciDalMenu(RealProgram &programma)
+{
+    programma.press({{RealProgram::kSpace}});
+    return programma.waitForExit() == 0;
 }
 
 bool primoAvvio(RealProgram &programma)
 {
-    if (!finoAlMenu(programma))
-        return false;
-    programma.press({{RealProgram::kSpace}});
-    return programma.waitForExit() == 0;
+    return finoAlMenu(programma) && esciDalMenu(programma);
 }
 
 bool salvaProfilo(RealProgram &programma, const QString &file, const trivanti::Profilo &profilo)
@@ -106,8 +117,14 @@ bool salvaProfilo(RealProgram &programma, const QString &file, const trivanti::P
 
 std::optional<Finestra> menuConProfilo(RealProgram &programma, const trivanti::Profilo &profilo)
 {
-    if (!primoAvvio(programma) ||
-        !salvaProfilo(programma, QStringLiteral("_predefinito.INI"), profilo) ||
+    if (!primoAvvio(programma))
+        return std::nullopt;
+    return riavviaConProfilo(programma, profilo);
+}
+
+std::optional<Finestra> riavviaConProfilo(RealProgram &programma, const trivanti::Profilo &profilo)
+{
+    if (!salvaProfilo(programma, QStringLiteral("_predefinito.INI"), profilo) ||
         !programma.restart())
         return std::nullopt;
     return finoAlMenu(programma);
@@ -116,6 +133,27 @@ std::optional<Finestra> menuConProfilo(RealProgram &programma, const trivanti::P
 std::optional<Finestra> gioca(RealProgram &programma, const Finestra &menu)
 {
     programma.press({{RealProgram::kTab, true}, {RealProgram::kSpace}});
+    return programma.waitForNextForm(menu.id);
+}
+
+std::optional<Finestra> finestraSopra(RealProgram &programma, const Finestra &sotto)
+{
+    std::optional<Finestra> trovata;
+    programma.waitFor([&](const QList<Finestra> &finestre) {
+        for (const Finestra &f : finestre) {
+            if (f.id != sotto.id && programma.focusWindow() == f.id)
+                trovata = f;
+        }
+        return trovata.has_value();
+    });
+    return trovata;
+}
+
+std::optional<Finestra> informazioni(RealProgram &programma, const Finestra &menu)
+{
+    if (!cliccaVoceDelMenu(programma, menu, 1))
+        return std::nullopt;
+    programma.press({{kGiu}, {kGiu}, {RealProgram::kReturn}});
     return programma.waitForNextForm(menu.id);
 }
 
@@ -318,15 +356,11 @@ std::optional<Finestra> cinqueLabirinti(RealProgram &programma, const Finestra &
     for (int n = 0; n < 5; ++n) {
         // A new maze: drawn, and the last one's path gone.
         std::optional<LabirintoSulloSchermo> l;
-        const QDeadlineTimer scadenza(kAttesaMs);
-        for (;;) {
-            const QImage schermo = programma.screenshot();
+        aspettaLoSchermo(programma, [&](const QImage &schermo) {
             if (!uscita || !uguale(schermo.pixel(*uscita), percorso))
                 l = leggiLabirinto(schermo, muri, righe, colonne, simbolo);
-            if (l || scadenza.hasExpired())
-                break;
-            QThread::msleep(kPausaMs);
-        }
+            return l.has_value();
+        });
         if (!l)
             return std::nullopt;
         const QList<int> strada = l->strada();
@@ -339,15 +373,13 @@ std::optional<Finestra> cinqueLabirinti(RealProgram &programma, const Finestra &
         // Solved once the path went out through the goal; Space then presses the next-maze
         // button, which has the focus.
         uscita = l->pressoIlLato(l->rigaArrivo, l->colonnaArrivo, l->latoArrivo);
-        const QDeadlineTimer risolto(kAttesaMs);
-        while (!uguale(programma.screenshot().pixel(*uscita), percorso)) {
-            if (risolto.hasExpired())
-                return std::nullopt;
-            QThread::msleep(kPausaMs);
-        }
+        if (!aspettaLoSchermo(programma, [&](const QImage &schermo) {
+                return uguale(schermo.pixel(*uscita), percorso);
+            }))
+            return std::nullopt;
         programma.press({{RealProgram::kSpace}});
     }
-    return programma.waitForNextForm(labirinto.id);
+    return finestraSopra(programma, labirinto);
 }
 
 } // namespace trivantireale

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,8 +43,15 @@ bool mostraIlMenu(const QImage &schermo);
 // A maze whose walls are drawn in `muri`.
 bool mostraUnLabirinto(const QImage &schermo, QRgb muri);
 
+// Waits until the screen shows what `mostra` looks for: that screen, or nothing when it does not
+// come within RealProgram::kPatienceMs.
+std::optional<QImage> aspettaLoSchermo(RealProgram &programma,
+                                       const std::function<bool(const QImage &)> &mostra);
+
 // From the splash to the level menu after its set-up: Space on "Avvio", where the focus starts.
 std::optional<Finestra> finoAlMenu(RealProgram &programma);
+// Ends the program through the menu's exit, where the focus starts: Space.
+bool esciDalMenu(RealProgram &programma);
 
 // Ends the first run at once through the menu's exit, so its settings folders exist.
 bool primoAvvio(RealProgram &programma);
@@ -53,10 +61,19 @@ bool salvaProfilo(RealProgram &programma, const QString &file, const trivanti::P
 // A teacher's saved settings: after primoAvvio(), `profilo` is saved as the default user's,
 // and the program starts again, up to the level menu.
 std::optional<Finestra> menuConProfilo(RealProgram &programma, const trivanti::Profilo &profilo);
+// The same once the program has ended: `profilo` saved, the program started again up to the menu.
+std::optional<Finestra> riavviaConProfilo(RealProgram &programma, const trivanti::Profilo &profilo);
 
 // The menu's play button (Shift+Tab from "Esci", where the focus starts, then Space): the maze
 // window of the level that the menu shows.
 std::optional<Finestra> gioca(RealProgram &programma, const Finestra &menu);
+
+// Waits for a form other than `sotto` holding the keyboard, `sotto` still shown or not: a
+// window the program opens over another, or one it shows before it takes the other away.
+std::optional<Finestra> finestraSopra(RealProgram &programma, const Finestra &sotto);
+
+// The about window, from the menu bar of the menu: "Informazioni", then its second item, "about".
+std::optional<Finestra> informazioni(RealProgram &programma, const Finestra &menu);
 
 // Clicks item `indice` (0 the first) of the menu bar of `finestra`, found on the screen as a
 // stretch of text in the bar along its top edge. False when the bar has no such item.
@@ -113,7 +130,7 @@ private:
 
 // Walks the five mazes of a level on the maze window `labirinto` to their goals, pressing
 // Space on the next-maze button between them: the window that follows the fifth (the
-// level-completed window). The profile's walls are in `muri`, its start marker in `simbolo`
+// level-completed window), as soon as it holds the keyboard. The profile's walls are in `muri`, its start marker in `simbolo`
 // and its forward path in `percorso`.
 std::optional<Finestra> cinqueLabirinti(RealProgram &programma, const Finestra &labirinto,
                                         int righe, int colonne, QRgb muri, QRgb simbolo,

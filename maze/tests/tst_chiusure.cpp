@@ -1,151 +1,165 @@
 #include "maze/tests/trivantireale.h"
 
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QTest>
-#include <QThread>
 
 using namespace trivantireale;
 
 // Trivanti run for real: the window manager's close (Alt+F4, the title bar's button) of each
 // window the program shows does what that window's own way out does, so the program always
 // shows a window afterwards: the splash and the settings, about and maze windows lead to the
-// level menu, the level-completed and print windows to the maze.
+// level menu, the level-completed and print windows to the maze. A run of the program goes
+// through several windows, a teacher's profile saved between its starts. Built once without a
+// window manager and once with one.
 class TestChiusure : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void closeDoesTheWindowsWayOut_data();
-    void closeDoesTheWindowsWayOut();
+    void menuWindowsAndMazesLeadToTheMenu();
+    void printAndLevelCompletedLeadToTheMaze();
+
+private:
+    // `finestra` closed: true when the program settles on one other form (kept in m_dopo),
+    // holding the keyboard, showing what `mostra` looks for, and asks nothing.
+    bool chiudi(std::optional<Finestra> finestra, const char *quale,
+                const std::function<bool(const QImage &)> &mostra);
+
+    // A window manager on the display (openbox), or none.
+    const bool m_gestore = TRIVANTI_CHIUSURE_CON_GESTORE;
+    std::optional<RealProgram> m_programma;
+    std::optional<Finestra> m_dopo;
 };
 
 namespace {
 
-enum class Dopo { Menu, Labirinto };
-
-// The about window, from the menu bar: "Informazioni", then its second item, "about".
-std::optional<Finestra> informazioni(RealProgram &programma, const Finestra &menu)
+// "Stampa", the last item of the menu "Trivanti": the print window over the maze, which waits
+// for it.
+std::optional<Finestra> stampa(RealProgram &programma, const Finestra &labirinto)
 {
-    if (!cliccaVoceDelMenu(programma, menu, 1))
+    if (!cliccaVoceDelMenu(programma, labirinto, 0))
         return std::nullopt;
-    programma.press({{kGiu}, {kGiu}, {RealProgram::kReturn}});
-    return programma.waitForNextForm(menu.id);
+    programma.press({{kSu}, {RealProgram::kReturn}});
+    return finestraSopra(programma, labirinto);
 }
 
-// Waits until the screen shows what `dopo` names: the menu after its set-up, or a maze.
-bool mostra(RealProgram &programma, Dopo dopo)
+bool mostraIlLabirinto(const QImage &schermo)
 {
-    const QDeadlineTimer scadenza(20000);
-    while (!scadenza.hasExpired()) {
-        const QImage schermo = programma.screenshot();
-        if (dopo == Dopo::Menu ? mostraIlMenu(schermo) : mostraUnLabirinto(schermo, kMuri))
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
+    return mostraUnLabirinto(schermo, kMuri);
+}
+
+// The status bar along the bottom of the maze window `finestra` (25 pixels high): the player,
+// the level and the counters.
+QImage barraDiStato(RealProgram &programma, const QImage &schermo, const Finestra &finestra)
+{
+    const QRect f = programma.geometry(finestra);
+    return schermo.copy(f.left(), f.bottom() - 24, f.width(), 25);
 }
 
 } // namespace
 
-void TestChiusure::closeDoesTheWindowsWayOut_data()
+bool TestChiusure::chiudi(std::optional<Finestra> finestra, const char *quale,
+                          const std::function<bool(const QImage &)> &mostra)
 {
-    QTest::addColumn<QString>("finestra");
-    QTest::addColumn<bool>("gestore");
-    QTest::addColumn<int>("dopo");
-    const QList<std::pair<const char *, Dopo>> finestre = {
-        {"splash", Dopo::Menu},
-        {"maze, levels 1 to 5", Dopo::Menu},
-        {"running maze, levels 6 to 8", Dopo::Menu},
-        {"growing maze, levels 9 to 16", Dopo::Menu},
-        {"level completed", Dopo::Labirinto},
-        {"print window", Dopo::Labirinto},
-        {"settings", Dopo::Menu},
-        {"about, after a maze", Dopo::Menu},
-    };
-    for (const bool gestore : {false, true}) {
-        for (const auto &[finestra, dopo] : finestre) {
-            QTest::addRow("%s, %s", finestra, gestore ? "openbox" : "no window manager")
-                << QString::fromLatin1(finestra) << gestore << int(dopo);
-        }
-    }
+    RealProgram &programma = *m_programma;
+    m_dopo.reset();
+    if (!finestra)
+        return QTest::qVerify(false, "finestra", quale, __FILE__, __LINE__);
+    salvaSchermata(programma, QStringLiteral("chiusura-") + QString::fromLatin1(quale));
+    programma.requestClose(*finestra);
+    if (programma.settleAfter(*finestra) == RealProgram::After::Form)
+        m_dopo = programma.waitForNextForm(finestra->id);
+    return QTest::qVerify(m_dopo && aspettaLoSchermo(programma, mostra) &&
+                              programma.dialogsShown() == 0,
+                          "closed", quale, __FILE__, __LINE__);
 }
 
-void TestChiusure::closeDoesTheWindowsWayOut()
+void TestChiusure::menuWindowsAndMazesLeadToTheMenu()
 {
-    QFETCH(QString, finestra);
-    QFETCH(bool, gestore);
-    QFETCH(int, dopo);
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), {.windowManager = gestore});
+    RealProgram &programma = m_programma.emplace(QStringLiteral(TRALVI_PROGRAM_FILE),
+                                                 RealProgram::Options{.windowManager = m_gestore});
+    QVERIFY(programma.isStarted());
+    const QString profilo = programma.settingsRoot() + QStringLiteral("/trivanti/_predefinito.INI");
+
+    // The splash, the settings, a maze of levels 1 to 5 (the default user's level 4) and the
+    // about window once a maze has loaded the pictures it shares with the next mazes: each
+    // back to the menu.
+    if (!chiudi(programma.waitForNextForm(), "splash", mostraIlMenu))
+        return;
+    QVERIFY(!QFileInfo::exists(profilo));
+    QVERIFY(cliccaVoceDelMenu(programma, *m_dopo, 0));
+    if (!chiudi(programma.waitForNextForm(m_dopo->id), "settings", mostraIlMenu))
+        return;
+    // Left as "Esci" leaves it: the profile saved.
+    QVERIFY(QFileInfo::exists(profilo));
+    if (!chiudi(gioca(programma, *m_dopo), "maze, levels 1 to 5", mostraIlMenu))
+        return;
+    if (!chiudi(informazioni(programma, *m_dopo), "about, after a maze", mostraIlMenu))
+        return;
+    QVERIFY(esciDalMenu(programma));
+
+    // The running maze, closed while the path runs by itself after its three seconds' wait.
+    auto menu = riavviaConProfilo(programma, profiloDiProva(6));
+    QVERIFY(menu);
+    const auto corsa = gioca(programma, *menu);
+    QVERIFY(corsa);
+    QVERIFY(aspettaLoSchermo(programma, [](const QImage &schermo) {
+        const QRect griglia = bordoDelLabirinto(schermo, kMuri);
+        return !griglia.isEmpty() && quanti(schermo, griglia, kPercorso) > 0;
+    }));
+    if (!chiudi(corsa, "running maze, levels 6 to 8", mostraIlMenu))
+        return;
+    QVERIFY(esciDalMenu(programma));
+
+    menu = riavviaConProfilo(programma, profiloDiProva(12));
+    QVERIFY(menu);
+    if (!chiudi(gioca(programma, *menu), "growing maze, levels 9 to 16", mostraIlMenu))
+        return;
+}
+
+void TestChiusure::printAndLevelCompletedLeadToTheMaze()
+{
+    RealProgram &programma = m_programma.emplace(QStringLiteral(TRALVI_PROGRAM_FILE),
+                                                 RealProgram::Options{.windowManager = m_gestore});
     QVERIFY(programma.isStarted());
 
-    // Each window as a teacher or a child reaches it.
-    std::optional<Finestra> daChiudere;
-    std::optional<Finestra> menu;
-    // The default user plays level 4, in the fixed grid.
-    const auto labirinto = [&](std::optional<int> livello = std::nullopt) {
-        menu =
-            livello ? menuConProfilo(programma, profiloDiProva(*livello)) : finoAlMenu(programma);
-        return menu ? gioca(programma, *menu) : std::nullopt;
-    };
-    if (finestra == "splash") {
-        daChiudere = programma.waitForNextForm();
-    } else if (finestra == "maze, levels 1 to 5") {
-        daChiudere = labirinto();
-    } else if (finestra == "running maze, levels 6 to 8") {
-        daChiudere = labirinto(6);
-        // Closed while the path runs by itself, after its three seconds' wait.
-        QThread::msleep(4000);
-    } else if (finestra == "growing maze, levels 9 to 16") {
-        daChiudere = labirinto(12);
-    } else if (finestra == "level completed") {
-        if (const auto lab = labirinto(0)) {
-            Passi frecce(false);
-            daChiudere = cinqueLabirinti(programma, *lab, 6, 9, kMuri, kSimbolo, kPercorso, frecce);
-        }
-    } else if (finestra == "print window") {
-        // "Stampa", the last item of the menu "Trivanti", on the growing grid.
-        const auto lab = labirinto(8);
-        if (lab && cliccaVoceDelMenu(programma, *lab, 0)) {
-            programma.press({{kSu}, {RealProgram::kReturn}});
-            // Over the maze, which waits for it.
-            programma.waitFor([&](const QList<Finestra> &finestre) {
-                for (const Finestra &f : finestre) {
-                    if (f.id != lab->id && programma.focusWindow() == f.id)
-                        daChiudere = f;
-                }
-                return daChiudere.has_value();
-            });
-            if (daChiudere && daChiudere->dialog)
-                QFAIL("no printer to print with: run tools/start-cups.sh first");
-        }
-    } else if (finestra == "settings") {
-        menu = finoAlMenu(programma);
-        if (menu && cliccaVoceDelMenu(programma, *menu, 0))
-            daChiudere = programma.waitForNextForm(menu->id);
-    } else if (finestra == "about, after a maze") {
-        // The maze loads the pictures it shares with the next mazes, which stay loaded.
-        const auto lab = labirinto();
-        QVERIFY(lab);
-        programma.requestClose(*lab);
-        QCOMPARE(programma.settleAfter(*lab), std::optional(RealProgram::After::Form));
-        const auto ritorno = programma.waitForNextForm(lab->id);
-        QVERIFY(ritorno);
-        QVERIFY(mostra(programma, Dopo::Menu));
-        daChiudere = informazioni(programma, *ritorno);
-    }
-    QVERIFY2(daChiudere, "the window to close did not show");
-    salvaSchermata(programma, QStringLiteral("chiusura-") + finestra);
+    // The print window of the growing grid: back to its maze, which then leads to the menu.
+    auto menu = menuConProfilo(programma, profiloDiProva(8));
+    QVERIFY(menu);
+    const auto crescente = gioca(programma, *menu);
+    QVERIFY(crescente);
+    const auto finestraStampa = stampa(programma, *crescente);
+    if (finestraStampa && finestraStampa->dialog)
+        QFAIL("no printer to print with: run tools/start-cups.sh first");
+    if (!chiudi(finestraStampa, "print window", mostraIlLabirinto))
+        return;
+    QCOMPARE(m_dopo->id, crescente->id);
+    if (!chiudi(m_dopo, "maze after printing", mostraIlMenu))
+        return;
+    QVERIFY(esciDalMenu(programma));
 
-    programma.requestClose(*daChiudere);
-    QCOMPARE(programma.settleAfter(*daChiudere), std::optional(RealProgram::After::Form));
-    QVERIFY(programma.waitForNextForm(daChiudere->id));
-    QVERIFY(mostra(programma, Dopo(dopo)));
-    QCOMPARE(programma.dialogsShown(), 0);
-    if (finestra == "settings") {
-        // Left as "Esci" leaves it: the profile saved.
-        QVERIFY(QFileInfo::exists(programma.settingsRoot() + "/trivanti/_predefinito.INI"));
-    }
+    // The level-completed window of level 1, closed at once, while its buttons still wait: a new
+    // maze of level 1, the fixed grid of 6 x 9, whose status bar reads as the first maze's did
+    // (the user, "Livello 1", no hits, no steps).
+    menu = riavviaConProfilo(programma, profiloDiProva(0));
+    QVERIFY(menu);
+    const auto primo = gioca(programma, *menu);
+    QVERIFY(primo);
+    const auto inizio = aspettaLoSchermo(programma, [](const QImage &schermo) {
+        return leggiLabirinto(schermo, kMuri, 6, 9, kSimbolo).has_value();
+    });
+    QVERIFY(inizio);
+    const QImage barraPrima = barraDiStato(programma, *inizio, *primo);
+    Passi frecce(false);
+    const auto finale =
+        cinqueLabirinti(programma, *primo, 6, 9, kMuri, kSimbolo, kPercorso, frecce);
+    if (!chiudi(finale, "level completed", [](const QImage &schermo) {
+            return leggiLabirinto(schermo, kMuri, 6, 9, kSimbolo).has_value();
+        }))
+        return;
+    QVERIFY(aspettaLoSchermo(programma, [&](const QImage &schermo) {
+        return barraDiStato(programma, schermo, *m_dopo) == barraPrima;
+    }));
 }
 
 QTEST_GUILESS_MAIN(TestChiusure)

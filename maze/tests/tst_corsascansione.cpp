@@ -1,9 +1,7 @@
 #include "maze/tests/trivantireale.h"
 
-#include <QDeadlineTimer>
 #include <QSet>
 #include <QTest>
-#include <QThread>
 
 #include <queue>
 
@@ -58,6 +56,25 @@ int macchie(const QImage &schermo, const QRect &dove, QRgb colore)
     return n;
 }
 
+// The level-completed window's two buttons, at their design places (no scaling), a few pixels
+// in from their edges.
+const QRect kResta = QRect(7440 / 15, 5040 / 15, 1935 / 15, 735 / 15).adjusted(3, 3, -3, -3);
+const QRect kAvanti = QRect(7440 / 15, 5880 / 15, 1935 / 15, 735 / 15).adjusted(3, 3, -3, -3);
+
+// The focused button stands out in yellow (shaded by the style), the others are grey: most of
+// its face.
+bool evidenziato(const QImage &schermo, const QRect &pulsante)
+{
+    int gialli = 0;
+    for (int y = pulsante.top(); y <= pulsante.bottom(); ++y) {
+        for (int x = pulsante.left(); x <= pulsante.right(); ++x) {
+            const QRgb c = schermo.pixel(x, y);
+            gialli += qRed(c) >= 200 && qGreen(c) >= 200 && qBlue(c) <= 120;
+        }
+    }
+    return gialli * 2 > pulsante.width() * pulsante.height();
+}
+
 } // namespace
 
 void TestCorsaScansione::barOnlyAtTheCurrentCell()
@@ -74,32 +91,45 @@ void TestCorsaScansione::barOnlyAtTheCurrentCell()
     const auto finale =
         cinqueLabirinti(programma, *livello5, 6, 9, kMuri, kSimbolo, kPercorso, interruttori);
     QVERIFY(finale);
-    // Its buttons wait a second; then Space moves on to "Vai al prossimo livello", Enter presses.
-    QThread::msleep(2500);
-    programma.press({{RealProgram::kSpace}, {RealProgram::kReturn}});
+    // Its buttons wait a second, then the first takes the focus and turns yellow; Space moves the
+    // focus on to "Vai al prossimo livello", Enter presses it.
+    QVERIFY(aspettaLoSchermo(programma,
+                             [](const QImage &schermo) { return evidenziato(schermo, kResta); }));
+    programma.press({{RealProgram::kSpace}});
+    QVERIFY(aspettaLoSchermo(programma, [](const QImage &schermo) {
+        return evidenziato(schermo, kAvanti) && !evidenziato(schermo, kResta);
+    }));
+    programma.press({{RealProgram::kReturn}});
     const auto corsa = programma.waitForNextForm(finale->id);
     QVERIFY(corsa);
 
     // The run waits three seconds, enters the maze, then takes a step every 1.8 seconds or
-    // loses a life and starts again: watched over its first steps, in the upper half of the
-    // maze, where they fall.
+    // loses a life and starts again: watched over three of its ticks (each changes the path
+    // drawn), in the upper half of the maze, where its first steps fall.
     int conBarra = 0;
-    const QDeadlineTimer scadenza(9000);
-    while (!scadenza.hasExpired()) {
-        const QImage schermo = programma.screenshot();
+    int barre = 0;
+    int tick = 0;
+    int percorsoPrima = 0;
+    aspettaLoSchermo(programma, [&](const QImage &schermo) {
         const QRect bordo = bordoDelLabirinto(schermo, kMuri);
-        QVERIFY(bordo.width() > 100);
+        if (bordo.width() <= 100)
+            return false;
         const QRect meta(bordo.left(), bordo.top(), bordo.width(), bordo.height() / 2);
-        const int barre = macchie(schermo, meta, kBarra);
+        barre = macchie(schermo, meta, kBarra);
         if (barre > 1)
             salvaSchermata(programma, QStringLiteral("corsa-scansione-barre"));
-        QVERIFY2(barre <= 1, qPrintable(QStringLiteral("%1 scanning bars").arg(barre)));
+        const int percorso = quanti(schermo, meta, kPercorso);
         // A bar where the path has gone in.
-        if (barre == 1 && quanti(schermo, meta, kPercorso) > 0)
+        if (barre == 1 && percorso > 0)
             ++conBarra;
-        QThread::msleep(100);
-    }
+        if (percorso != percorsoPrima)
+            ++tick;
+        percorsoPrima = percorso;
+        return barre > 1 || (tick >= 3 && conBarra > 0);
+    });
     salvaSchermata(programma, QStringLiteral("corsa-scansione"));
+    QVERIFY2(barre <= 1, qPrintable(QStringLiteral("%1 scanning bars").arg(barre)));
+    QVERIFY(tick >= 3);
     QVERIFY(conBarra > 0);
 }
 

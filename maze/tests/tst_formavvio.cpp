@@ -52,7 +52,7 @@ void TestFormAvvio::cleanup()
 void TestFormAvvio::gradientCoversTheWindow()
 {
     m_amb->app().window<FormAvvio>().show();
-    QVERIFY(QTest::qWaitForWindowExposed(splash()));
+    QVERIFY(QTest::qWaitForWindowExposed(splash(), windowtesting::kPatienceMs));
     QCOMPARE(splash()->geometry(), splash()->screen()->geometry());
     const QImage img = splash()->grab().toImage();
     const int h = img.height();
@@ -94,7 +94,7 @@ void TestFormAvvio::eachWayOpensTheMenu()
 {
     QFETCH(QString, modo);
     m_amb->app().window<FormAvvio>().show();
-    QVERIFY(QTest::qWaitForWindowActive(splash()));
+    QVERIFY(QTest::qWaitForWindowActive(splash(), windowtesting::kPatienceMs));
     auto *avvio = qobject_cast<QPushButton *>(splash()->control(QStringLiteral("Command1")));
     // The program's own pointer until the user asks for the system's.
     QCOMPARE(avvio->cursor().shape(), Qt::BitmapCursor);
@@ -111,7 +111,8 @@ void TestFormAvvio::eachWayOpensTheMenu()
         QTest::mouseClick(etichetta, Qt::LeftButton, {}, etichetta->rect().center());
     }
     // An access key presses its button a moment later, as a click would look.
-    QTRY_VERIFY(!m_amb->app().window<FormAvvio>().isLoaded());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_amb->app().window<FormAvvio>().isLoaded(),
+                             windowtesting::kPatienceMs);
     QVERIFY(m_amb->app().window<FormMenu>().isActive());
 }
 

@@ -305,7 +305,7 @@ void TestFormConfigura::newUser()
     ctl<QRadioButton>(QStringLiteral("OptionUtente"), 2)->click();
     auto *nuovo = ctl<QLineEdit>(QStringLiteral("TextNuovoUtente"));
     QVERIFY(nuovo->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(nuovo->window()));
+    QVERIFY(QTest::qWaitForWindowActive(nuovo->window(), windowtesting::kPatienceMs));
     QVERIFY(nuovo->hasFocus());
     QTest::keyClicks(nuovo, QStringLiteral("   "));
     QCOMPARE(m_amb->stato().NomeUtente, QStringLiteral("_predefinito"));

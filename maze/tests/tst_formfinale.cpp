@@ -351,7 +351,7 @@ void TestFormFinale::laMusicaSiSenteFinoAllaChiusura()
         const QByteArray campioni = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         return std::any_of(campioni.begin(), campioni.end(), [](char c) { return c != 0; });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(sentita(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sentita(), windowtesting::kPatienceMs);
     QVERIFY(vera.isPlaying());
     // Leaving the window stops the music and lets go of the synthesiser.
     finale.unload();
@@ -396,7 +396,7 @@ void TestFormFinale::ogniBottoneConITasti()
     QFETCH(int, nuovoLivello);
     m_duranteLAttesa = [this, modalita] { m_app->stato.ModalitaInput = modalita; };
     FormFinale &finale = apri(livello);
-    QVERIFY(QTest::qWaitForWindowActive(finale.widget()));
+    QVERIFY(QTest::qWaitForWindowActive(finale.widget(), windowtesting::kPatienceMs));
     QObject *timer = finale.widget()->control(QStringLiteral("TimerScansione"));
     QCOMPARE(vbctl::enabled(timer), modalita == 2);
     QCOMPARE(QApplication::focusWidget(), finale.widget()->control(QStringLiteral("Command1")));

@@ -25,7 +25,6 @@
 #include "vbtimer.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -500,17 +499,19 @@ void TestFrmLab::finestraChiusaDuranteLAttesaNonAvviaIlTimer()
     frmLab1 &f = m_app->window<frmLab1>();
     m_app->stato.Livello = 5;
     QPointer<VbTimer> timer;
+    bool finitaConLaFinestra = false;
     f.impostaAttesa([&](double, const QObject *guardia) {
         timer = qobject_cast<VbTimer *>(f.widget()->control(QStringLiteral("Timer1")));
         // The child leaves while the window waits.
         QTimer::singleShot(0, &f, [&f] { f.unload(); });
-        return Pause(5, guardia);
+        // Longer than any run of the test: only the window's going can end it.
+        const bool tutta = Pause(24 * 3600, guardia);
+        finitaConLaFinestra = !tutta && !f.isLoaded();
+        return tutta;
     });
-    QElapsedTimer tempo;
-    tempo.start();
     f.show();
     QVERIFY(!f.isLoaded());
-    QVERIFY(tempo.elapsed() < 4000);
+    QVERIFY(finitaConLaFinestra);
     QVERIFY(timer.isNull() || !timer->enabled());
 }
 

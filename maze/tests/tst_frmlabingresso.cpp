@@ -142,7 +142,7 @@ frmLab &TestFrmLabIngresso::apri(int livello, int modalita, int velocita)
         return Pause(0.001, guardia);
     });
     f->show();
-    if (!QTest::qWaitForWindowActive(f->widget()))
+    if (!QTest::qWaitForWindowActive(f->widget(), windowtesting::kPatienceMs))
         qWarning("the maze window did not become active");
     return *f;
 }

@@ -1,6 +1,6 @@
 #include "inifile.h"
+#include "maze/tests/trivantireale.h"
 #include "oddfiles.h"
-#include "realprogram.h"
 #include "testfiles.h"
 
 #include <QTest>
@@ -35,7 +35,8 @@ struct Shown
 };
 
 // The menu as Trivanti shows it with the language `language` chosen, after `prepare` has
-// made its file in the language folder; nothing when it does not show within the time.
+// made its file in the language folder: once its set-up has run and the screen has settled, so
+// that two runs showing the same texts show the same screen. Nothing when it does not show.
 std::optional<Shown> menuWith(const QString &language,
                               const std::function<bool(const QString &)> &prepare)
 {
@@ -49,10 +50,10 @@ std::optional<Shown> menuWith(const QString &language,
         return prepare(languages);
     };
     RealProgram program(QStringLiteral(TRALVI_PROGRAM_FILE), options);
-    if (!program.isStarted() || !program.startToNextForm({{RealProgram::kSpace}}))
+    if (!program.isStarted() || !trivantireale::finoAlMenu(program))
         return std::nullopt;
     Shown shown;
-    shown.menu = program.settledScreenshot();
+    shown.menu = program.settledScreenshot(RealProgram::kPatienceMs);
     shown.bytesRead = program.bytesRead();
     return shown;
 }

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void ridisegnoUgualeAlDisegnoCompleto();
     void contatoriOltreSediciBit();
     void stampaDopoAzzeraDisegnaSoloIlSimbolo();
+    void scansioneManualeRidisegnaLaRotazione_data();
     void scansioneManualeRidisegnaLaRotazione();
 
 private:
@@ -64,6 +65,7 @@ private:
         }
         void serieCompletata() override { eventi.append(QStringLiteral("finale")); }
         void RidisegnaRotazione() override { eventi.append(QStringLiteral("rotazione")); }
+        void TogliLineeRotazione() override { eventi.append(QStringLiteral("togli")); }
         void vitaPersa() override { eventi.append(QStringLiteral("vita")); }
         QStringList eventi;
     };
@@ -411,14 +413,43 @@ void TestMosse::stampaDopoAzzeraDisegnaSoloIlSimbolo()
     QCOMPARE(m_sup.chiamate, QStringList({"width 14", "width 14", "box 300,0 300,0 &HFF"}));
 }
 
+void TestMosse::scansioneManualeRidisegnaLaRotazione_data()
+{
+    QTest::addColumn<FinestraLabirinto>("finestra");
+    QTest::addColumn<int>("modalita");
+    QTest::addColumn<QStringList>("eventi");
+    // Into the grid, into the wall on the left, then right: with two switches the bar is
+    // drawn again after each step; only the running maze first takes away the bar it leaves.
+    const QStringList ridisegna{"passi 1", "rotazione", "colpi 1", "passi 2", "rotazione"};
+    QTest::newRow("fixed grid, two switches") << FinestraLabirinto::Lab0 << 1 << ridisegna;
+    QTest::newRow("growing grid, two switches") << FinestraLabirinto::Lab3 << 1 << ridisegna;
+    QTest::newRow("running maze, two switches")
+        << FinestraLabirinto::Lab1 << 1
+        << QStringList{"passi 1", "togli",   "rotazione", "colpi 1",
+                       "vita",    "passi 2", "togli",     "rotazione"};
+    QTest::newRow("fixed grid, one switch")
+        << FinestraLabirinto::Lab0 << 2 << QStringList{"passi 1", "colpi 1", "passi 2"};
+    QTest::newRow("running maze, arrows")
+        << FinestraLabirinto::Lab1 << 0 << QStringList{"passi 1", "colpi 1", "vita", "passi 2"};
+}
+
 void TestMosse::scansioneManualeRidisegnaLaRotazione()
 {
-    m_stato->ModalitaInput = 1;
-    ingresso(2);
-    passo(3);
-    passo(1);
-    QCOMPARE(m_reazioni.eventi,
-             QStringList({"passi 1", "rotazione", "colpi 1", "passi 2", "rotazione"}));
+    QFETCH(FinestraLabirinto, finestra);
+    QFETCH(int, modalita);
+    QFETCH(QStringList, eventi);
+    m_stato->ModalitaInput = modalita;
+    MotoreLabirinto motore(finestra, *m_stato, *m_suoni, m_reazioni);
+    motore.dimensiona(2, 3);
+    motore.labirinto = m_motore->labirinto;
+    motore.partenzaArrivo = m_motore->partenzaArrivo;
+    motore.percorso = m_motore->percorso;
+    motore.PassoIngresso(2);
+    for (const int lato : {3, 1}) {
+        motore.percorso.ColoreTratto = m_stato->ColorePercorso;
+        motore.passo(lato);
+    }
+    QCOMPARE(m_reazioni.eventi, eventi);
 }
 
 QTEST_GUILESS_MAIN(TestMosse)

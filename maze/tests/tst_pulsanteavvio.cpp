@@ -1,13 +1,11 @@
 #include "maze/tests/trivantireale.h"
 
-#include <QDeadlineTimer>
 #include <QTest>
-#include <QThread>
 
 using namespace trivantireale;
 
 // Trivanti run for real: the splash's start button shows its whole picture, a green disc in a
-// dark blue ring, above its caption "Avvio", on the small school screen and on a large one.
+// dark blue ring, beside its caption "Avvio", on the small school screen and on a large one.
 class TestPulsanteAvvio : public QObject
 {
     Q_OBJECT
@@ -72,29 +70,32 @@ void TestPulsanteAvvio::pictureShowsWhole()
         QRect(qRound(2280.0 / 8190 * f.width()), qRound(4200.0 / 6210 * f.height()),
               qRound(3015.0 / 8190 * f.width()), qRound(1215.0 / 6210 * f.height()))
             .adjusted(3, 3, -3, -3);
-    // Drawn once the disc shows.
-    QImage immagine;
-    const QDeadlineTimer scadenza(20000);
-    do {
-        QThread::msleep(100);
-        immagine = programma.screenshot();
-    } while (riquadro(immagine, pulsante, verde).isEmpty() && !scadenza.hasExpired());
+    // Drawn once the disc and the caption show.
+    const auto immagine = aspettaLoSchermo(programma, [&](const QImage &schermo) {
+        return !riquadro(schermo, pulsante, verde).isEmpty() &&
+               !riquadro(schermo, pulsante, testo).isEmpty();
+    });
+    QVERIFY(immagine);
     salvaSchermata(programma, QStringLiteral("splash"));
 
-    const QRect disco = riquadro(immagine, pulsante, verde);
-    const QRect cerchio = riquadro(immagine, pulsante, anello);
-    const QRect parole = riquadro(immagine, pulsante, testo);
-    QVERIFY(!disco.isEmpty());
-    // The ring round and whole about the disc, clear of the button's edges, above the caption.
+    const QRect disco = riquadro(*immagine, pulsante, verde);
+    const QRect cerchio = riquadro(*immagine, pulsante, anello);
+    const QRect parole = riquadro(*immagine, pulsante, testo);
+    // The ring round and whole about the disc, clear of the button's edges.
     QVERIFY2(qAbs(cerchio.width() - cerchio.height()) <= 2,
              qPrintable(QStringLiteral("ring %1 x %2").arg(cerchio.width()).arg(cerchio.height())));
     QVERIFY(cerchio.contains(disco));
-    QVERIFY(cerchio.top() > pulsante.top() && cerchio.left() > pulsante.left() &&
-            cerchio.right() < pulsante.right());
-    QVERIFY(!parole.isEmpty());
-    QVERIFY(cerchio.bottom() < parole.top());
-    // Large enough to be seen: a third of the button's height at least.
-    QVERIFY(cerchio.height() * 3 >= pulsante.height());
+    QVERIFY(cerchio.top() > pulsante.top() && cerchio.bottom() < pulsante.bottom() &&
+            cerchio.left() > pulsante.left() && cerchio.right() < pulsante.right());
+    // Beside the caption, on its left, their middles at one height.
+    QVERIFY2(cerchio.right() < parole.left(),
+             qPrintable(QStringLiteral("ring %1..%2, caption from %3")
+                            .arg(cerchio.left())
+                            .arg(cerchio.right())
+                            .arg(parole.left())));
+    QVERIFY(qAbs(cerchio.center().y() - parole.center().y()) <= parole.height() / 2);
+    // Large enough to be seen: half of the button's height at least.
+    QVERIFY(cerchio.height() * 2 >= pulsante.height());
 }
 
 QTEST_GUILESS_MAIN(TestPulsanteAvvio)

@@ -127,7 +127,7 @@ void TestSchermate::windows()
     QVERIFY(f);
     FormWidget *w = f->widget();
     QVERIFY(w);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, windowtesting::kPatienceMs));
     windowtesting::flushEvents();
     QCOMPARE(w->frameGeometry(), w->screen()->geometry());
     if (!finestra.startsWith(QLatin1String("frmLab"))) {
@@ -191,7 +191,7 @@ void TestSchermate::menuKeepsItsLayoutOnEachReturn()
     FormMenu &menu = m_amb->app().window<FormMenu>();
     const auto apriMenu = [&menu] {
         menu.show();
-        return QTest::qWaitForWindowExposed(menu.widget()) &&
+        return QTest::qWaitForWindowExposed(menu.widget(), windowtesting::kPatienceMs) &&
                windowtesting::tick(menu.widget()->control(QStringLiteral("Timer1")));
     };
     QVERIFY(apriMenu());

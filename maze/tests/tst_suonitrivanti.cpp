@@ -141,7 +141,9 @@ void TestSuoniTrivanti::missingFilesPlayNothingAndSayNothing()
     s.PlaySolvedSound();
     s.PlayStepSound();
     s.PlayMusic(s.percorsoSuono("coppa.mid"));
-    QTest::qWait(50);
+    // Whatever the calls left queued runs before the look.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     s.CloseMusic();
     vb::setMsgBoxResponder(nullptr);
     QCOMPARE(messaggi, 0);

@@ -102,7 +102,7 @@ void TestTrivanti::aWholeLevel()
     // Start: the splash, then the menu.
     FormAvvio &avvio = app.window<FormAvvio>();
     avvio.show();
-    QVERIFY(QTest::qWaitForWindowExposed(avvio.widget()));
+    QVERIFY(QTest::qWaitForWindowExposed(avvio.widget(), windowtesting::kPatienceMs));
     QTest::mouseClick(controllo(avvio, QStringLiteral("Command1")), Qt::LeftButton);
     windowtesting::flushEvents();
     FormMenu &menu = app.window<FormMenu>();
@@ -137,17 +137,17 @@ void TestTrivanti::aWholeLevel()
         if (n < 5) {
             auto *avanti =
                 qobject_cast<QPushButton *>(controllo(lab, QStringLiteral("BottoneAvanti")));
-            QTRY_VERIFY(avanti->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(avanti->isVisible(), windowtesting::kPatienceMs);
             avanti->click();
         }
     }
 
     // The level-completed window: stay at the level, then back to the menu.
     FormFinale &finale = app.window<FormFinale>();
-    QTRY_VERIFY(finale.isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(finale.isActive(), windowtesting::kPatienceMs);
     QVERIFY(!lab.isLoaded());
     auto *resta = qobject_cast<QPushButton *>(controllo(finale, QStringLiteral("Command1")));
-    QTRY_VERIFY(resta->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(resta->isEnabled(), windowtesting::kPatienceMs);
     resta->click();
     windowtesting::flushEvents();
     QVERIFY(lab.isActive());

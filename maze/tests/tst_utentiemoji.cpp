@@ -1,10 +1,8 @@
 #include "maze/tests/trivantireale.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <QThread>
 
 using namespace trivantireale;
 
@@ -35,6 +33,23 @@ QRect elencoUtenti(const QImage &schermo, const QRect &menu)
         }
     }
     return r;
+}
+
+// How far down `menu` the red of the current level's option lies, as a share of its height:
+// about 0.15 in the first row of options, 0.5 in the third.
+double altezzaDelRosso(const QImage &schermo, const QRect &menu)
+{
+    qint64 somma = 0;
+    int n = 0;
+    for (int y = menu.top(); y <= menu.bottom(); ++y) {
+        for (int x = menu.left(); x <= menu.right(); ++x) {
+            if ((schermo.pixel(x, y) & 0xFFFFFF) == (qRgb(255, 0, 0) & 0xFFFFFF)) {
+                somma += y - menu.top();
+                ++n;
+            }
+        }
+    }
+    return n < 2000 ? 0 : double(somma) / n / menu.height();
 }
 
 } // namespace
@@ -73,22 +88,25 @@ void TestUtentiEmoji::userWithEmojiIsListedAndPlays()
     const QRect elenco = elencoUtenti(programma.screenshot(), programma.geometry(*menu));
     QVERIFY2(!elenco.isEmpty(), "the list of users is hidden");
     programma.click(*menu, elenco.center() - programma.geometry(*menu).topLeft());
-    QThread::msleep(500);
+    // The list drops down: a window of its own beside the menu.
+    QVERIFY(
+        programma.waitFor([](const QList<Finestra> &finestre) { return finestre.size() == 2; }));
     programma.press({{kGiu}, {RealProgram::kReturn}});
-    QThread::msleep(500);
+    // The list closed on the user, whose level 13 (the third row of options) shows in red.
+    const QRect dove = programma.geometry(*menu);
+    QVERIFY(
+        programma.waitFor([](const QList<Finestra> &finestre) { return finestre.size() == 1; }));
+    QVERIFY(aspettaLoSchermo(
+        programma, [&](const QImage &schermo) { return altezzaDelRosso(schermo, dove) > 0.35; }));
     programma.press({{RealProgram::kTab}, {RealProgram::kSpace}});
     const auto labirinto = programma.waitForNextForm(menu->id);
     QVERIFY(labirinto);
 
     // The user's level: a maze of 8 rows by 10 columns.
-    std::optional<LabirintoSulloSchermo> letto;
-    const QDeadlineTimer scadenza(20000);
-    while (!letto && !scadenza.hasExpired()) {
-        letto = leggiLabirinto(programma.screenshot(), kMuri, 8, 10, kSimbolo);
-        QThread::msleep(50);
-    }
+    QVERIFY(aspettaLoSchermo(programma, [](const QImage &schermo) {
+        return leggiLabirinto(schermo, kMuri, 8, 10, kSimbolo).has_value();
+    }));
     salvaSchermata(programma, QStringLiteral("labirinto-utente"));
-    QVERIFY(letto);
     // Play saved the profile, as the program writes it, into the user's own file and no other.
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readLine(), QByteArray(" 12 \r\n"));

@@ -13,6 +13,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOptionButton>
 
 #include <algorithm>
@@ -78,7 +79,9 @@ FormWidget *FormAvvio::createWidget()
     connect(w, &FormWidget::resized, this, &FormAvvio::Form_Resize);
     w->clientArea()->installEventFilter(this);
     auto *avvio = qobject_cast<CommandButton *>(w->control(QStringLiteral("Command1")));
+    // Drawn as the icon beside the caption, not as the picture above it.
     m_figuraAvvio = avvio->picture();
+    avvio->setPicture(QImage());
     windowhelpers::setPointer(avvio, m_app.puntatore(), false);
     // Either switch starts: Space, and Enter while the button has the focus.
     avvio->setAutoDefault(true);
@@ -123,8 +126,8 @@ void FormAvvio::onActivate()
     adattaFiguraAvvio();
 }
 
-// The button draws its picture unscaled, above its caption: at every size of the window the
-// picture is made to fit the room left above the caption, so it shows whole.
+// The picture stands beside the caption, as a plain button draws its icon: at every size of the
+// window it is made to fit the room the caption leaves, so it shows whole.
 void FormAvvio::adattaFiguraAvvio()
 {
     auto *avvio = ctl<CommandButton>(QStringLiteral("Command1"));
@@ -134,15 +137,16 @@ void FormAvvio::adattaFiguraAvvio()
     opzione.initFrom(avvio);
     const QRect area =
         avvio->style()->subElementRect(QStyle::SE_PushButtonContents, &opzione, avvio);
-    const QRect parole = avvio->fontMetrics().boundingRect(
-        area, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap | Qt::TextShowMnemonic,
-        avvio->text());
-    // A little air above and below it.
-    const int lato = std::min({parole.top() - area.top() - 4, area.width(), m_figuraAvvio.width(),
-                               m_figuraAvvio.height()});
-    if (lato > 0 && lato != avvio->picture().height())
-        avvio->setPicture(
-            m_figuraAvvio.scaled(lato, lato, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const int parole =
+        avvio->fontMetrics().boundingRect(area, Qt::TextShowMnemonic, avvio->text()).width();
+    // The style puts 4 pixels between icon and caption; a little air round the picture.
+    const int lato = std::min({area.height() - 8, area.width() - parole - 4 - 8,
+                               m_figuraAvvio.width(), m_figuraAvvio.height()});
+    if (lato > 0 && lato != avvio->iconSize().height()) {
+        avvio->setIcon(QPixmap::fromImage(
+            m_figuraAvvio.scaled(lato, lato, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        avvio->setIconSize(QSize(lato, lato));
+    }
 }
 
 // The gradient becomes the window's background at its present size; the client area paints it

@@ -10,7 +10,6 @@
 #include "maze/ui/trivantiapp.h"
 #include "navigate.h"
 #include "translateform.h"
-#include "twips.h"
 #include "windowhelpers.h"
 
 #include <QPushButton>
@@ -101,15 +100,7 @@ void FormInfo::Form_Resize()
 
 void FormInfo::onActivate()
 {
-    // The whole screen, its frame included.
-    if (const QScreen *schermo = widget()->screen()) {
-        const QRect r = schermo->geometry();
-        QWidget *w = widget();
-        vbctl::setMeasure(w, vbctl::Measure::Top, twips::fromPixels(r.y()));
-        vbctl::setMeasure(w, vbctl::Measure::Left, twips::fromPixels(r.x()));
-        vbctl::setMeasure(w, vbctl::Measure::Width, twips::fromPixels(r.width()));
-        vbctl::setMeasure(w, vbctl::Measure::Height, twips::fromPixels(r.height()));
-    }
+    occupaLoSchermo();
     vbctl::setCaption(widget()->control(QStringLiteral("Label1")), kTesto1);
     vbctl::setCaption(widget()->control(QStringLiteral("Label3")), kTesto2);
     QString righe;
@@ -119,6 +110,21 @@ void FormInfo::onActivate()
             righe += riga + QStringLiteral("\r\n");
     }
     vbctl::setCaption(widget()->control(QStringLiteral("Label4")), righe);
+}
+
+// The whole work area, the frame included as far as it is known. A window manager frames the
+// window only once it shows, so its frame is not known yet: maximised, the window manager
+// itself fits the frame to the work area.
+void FormInfo::occupaLoSchermo()
+{
+    QWidget *w = widget();
+    if (const QScreen *schermo = w->screen()) {
+        const QRect fuori = w->frameGeometry(), dentro = w->geometry();
+        w->setGeometry(schermo->availableGeometry().adjusted(
+            dentro.left() - fuori.left(), dentro.top() - fuori.top(),
+            dentro.right() - fuori.right(), dentro.bottom() - fuori.bottom()));
+    }
+    w->setWindowState(w->windowState() | Qt::WindowMaximized);
 }
 
 void FormInfo::Command1_Click()

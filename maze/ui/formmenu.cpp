@@ -337,7 +337,9 @@ void FormMenu::Command1_Click(int index)
     m_app.salvaProfilo();
     if (index == 0) {
         mostraLabirinto(m_app, m_app.stato.Livello);
-        unload();
+        // The running maze waits before it returns; left meanwhile, it has shown the menu again.
+        if (!isActive())
+            unload();
     } else {
         FormManager::quit();
     }

@@ -459,8 +459,10 @@ void frmLab::premioMostrato(int premio)
 
 void frmLab::serieCompletata()
 {
-    m_app.window<FormFinale>().show();
+    // Gone first: the level-completed window waits while it is shown, and a close meanwhile
+    // opens a fresh maze window of this kind.
     unload();
+    m_app.window<FormFinale>().show();
 }
 
 } // namespace trivanti

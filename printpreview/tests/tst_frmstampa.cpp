@@ -406,7 +406,8 @@ void TstFrmStampa::domandaDiScala()
     QCOMPARE(m_messaggi[0].prompt,
              QString("Dimensioni stampa eccedenti i limiti del foglio\r\n\r\nPosso cambiare la "
                      "scala?"));
-    QCOMPARE(m_messaggi[0].style, 35);
+    // Asked in Italian, answered in Italian whatever the program's language.
+    QCOMPARE(m_messaggi[0].style, 35 | vb::kItalianButtons);
     QCOMPARE(m_messaggi[0].title, QString(" Errore di Scala"));
     QCOMPARE(m_stampanti.documenti.size(), stampata ? 1 : 0);
     if (stampata)

@@ -372,7 +372,7 @@ bool frmStampa::StampaImmagine(const RettangoloStampa &richiesto, const QString 
             vb::MsgBox(QStringLiteral("Dimensioni stampa eccedenti i limiti del "
                                       "foglio") +
                            crlf + crlf + QStringLiteral("Posso cambiare la scala?"),
-                       35, QStringLiteral(" Errore di Scala"));
+                       35 | vb::kItalianButtons, QStringLiteral(" Errore di Scala"));
         if (risposta == vb::vbCancel)
             return false;
         if (risposta == vb::vbYes)

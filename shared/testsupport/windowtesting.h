@@ -13,8 +13,8 @@ class QWidget;
 // Helpers for tests that drive real windows under the offscreen platform.
 namespace windowtesting {
 
-// How long a test waits for a window's state (shown, active) before calling it missing: as
-// long as a busy machine may need, as the wait ends as soon as the state comes.
+// How long a test waits for a window's state (QTRY_*_WITH_TIMEOUT, qWaitForWindow*): only as
+// long as a busy machine may need, since the wait ends as soon as the state comes.
 inline constexpr int kPatienceMs = 120000;
 
 // Lets deferred deletions and queued events run.
