@@ -72,10 +72,11 @@ xcb_window_t checkWindow(xcb_connection_t *c, xcb_window_t window, xcb_atom_t at
 // window there. Other window systems maximise windows themselves.
 bool windowsAreMaximised()
 {
+    // The offscreen platform answers as an X11 application too, with no connection.
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !c)
         return true;
-    xcb_connection_t *c = x11->connection();
     static constexpr char name[] = "_NET_SUPPORTING_WM_CHECK";
     xcb_intern_atom_reply_t *reply =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof(name) - 1, name), nullptr);
