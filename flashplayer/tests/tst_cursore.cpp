@@ -61,6 +61,43 @@ bool isOwnCursor(const std::optional<ScreenCursor> &shown)
            shown->image == own.image;
 }
 
+// Counts the times the screen shows another cursor, from its making on.
+class CursorChanges
+{
+public:
+    explicit CursorChanges(const QString &display)
+        : m_connection(xcb_connect(display.toLatin1().constData(), nullptr), &xcb_disconnect)
+    {
+        xcb_connection_t *c = m_connection.get();
+        if (xcb_connection_has_error(c))
+            return;
+        const auto *extension = xcb_get_extension_data(c, &xcb_xfixes_id);
+        std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 4, 0), nullptr));
+        if (!extension || !extension->present)
+            return;
+        m_eventBase = extension->first_event;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        std::free(xcb_request_check(c, xcb_xfixes_select_cursor_input_checked(
+                                           c, root, XCB_XFIXES_CURSOR_NOTIFY_MASK_DISPLAY_CURSOR)));
+    }
+
+    int count()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
+            if ((event->response_type & 0x7f) == m_eventBase + XCB_XFIXES_CURSOR_NOTIFY)
+                ++m_count;
+            std::free(event);
+        }
+        return m_count;
+    }
+
+private:
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connection{nullptr,
+                                                                              &xcb_disconnect};
+    int m_eventBase = -1;
+    int m_count = 0;
+};
+
 } // namespace
 
 class TestCursore : public QObject
@@ -104,15 +141,17 @@ void TestCursore::ownCursorOverTheMovie()
 
     // Space chooses the movie, which the player shows at its twentieth frame.
     program.press({{RealProgram::kSpace}});
-    QTRY_VERIFY_WITH_TIMEOUT(showsFrame19(movieArea(program, *form)), 60000);
-    QTest::qWait(500);
+    QVERIFY(waitForMovieArea(program, *form, &showsFrame19));
     QVERIFY(isOwnCursor(cursorOnScreen(program.display())));
-    // Over the title and back over the movie.
+    // Over the title and back over the movie, where the player answers the pointer with a
+    // cursor of its own choosing: the screen shows another cursor, and then the program's own.
     program.click(*form, QPoint(100, 20));
     QVERIFY(isOwnCursor(cursorOnScreen(program.display())));
+    CursorChanges changes(program.display());
     program.click(*form, QPoint(200, 200));
-    QTest::qWait(500);
-    QVERIFY(isOwnCursor(cursorOnScreen(program.display())));
+    QVERIFY(program.waitFor([&](const QList<RealProgram::Window> &) {
+        return changes.count() > 0 && isOwnCursor(cursorOnScreen(program.display()));
+    }));
     QVERIFY(showsFrame19(movieArea(program, *form)));
 }
 
@@ -132,8 +171,8 @@ void TestCursore::oddCursorFile()
     QVERIFY(oddfiles::make(kind, copy.at(QStringLiteral("Hwarrow.cur")), ownFile.readAll()));
     RealProgram program(copy.executable());
     QVERIFY(program.isStarted());
-    // A generous bound: it catches a window that waits for the file, not a slow start.
-    const auto form = program.waitForNextForm(0, 30000);
+    // A window that waited for the file would never come.
+    const auto form = program.waitForNextForm();
     QVERIFY(form);
     QCOMPARE(program.dialogsShown(), 0);
     for (const QPoint at : {QPoint(100, 20), QPoint(200, 200)}) {
