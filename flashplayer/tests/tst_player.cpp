@@ -62,7 +62,7 @@ void TestPlayer::initTestCase()
     QVERIFY(m_player);
     m_prepared = std::make_unique<QSignalSpy>(m_player, &FlashControl::prepared);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form->widget()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form->widget(), kPlayerPatienceMs));
 }
 
 void TestPlayer::preparedAtStart()

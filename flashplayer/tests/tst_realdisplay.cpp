@@ -108,7 +108,7 @@ void TestRealDisplay::oneWindowThatKeepsTheFocus()
 {
     QSignalSpy prepared(m_player, &FlashControl::prepared);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window, kPlayerPatienceMs));
     // Maximised by itself: the display has no window manager.
     QCOMPARE(m_window->frameGeometry(), m_window->screen()->availableGeometry());
     const WId first = m_window->winId();
