@@ -149,9 +149,12 @@ void TestCursore::ownCursorOverTheMovie()
     QVERIFY(isOwnCursor(cursorOnScreen(program.display())));
     CursorChanges changes(program.display());
     program.click(*form, QPoint(200, 200));
-    QVERIFY(program.waitFor([&](const QList<RealProgram::Window> &) {
+    const bool came = program.waitFor([&](const QList<RealProgram::Window> &) {
         return changes.count() > 0 && isOwnCursor(cursorOnScreen(program.display()));
-    }));
+    });
+    QVERIFY2(came, qPrintable(QStringLiteral("%1 changes, own cursor: %2")
+                                  .arg(changes.count())
+                                  .arg(isOwnCursor(cursorOnScreen(program.display())))));
     QVERIFY(showsFrame19(movieArea(program, *form)));
 }
 
