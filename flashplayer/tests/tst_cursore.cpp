@@ -138,16 +138,17 @@ void TestCursore::ownCursorOverTheMovie()
     const QPoint middle(options.screen.width() / 2, options.screen.height() / 2);
     QVERIFY(program.geometry(*form).adjusted(0, 41, -162, 0).contains(middle));
     QVERIFY(isOwnCursor(cursorOnScreen(program.display())));
+    // From here on the player answers the pointer over the movie, once or more, with a cursor of
+    // its own choosing: the screen shows another cursor, and then the program's own again.
+    CursorChanges changes(program.display());
 
     // Space chooses the movie, which the player shows at its twentieth frame.
     program.press({{RealProgram::kSpace}});
     QVERIFY(waitForMovieArea(program, *form, &showsFrame19));
     QVERIFY(isOwnCursor(cursorOnScreen(program.display())));
-    // Over the title and back over the movie, where the player answers the pointer with a
-    // cursor of its own choosing: the screen shows another cursor, and then the program's own.
+    // Over the title and back over the movie.
     program.click(*form, QPoint(100, 20));
     QVERIFY(isOwnCursor(cursorOnScreen(program.display())));
-    CursorChanges changes(program.display());
     program.click(*form, QPoint(200, 200));
     const bool came = program.waitFor([&](const QList<RealProgram::Window> &) {
         return changes.count() > 0 && isOwnCursor(cursorOnScreen(program.display()));
