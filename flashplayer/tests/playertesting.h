@@ -4,13 +4,24 @@
 #include "flashplayer/ui/hostpage.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+#include <memory>
+#include <optional>
 
 namespace cercavox9x {
+
+// How long a wait for the player lasts at most: as long as a busy machine may need to start the
+// web engine. A QTRY_ wait that fails looks twice as long again, still within a test function's
+// limit.
+inline constexpr int kPlayerPatienceMs = 90000;
 
 // The keys go where a real key press goes: to the widget with the focus.
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -43,6 +54,37 @@ inline bool makePlayerFolder(const QString &folder, const QString &builtProgram,
             return false;
     }
     return true;
+}
+
+// The value of `script` run in the page of `view`, in a world of its own; an invalid value when
+// the page gives none.
+inline QVariant pageAnswer(QWebEngineView *view, const QString &script)
+{
+    const auto answer = std::make_shared<std::optional<QVariant>>();
+    view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                [answer](const QVariant &value) { *answer = value; });
+    const QDeadlineTimer deadline(kPlayerPatienceMs);
+    while (!answer->has_value() && !deadline.hasExpired())
+        QTest::qWait(10);
+    return answer->value_or(QVariant());
+}
+
+// Waits until the page of `view` has drawn `frames` more frames of its own, each at least a
+// sixtieth of a second after the one before: time in which a movie left playing would go on.
+inline bool pageDrewFrames(QWebEngineView *view, int frames)
+{
+    pageAnswer(view, QStringLiteral("window.framesLeft = %1;"
+                                    "(function next() {"
+                                    "  if (--window.framesLeft > 0) requestAnimationFrame(next);"
+                                    "})();")
+                         .arg(frames));
+    const QDeadlineTimer deadline(kPlayerPatienceMs);
+    while (!deadline.hasExpired()) {
+        if (pageAnswer(view, QStringLiteral("window.framesLeft")).toInt() <= 0)
+            return true;
+        QTest::qWait(10);
+    }
+    return false;
 }
 
 } // namespace cercavox9x

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace cercavox9x {
 
 // A Cercavox9x of its own for a test of the real program, which finds its files beside itself:
@@ -43,6 +45,14 @@ inline QImage movieArea(RealProgram &program, const RealProgram::Window &window)
     const QRect inside = program.geometry(window);
     return program.screenshot().copy(inside.x(), inside.y() + 41, inside.width() - 162,
                                      inside.height() - 41);
+}
+
+// Waits until the movie area of the window shows what `shows` looks for, while the program runs.
+inline bool waitForMovieArea(RealProgram &program, const RealProgram::Window &window,
+                             const std::function<bool(const QImage &)> &shows)
+{
+    return program.waitFor(
+        [&](const QList<RealProgram::Window> &) { return shows(movieArea(program, window)); });
 }
 
 } // namespace cercavox9x

@@ -23,42 +23,48 @@ private Q_SLOTS:
     void closeErrorBox();
 };
 
-void TestChiusure::closeWindow_data()
-{
-    QTest::addColumn<bool>("windowManager");
-    QTest::addColumn<bool>("playing");
+namespace {
 
-    QTest::newRow("before any choice") << false << false;
-    QTest::newRow("before any choice, under a window manager") << true << false;
-    QTest::newRow("while a movie plays") << false << true;
-    QTest::newRow("while a movie plays, under a window manager") << true << true;
-}
-
-void TestChiusure::closeWindow()
-{
-    QFETCH(bool, windowManager);
-    QFETCH(bool, playing);
-    RealProgram program(QStringLiteral(TRALVI_PROGRAM_FILE), {.windowManager = windowManager});
-    QVERIFY(program.isStarted());
-    const auto form = program.waitForNextForm();
-    QVERIFY(form);
-    if (playing) {
-        // Space chooses the first entry of the list, the demo movie, whose background fills the
-        // movie area once it plays.
-        program.press({{RealProgram::kSpace}});
-        QTRY_COMPARE_WITH_TIMEOUT(movieArea(program, *form).pixelColor(5, 5), QColor(250, 236, 200),
-                                  60000);
-    }
-    program.requestClose(*form);
-    QCOMPARE(program.settleAfter(*form, 60000), std::optional(RealProgram::After::Ended));
-}
-
-void TestChiusure::closeErrorBox_data()
+void addWindowManagerRows()
 {
     QTest::addColumn<bool>("windowManager");
 
     QTest::newRow("no window manager") << false;
     QTest::newRow("under a window manager") << true;
+}
+
+} // namespace
+
+void TestChiusure::closeWindow_data()
+{
+    addWindowManagerRows();
+}
+
+void TestChiusure::closeWindow()
+{
+    QFETCH(bool, windowManager);
+    RealProgram program(QStringLiteral(TRALVI_PROGRAM_FILE), {.windowManager = windowManager});
+    QVERIFY(program.isStarted());
+    // Before any choice; then, started again, while a movie plays.
+    for (const bool playing : {false, true}) {
+        const auto form = program.waitForNextForm();
+        QVERIFY(form);
+        if (playing) {
+            // Space chooses the first entry of the list, the demo movie, whose background fills
+            // the movie area once it plays.
+            program.press({{RealProgram::kSpace}});
+            QVERIFY(waitForMovieArea(program, *form, [](const QImage &area) {
+                return area.pixelColor(5, 5) == QColor(250, 236, 200);
+            }));
+        }
+        program.requestClose(*form);
+        QCOMPARE(program.settleAfter(*form), std::optional(RealProgram::After::Ended));
+    }
+}
+
+void TestChiusure::closeErrorBox_data()
+{
+    addWindowManagerRows();
 }
 
 void TestChiusure::closeErrorBox()

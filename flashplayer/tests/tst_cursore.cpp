@@ -10,6 +10,11 @@
 #include <QImageReader>
 #include <QTest>
 
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+
+#include <cstdlib>
+#include <memory>
 #include <optional>
 
 using namespace cercavox9x;
@@ -29,6 +34,43 @@ bool isOwnCursor(const std::optional<RealProgram::Pointer> &shown)
     return shown && !own.picture.isNull() && shown->hotSpot == own.hotSpot &&
            shown->picture == own.picture;
 }
+
+// Counts the times the screen shows another cursor, from its making on.
+class CursorChanges
+{
+public:
+    explicit CursorChanges(const QString &display)
+        : m_connection(xcb_connect(display.toLatin1().constData(), nullptr), &xcb_disconnect)
+    {
+        xcb_connection_t *c = m_connection.get();
+        if (xcb_connection_has_error(c))
+            return;
+        const auto *extension = xcb_get_extension_data(c, &xcb_xfixes_id);
+        std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 4, 0), nullptr));
+        if (!extension || !extension->present)
+            return;
+        m_eventBase = extension->first_event;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        std::free(xcb_request_check(c, xcb_xfixes_select_cursor_input_checked(
+                                           c, root, XCB_XFIXES_CURSOR_NOTIFY_MASK_DISPLAY_CURSOR)));
+    }
+
+    int count()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
+            if ((event->response_type & 0x7f) == m_eventBase + XCB_XFIXES_CURSOR_NOTIFY)
+                ++m_count;
+            std::free(event);
+        }
+        return m_count;
+    }
+
+private:
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connection{nullptr,
+                                                                              &xcb_disconnect};
+    int m_eventBase = -1;
+    int m_count = 0;
+};
 
 } // namespace
 
@@ -75,6 +117,9 @@ void TestCursore::ownCursorOverTheMovie()
         return isOwnCursor(program.pointer());
     };
     QVERIFY(program.waitFor(ownCursorShown));
+    // From here on the player answers the pointer over the movie, once or more, with a cursor of
+    // its own choosing: the screen shows another cursor, and then the program's own again.
+    CursorChanges changes(program.display());
 
     // Space chooses the movie, which the player shows at its twentieth frame; the player asks
     // for the standard arrow once it plays, and the program's own cursor comes back.
@@ -87,7 +132,12 @@ void TestCursore::ownCursorOverTheMovie()
     program.click(*form, QPoint(100, 20));
     QVERIFY(program.waitFor(ownCursorShown));
     program.click(*form, QPoint(200, 200));
-    QVERIFY(program.waitFor(ownCursorShown));
+    const bool came = program.waitFor([&](const QList<RealProgram::Window> &) {
+        return changes.count() > 0 && isOwnCursor(program.pointer());
+    });
+    QVERIFY2(came, qPrintable(QStringLiteral("%1 changes, own cursor: %2")
+                                  .arg(changes.count())
+                                  .arg(isOwnCursor(program.pointer()))));
     QVERIFY(showsFrame19(movieArea(program, *form)));
 }
 

@@ -1,6 +1,7 @@
 // Cercavox9x run for real, as a process on an X display of its own: LZMA movies. Two small files
-// whose streams inflate to 3 GiB and to 400 MiB are refused without a word, and the movies chosen
-// after them play: an LZMA movie, like the others, at its twentieth frame, where it stays.
+// whose streams inflate to 3 GiB and to 400 MiB are refused without a word, each clearing the
+// movie area, and the movies chosen around them play: an LZMA movie, like the others, at its
+// twentieth frame, where it stays.
 
 #include "flashplayer/tests/fixture.h"
 #include "flashplayer/tests/moviepictures.h"
@@ -38,12 +39,12 @@ void TestFilmati::bombsAreRefusedAndTheRestPlays()
 {
     const ProgramCopy copy(QStringLiteral(TRALVI_PROGRAM_FILE));
     QVERIFY(copy.isValid());
-    // The list shows them in this order.
+    // The list shows them in this order: each bomb follows a movie that plays.
     const QList<std::pair<QString, QString>> movies = {
-        {"1-bomba-3g.swf", "bomba-3g.swf"},
-        {"2-bomba-400m.swf", "bomba-400m.swf"},
-        {"3-griglia30-zws.swf", "griglia30-zws.swf"},
-        {"4-griglia30.swf", "griglia30.swf"},
+        {"1-griglia30-zws.swf", "griglia30-zws.swf"},
+        {"2-bomba-3g.swf", "bomba-3g.swf"},
+        {"3-griglia30.swf", "griglia30.swf"},
+        {"4-bomba-400m.swf", "bomba-400m.swf"},
     };
     for (const auto &[name, source] : movies) {
         QFile movie(copy.at("swf/" + name));
@@ -54,20 +55,23 @@ void TestFilmati::bombsAreRefusedAndTheRestPlays()
     const auto form = program.waitForNextForm();
     QVERIFY(form);
 
-    // Space chooses the first entry, Down each next one, a few seconds apart as a child does.
+    // Space chooses the first entry, Down each next one.
     program.press({{RealProgram::kSpace}});
-    QTest::qWait(3000);
-    program.press({{kDown}});
-    QTest::qWait(3000);
-    QVERIFY(isBlank(movieArea(program, *form)));
-    for (int next = 0; next < 2; ++next) {
+    for (int movie = 0; movie < 2; ++movie) {
+        QVERIFY(waitForMovieArea(program, *form, &showsFrame19));
+        // The bomb below it clears the area, and until then the movie stays at its frame: it
+        // neither goes on nor starts again.
         program.press({{kDown}});
-        QTRY_VERIFY_WITH_TIMEOUT(showsFrame19(movieArea(program, *form)), 60000);
-        // And stays there: the movie neither goes on nor starts again.
-        for (int look = 0; look < 3; ++look) {
-            QTest::qWait(500);
-            QVERIFY(showsFrame19(movieArea(program, *form)));
-        }
+        bool stayed = true;
+        QVERIFY(waitForMovieArea(program, *form, [&](const QImage &area) {
+            if (isBlank(area))
+                return true;
+            stayed = stayed && showsFrame19(area);
+            return false;
+        }));
+        QVERIFY(stayed);
+        if (movie == 0)
+            program.press({{kDown}});
     }
     QCOMPARE(program.dialogsShown(), 0);
     QVERIFY(program.isRunning());

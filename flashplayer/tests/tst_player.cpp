@@ -62,13 +62,13 @@ void TestPlayer::initTestCase()
     QVERIFY(m_player);
     m_prepared = std::make_unique<QSignalSpy>(m_player, &FlashControl::prepared);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form->widget()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form->widget(), kPlayerPatienceMs));
 }
 
 void TestPlayer::preparedAtStart()
 {
     // Once the window shows, before any choice.
-    QVERIFY(m_prepared->count() == 1 || m_prepared->wait(60000));
+    QVERIFY(m_prepared->count() == 1 || m_prepared->wait(kPlayerPatienceMs));
     QCOMPARE(m_prepared->count(), 1);
     QVERIFY(panel(QStringLiteral("Titolo"))->text().isEmpty());
 }
@@ -80,17 +80,16 @@ void TestPlayer::choose(const QString &name)
     QSignalSpy loaded(m_player, &FlashControl::loaded);
     QTest::mouseClick(movieList()->viewport(), Qt::LeftButton, {},
                       movieList()->visualItemRect(items.first()).center());
-    QVERIFY(loaded.wait(60000));
+    QVERIFY(loaded.wait(kPlayerPatienceMs));
 }
 
 void TestPlayer::waitForFrame19()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(showsFrame19(m_player->view()->grab().toImage()), 10000);
-    // And stays there: the movie neither goes on nor starts again.
-    for (int look = 0; look < 3; ++look) {
-        QTest::qWait(500);
-        QVERIFY(showsFrame19(m_player->view()->grab().toImage()));
-    }
+    QTRY_VERIFY_WITH_TIMEOUT(showsFrame19(m_player->view()->grab().toImage()), kPlayerPatienceMs);
+    // And stays there, while the movie would go on by five frames or more (12 a second): it
+    // neither goes on nor starts again.
+    QVERIFY(pageDrewFrames(m_player->view(), 30));
+    QVERIFY(showsFrame19(m_player->view()->grab().toImage()));
 }
 
 void TestPlayer::choosingAMovieShowsItsTwentiethFrame()
@@ -126,7 +125,7 @@ void TestPlayer::endToEnd()
     QWidget *window = m_form->widget();
     QTest::mouseClick(panel(QStringLiteral("Esci")), Qt::LeftButton);
     QVERIFY(!window->isVisible());
-    QTRY_COMPARE(m_quits, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, kPlayerPatienceMs);
 }
 
 int main(int argc, char *argv[])

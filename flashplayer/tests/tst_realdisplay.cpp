@@ -107,17 +107,18 @@ void TestRealDisplay::init()
 void TestRealDisplay::oneWindowThatKeepsTheFocus()
 {
     QSignalSpy prepared(m_player, &FlashControl::prepared);
-    // Maximised as a window manager would do it: the display has none.
-    m_window->setGeometry(m_window->screen()->availableGeometry());
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window, kPlayerPatienceMs));
+    // Maximised by itself: the display has no window manager.
+    QCOMPARE(m_window->frameGeometry(), m_window->screen()->availableGeometry());
     const WId first = m_window->winId();
     QVERIFY(first != 0);
     m_watch.changes = 0;
 
-    // The web engine starts and the page prepares the player meanwhile.
-    QVERIFY(prepared.wait(60000));
-    QTest::qWait(5000);
+    // The web engine starts and the page prepares the player meanwhile; then the page answers
+    // what is asked after.
+    QVERIFY(prepared.wait(kPlayerPatienceMs));
+    QCOMPARE(pageAnswer(m_player->view(), QStringLiteral("1 + 1")), QVariant(2));
     QCOMPARE(m_window->winId(), first);
     QCOMPARE(m_watch.changes, 0);
     QVERIFY(m_player->view());
@@ -141,7 +142,7 @@ void TestRealDisplay::choose(const QString &name)
     QCOMPARE(items.size(), 1);
     QTest::mouseClick(movieList()->viewport(), Qt::LeftButton, {},
                       movieList()->visualItemRect(items.first()).center());
-    QVERIFY(loaded.wait(60000));
+    QVERIFY(loaded.wait(kPlayerPatienceMs));
 }
 
 void TestRealDisplay::clickIntoTheMovie()
@@ -149,8 +150,12 @@ void TestRealDisplay::clickIntoTheMovie()
     QWidget *drawn = m_player->view()->focusProxy();
     QVERIFY(drawn);
     QTest::mouseClick(drawn, Qt::LeftButton, {}, drawn->rect().center());
-    QTRY_VERIFY(m_player->view()->isAncestorOf(QApplication::focusWidget()));
-    QTest::qWait(200); // the page takes the focus into the movie
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->view()->isAncestorOf(QApplication::focusWidget()),
+                             kPlayerPatienceMs);
+    // The page takes the focus into the movie.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        pageAnswer(m_player->view(), QStringLiteral("document.activeElement.localName")),
+        QVariant(QStringLiteral("ruffle-player")), kPlayerPatienceMs);
 }
 
 void TestRealDisplay::tabLeavesTheMovie_data()
@@ -170,7 +175,7 @@ void TestRealDisplay::tabLeavesTheMovie()
         choose(QStringLiteral("griglia30.swf"));
     clickIntoTheMovie();
     press(key, modifiers);
-    QTRY_COMPARE(QApplication::focusWidget(), movieList());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), movieList(), kPlayerPatienceMs);
     // And the list goes on from where it was.
     press(Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), movieList());

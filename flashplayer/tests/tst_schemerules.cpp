@@ -6,7 +6,6 @@
 #include "oddfiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,10 +14,21 @@ using namespace cercavox9x;
 
 namespace {
 
+// The largest movie, and the largest of the player's files.
+constexpr qint64 kLargestFile = 64 * 1024 * 1024;
+
 void write(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// A file of `size` bytes beginning with `head`, the rest a hole that takes no room on the disk.
+void writeSparse(const QString &path, const QByteArray &head, qint64 size)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(head) != head.size() || !f.resize(size))
         qFatal("cannot write %s", qPrintable(path));
 }
 
@@ -59,14 +69,15 @@ void TestSchemeRules::initTestCase()
     write(at("swf2/vicino.swf"), fixture("griglia30.swf"));
     // 255 MiB of zeros in some 250 KB.
     write(at("swf/bomba.swf"), zlibMovie(6, 255u * 1024 * 1024, {}, 255ll * 1024 * 1024));
-    write(at("swf/limite.swf"), zlibMovie(6, quint32(SchemeRules::maxMovieSize), {}, 1000));
+    write(at("swf/limite.swf"), zlibMovie(6, quint32(kLargestFile), {}, 1000));
     write(at("swf/bomba-piccola.swf"), zlibMovie(6, 1024, {}, 100ll * 1024 * 1024));
     for (const char *movie : {"griglia30-zws.swf", "bomba-3g.swf", "bomba-400m.swf"})
         write(at("swf/") + QLatin1String(movie), fixture(QLatin1String(movie)));
     QVERIFY(QFile::link(at("fuori/altro.swf"), at("swf/collegato.swf")));
-    QFile big(at("swf/grande.swf"));
-    QVERIFY(big.open(QIODevice::WriteOnly) && big.write("FWS") == 3);
-    QVERIFY(big.resize(SchemeRules::maxMovieSize + 1)); // sparse
+    writeSparse(at("swf/massimo.swf"), "FWS", kLargestFile);
+    writeSparse(at("swf/grande.swf"), "FWS", kLargestFile + 1);
+    writeSparse(at("ruffle/massimo.wasm"), QByteArray("\0asm", 4), kLargestFile);
+    writeSparse(at("ruffle/grande.wasm"), QByteArray("\0asm", 4), kLargestFile + 1);
 }
 
 void TestSchemeRules::reply_data()
@@ -90,6 +101,9 @@ void TestSchemeRules::reply_data()
                                    << QByteArray("text/javascript") << QByteArray("// player");
     QTest::newRow("player module") << movie << base + "/ruffle/ab12.wasm" << true
                                    << QByteArray("application/wasm") << QByteArray("\0asm", 4);
+    QTest::newRow("player file as large as the largest")
+        << movie << base + "/ruffle/massimo.wasm" << true << QByteArray("application/wasm")
+        << QByteArray("\0asm", 4) + QByteArray(kLargestFile - 4, '\0');
     QTest::newRow("chosen movie, with its frame actions")
         << movie << base + "/movie/7.swf" << true << QByteArray("application/x-shockwave-flash")
         << served;
@@ -113,7 +127,8 @@ void TestSchemeRules::reply_data()
     refused("folder named like a movie", at("swf/x.swf"), base + "/movie/1.swf");
     refused("link leading out of the root", at("swf/collegato.swf"), base + "/movie/1.swf");
     refused("movie outside the root", at("fuori/altro.swf"), base + "/movie/1.swf");
-    refused("movie too large", at("swf/grande.swf"), base + "/movie/1.swf");
+    refused("movie one byte larger than the largest", at("swf/grande.swf"), base + "/movie/1.swf");
+    refused("player file one byte larger than the largest", movie, base + "/ruffle/grande.wasm");
     refused("compressed movie declaring 255 MiB", at("swf/bomba.swf"), base + "/movie/1.swf");
     refused("zlib movie declaring 1 KiB, giving 100 MiB", at("swf/bomba-piccola.swf"),
             base + "/movie/1.swf");
@@ -158,7 +173,8 @@ void TestSchemeRules::playable_data()
     QTest::newRow("text named like a movie") << at("swf/testo.swf") << false;
     QTest::newRow("folder named like a movie") << at("swf/x.swf") << false;
     QTest::newRow("outside the root") << at("fuori/altro.swf") << false;
-    QTest::newRow("too large") << at("swf/grande.swf") << false;
+    QTest::newRow("as large as the largest") << at("swf/massimo.swf") << true;
+    QTest::newRow("one byte larger than the largest") << at("swf/grande.swf") << false;
     QTest::newRow("compressed, declaring 255 MiB") << at("swf/bomba.swf") << false;
     QTest::newRow("compressed, declaring the limit") << at("swf/limite.swf") << true;
     QTest::newRow("lzma") << at("swf/griglia30-zws.swf") << true;
@@ -193,15 +209,15 @@ void TestSchemeRules::oddFiles()
     QVERIFY(oddfiles::make(kind, at("ruffle/" + name), "// player"));
     resetPeakMemory();
     const long before = peakMebibytes();
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 bytesBefore = oddfiles::bytesRead();
     SchemeRules r = rules();
     r.setMovie(movie, 19);
     QVERIFY(!r.moviePlayable());
     QVERIFY(!r.reply(QUrl("cercavox://player/movie/1.swf")).served);
     QVERIFY(!r.reply(QUrl("cercavox://player/ruffle/" + name)).served);
-    // Nothing of them is read: a bound that catches a wait or a file read whole.
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    // Nothing of them is read (a fifo read would never end).
+    const qint64 read = oddfiles::bytesRead() - bytesBefore;
+    QVERIFY2(read < 64 * 1024, qPrintable(QString::number(read)));
     const long grown = peakMebibytes() - before;
     QVERIFY2(grown < 32, qPrintable(QString::number(grown)));
 }

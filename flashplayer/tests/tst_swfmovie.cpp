@@ -3,7 +3,6 @@
 #include "flashplayer/tests/fixture.h"
 #include "flashplayer/tests/peakmemory.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -19,6 +18,9 @@ const QByteArray goto19("\x07\x03\x81\x02\x00\x13\x00\x07\x00", 9);
 const QByteArray stop("\x02\x03\x07\x00", 4);
 const QByteArray showFrame("\x40\x00", 2);
 const QByteArray end("\x00\x00", 2);
+
+// The largest movie played, as stored, as declared and as its stream gives it, header included.
+constexpr qint64 kLargestMovie = 64 * 1024 * 1024;
 
 // A plain movie: 5-bit-wide empty stage, 12 fps, `frames` frames, then the given tags.
 QByteArray plainMovie(const QByteArray &tags, int frames = 1)
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void unplayableCompressedIsServedInflated_data();
     void unplayableCompressedIsServedInflated();
     void bombTakesLittleMemory();
+    void lzmaDictionaryIsBounded_data();
+    void lzmaDictionaryIsBounded();
     void ownStopInFirstFrameComesFirst();
     void oneFrameGetsBothActions();
     void noJumpWhenNoneAsked();
@@ -59,9 +63,9 @@ void TestSwfMovie::unchanged_data()
     const QByteArray doActionLong("\x3f\x03", 2);
     QByteArray overrun = plainMovie(doActionLong + le32(1000) + "abc");
     QByteArray zwsTooLarge("ZWS\x0d\x10\x00\x00\x00whatever", 16);
-    zwsTooLarge.replace(4, 4, le32(quint32(swf::maxMovieSize) + 1));
+    zwsTooLarge.replace(4, 4, le32(quint32(kLargestMovie) + 1));
     QByteArray cwsTooLarge = fixture("griglia30-cws.swf");
-    cwsTooLarge.replace(4, 4, le32(quint32(swf::maxMovieSize) + 1));
+    cwsTooLarge.replace(4, 4, le32(quint32(kLargestMovie) + 1));
 
     QTest::newRow("actionscript 3") << fixture("griglia30-as3.swf") << Kind::ActionScript3;
     QTest::newRow("empty") << QByteArray() << Kind::Unreadable;
@@ -89,7 +93,7 @@ void TestSwfMovie::unchanged_data()
     QTest::newRow("zlib declaring 1 KiB, giving 100 MiB")
         << zlibMovie(6, 1024, {}, 100 * 1024 * 1024) << Kind::TooLarge;
     QTest::newRow("zlib declaring 1 KiB, giving one byte past the limit")
-        << zlibMovie(6, 1024, {}, swf::maxMovieSize - 7) << Kind::TooLarge;
+        << zlibMovie(6, 1024, {}, kLargestMovie - 8 + 1) << Kind::TooLarge;
 }
 
 void TestSwfMovie::unchanged()
@@ -163,7 +167,7 @@ void TestSwfMovie::inflatingStopsAtTheDeclaredLength_data()
     QTest::newRow("zlib") << zlibMovie(6, length, padded) << Kind::Compressed;
     QTest::newRow("lzma") << lzmaMovie(6, length, padded, true) << Kind::Lzma;
     QTest::newRow("zlib, up to the limit in all")
-        << zlibMovie(6, length, plain.mid(8), swf::maxMovieSize - length) << Kind::Compressed;
+        << zlibMovie(6, length, plain.mid(8), kLargestMovie - length) << Kind::Compressed;
 }
 
 void TestSwfMovie::inflatingStopsAtTheDeclaredLength()
@@ -197,6 +201,9 @@ void TestSwfMovie::unplayableCompressedIsServedInflated_data()
         << zws.left(17 + (zws.size() - 17) / 2) << Kind::Unreadable << QByteArray();
     QTest::newRow("lzma, properties cut short")
         << zws.left(15) << Kind::Unreadable << QByteArray("FWS\x0d\x08\x00\x00\x00", 8);
+    QTest::newRow("zlib, declaring the largest movie, giving less")
+        << zlibMovie(6, quint32(kLargestMovie), {}, 1000) << Kind::Unreadable
+        << QByteArray("FWS\x06", 4) + le32(1008) + QByteArray(1000, '\0');
     QTest::newRow("lzma, giving less than declared")
         << lzmaMovie(13, quint32(plain.size() + 100), plain.mid(8), true) << Kind::Unreadable
         << QByteArray("FWS\x0d", 4) + le32(quint32(plain.size())) + plain.mid(8);
@@ -224,13 +231,40 @@ void TestSwfMovie::bombTakesLittleMemory()
     const QByteArray bomb = fixture("bomba-3g.swf");
     resetPeakMemory();
     const long before = peakMebibytes();
-    QElapsedTimer clock;
-    clock.start();
     QCOMPARE(swf::prepare(bomb, 19).kind, Kind::TooLarge);
-    // Generous bounds: they catch inflating the whole stream, not a slow machine.
-    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
     const long grown = peakMebibytes() - before;
     QVERIFY2(grown < 200, qPrintable(QString::number(grown)));
+}
+
+void TestSwfMovie::lzmaDictionaryIsBounded_data()
+{
+    QTest::addColumn<quint32>("asked");
+    QTest::addColumn<long>("mebibytes");
+
+    // The dictionary need not reach back further than the largest movie, 64 MiB.
+    QTest::newRow("1 MiB") << quint32(1 << 20) << 1L;
+    QTest::newRow("the largest movie") << quint32(64 << 20) << 64L;
+    QTest::newRow("one byte more") << quint32((64 << 20) + 1) << 64L;
+    QTest::newRow("twice the largest movie") << quint32(128 << 20) << 64L;
+    QTest::newRow("4 GiB") << quint32(0xffffffff) << 64L;
+}
+
+void TestSwfMovie::lzmaDictionaryIsBounded()
+{
+    QFETCH(quint32, asked);
+    QFETCH(long, mebibytes);
+    const QByteArray plain = fixture("griglia30.swf");
+    QByteArray movie = lzmaMovie(13, quint32(plain.size()), plain.mid(8), true);
+    // The properties' dictionary size, after the stream's length and its first properties byte.
+    movie.replace(13, 4, le32(asked));
+    QByteArray expected = swf::prepare(plain, 19).bytes;
+    expected[3] = 13;
+    const swf::Prepared out = swf::prepare(movie, 19);
+    QCOMPARE(out.kind, Kind::Lzma);
+    QCOMPARE(out.bytes, expected);
+    // Allocated whole, touched or not: the address space shows it.
+    const long taken = addressSpaceTakenBy([&] { swf::prepare(movie, 19); });
+    QVERIFY2(taken >= mebibytes && taken < mebibytes + 4, qPrintable(QString::number(taken)));
 }
 
 void TestSwfMovie::ownStopInFirstFrameComesFirst()

@@ -12,6 +12,13 @@
 #include "paths.h"
 #include "textcodec.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 namespace cercavox9x {
 
 namespace {
@@ -38,6 +45,41 @@ std::optional<QCursor> readCursor(const QString &path)
     if (!cursor)
         return std::nullopt;
     return makePointer(cursor->picture, cursor->hotSpot);
+}
+
+// The window of a live window manager, read from the property `atom` of `window`; 0 for none.
+xcb_window_t checkWindow(xcb_connection_t *c, xcb_window_t window, xcb_atom_t atom)
+{
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t found = 0;
+    if (reply && xcb_get_property_value_length(reply) == sizeof(xcb_window_t))
+        found = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
+    std::free(reply);
+    return found;
+}
+
+// False on an X display where no window manager runs (a kiosk set-up): nobody maximises a
+// window there. Other window systems maximise windows themselves.
+bool windowsAreMaximised()
+{
+    // The offscreen platform answers as an X11 application too, with no connection.
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !c)
+        return true;
+    static constexpr char name[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof(name) - 1, name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    if (atom == XCB_ATOM_NONE)
+        return false;
+    // A window manager that has ended may leave the root's property behind, naming a window
+    // that no longer says so of itself.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t check = checkWindow(c, root, atom);
+    return check != 0 && checkWindow(c, check, atom) == check;
 }
 
 } // namespace
@@ -111,9 +153,12 @@ FormWidget *Form1::createWidget()
     connect(list, &FileListBox::failed, this, &Form1::succeeded);
     connect(w, &FormWidget::resized, this, &Form1::layoutComponents);
 
-    // Restored bounds; the window opens maximised.
+    // Restored bounds; the window opens maximised. Without a window manager to maximise it,
+    // it takes the screen's work area itself before it is first shown.
     w->resize(794, 533);
     w->move(19, 42);
+    if (!windowsAreMaximised())
+        w->setGeometry(w->screen()->availableGeometry());
     return w;
 }
 
