@@ -1,5 +1,7 @@
 #pragma once
 
+#include "realprogram.h"
+
 #include <QString>
 #include <QStringList>
 #include <qnamespace.h>
@@ -13,9 +15,9 @@ class QWidget;
 // Helpers for tests that drive real windows under the offscreen platform.
 namespace windowtesting {
 
-// How long a test waits for a window's state (QTRY_*_WITH_TIMEOUT, qWaitForWindow*): only as
-// long as a busy machine may need, since the wait ends as soon as the state comes.
-inline constexpr int kPatienceMs = 120000;
+// How long a test waits for a window's state (QTRY_*_WITH_TIMEOUT, qWaitForWindow*): as long
+// as a real program's test waits.
+inline constexpr int kPatienceMs = RealProgram::kPatienceMs;
 
 // Lets deferred deletions and queued events run.
 void flushEvents();
