@@ -261,7 +261,8 @@ void FormWidget::handleKey(QObject *receiver, QEvent *event)
     const bool passedUp = event == m_keyEvent && previous && previous->parentWidget() == w;
     m_keyEvent = event;
     m_keyReceiver = w;
-    if (passedUp)
+    // The menu bar has the focus only while Alt lets the keys walk its items: they are its own.
+    if (passedUp || w == m_menuBar)
         return;
     if (!m_keyPreview && w != this && w != m_client)
         return;

@@ -27,6 +27,9 @@ using design::Control;
 using design::Kind;
 using design::Menu;
 
+// Long enough for a busy machine; the waits end as soon as their state comes.
+constexpr int kLongMs = 60000;
+
 class TestControls : public QObject
 {
     Q_OBJECT
@@ -565,7 +568,7 @@ private Q_SLOTS:
         // With every top-level menu hidden there is no bar.
         for (QAction *a : w->menuBar()->actions())
             a->setVisible(false);
-        QTRY_COMPARE(w->clientArea()->y(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(w->clientArea()->y(), 0, kLongMs);
         QCOMPARE(w->scaleHeight(), twips::fromPixels(w->height()));
     }
 
@@ -584,7 +587,7 @@ private Q_SLOTS:
     {
         FormWidget w(QStringLiteral("frmLab2"));
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kLongMs));
         w.fillScreen();
         QCOMPARE(w.frameGeometry(), w.screen()->geometry());
     }

@@ -1,11 +1,17 @@
 #include "forms/controls.h"
+#include "forms/designtable.h"
+#include "forms/dialogfocus.h"
 #include "forms/form.h"
 #include "forms/formwidget.h"
 #include "messagebox.h"
 #include "vbtimer.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -45,6 +51,51 @@ protected:
     void onUnload() override { events << name() + QStringLiteral(" Unload"); }
 };
 
+// A form with two text boxes under a menu bar whose first item opens a box.
+class BoxForm : public Form
+{
+public:
+    using Form::Form;
+    std::function<void()> openBox;
+    QLineEdit *first = nullptr, *second = nullptr;
+
+protected:
+    FormWidget *createWidget() override
+    {
+        auto *w = new FormWidget(name());
+        w->resize(300, 200);
+        design::buildMenus(w, {{.name = "mnuInformazioni", .caption = "Informazioni"},
+                               {.name = "mnuEsci", .caption = "Esci"}});
+        first = new QLineEdit(w->clientArea());
+        second = new QLineEdit(w->clientArea());
+        second->move(0, 40);
+        connect(qobject_cast<QAction *>(w->control(QStringLiteral("mnuInformazioni"))),
+                &QAction::triggered, this, [this] { openBox(); });
+        return w;
+    }
+};
+
+// Escape on the box that is about to open, once it is up.
+void escapeTheBox()
+{
+    QTimer::singleShot(0, [] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+}
+
+// Long enough for a busy machine; the waits end as soon as their state comes.
+constexpr int kLongMs = 60000;
+
+// Runs the events posted so far: a request to quit posted before has been handled then.
+void runPostedEvents()
+{
+    bool done = false;
+    QTimer::singleShot(0, [&done] { done = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(done, kLongMs);
+}
+
 } // namespace
 
 class TestForm : public QObject
@@ -52,6 +103,7 @@ class TestForm : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { returnFocusAfterDialogs(); }
     void init()
     {
         events.clear();
@@ -98,7 +150,7 @@ private Q_SLOTS:
         b.unload();
         QCOMPARE(events, QStringList({"B Unload"}));
         QCOMPARE(FormManager::activeForm(), nullptr);
-        QTRY_COMPARE(m_quits, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, kLongMs);
     }
 
     void unloadThenShowKeepsProgram()
@@ -107,7 +159,7 @@ private Q_SLOTS:
         a.show();
         a.unload();
         b.show();
-        QTest::qWait(20);
+        runPostedEvents();
         QCOMPARE(m_quits, 0);
         QCOMPARE(FormManager::activeForm(), &b);
     }
@@ -140,7 +192,7 @@ private Q_SLOTS:
         });
         QCOMPARE(vb::MsgBox(QStringLiteral("Vuoi uscire?"), 64, QStringLiteral("Trivanti")),
                  int(vb::vbOK));
-        QTest::qWait(20);
+        runPostedEvents();
         QCOMPARE(events, QStringList());
         QCOMPARE(FormManager::activeForm(), &a);
     }
@@ -192,7 +244,10 @@ private Q_SLOTS:
         QVERIFY(!timer->isRunning());
         QTest::keyClick(w, Qt::Key_Space);
         QCOMPARE(keys.count(), 0);
-        QTest::qWait(20);
+        // A timer started after it, and longer: it would have ticked by the time this one has.
+        bool later = false;
+        QTimer::singleShot(10, [&later] { later = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(later, kLongMs);
         QCOMPARE(ticks, 0);
     }
 
@@ -213,6 +268,73 @@ private Q_SLOTS:
         events.clear();
         QTest::mouseClick(a.widget()->clientArea(), Qt::LeftButton);
         QCOMPARE(events, QStringList({"B Deactivate", "A Activate"}));
+    }
+
+    void menuBarBoxGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("message box") << "message box";
+        QTest::newRow("dialog that names no window") << "dialog";
+        QTest::newRow("modal form") << "form";
+    }
+
+    // Alt, Enter on the menu bar's item that opens a box, Escape on the box: the control that
+    // had the keyboard before Alt has it again, not the bar.
+    void menuBarBoxGivesTheKeyboardBack()
+    {
+        QFETCH(QString, box);
+        BoxForm a(QStringLiteral("A"));
+        LogForm modal(QStringLiteral("B"));
+        a.openBox = [&] {
+            if (box == QLatin1String("message box")) {
+                escapeTheBox();
+                vb::MsgBox(QStringLiteral("Informazioni"), 64);
+            } else if (box == QLatin1String("dialog")) {
+                QDialog dialog;
+                escapeTheBox();
+                dialog.exec();
+            } else {
+                QTimer::singleShot(0, &modal, [&] { modal.unload(); });
+                modal.showModal();
+            }
+        };
+        a.show();
+        QVERIFY(QTest::qWaitForWindowActive(a.widget(), kLongMs));
+        a.second->setFocus();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), a.second, kLongMs);
+
+        QTest::keyClick(a.second, Qt::Key_Alt);
+        QMenuBar *bar = a.widget()->menuBar();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), bar, kLongMs);
+        QTest::keyClick(bar, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), a.widget(), kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), a.second, kLongMs);
+        QCOMPARE(bar->activeAction(), nullptr);
+    }
+
+    // A window that previews keys sees none of those that walk its menu bar.
+    void menuBarKeysAreNotPreviewed()
+    {
+        BoxForm a(QStringLiteral("A"));
+        a.openBox = [] {};
+        a.show();
+        QVERIFY(QTest::qWaitForWindowActive(a.widget(), kLongMs));
+        a.widget()->setKeyPreview(true);
+        a.second->setFocus();
+        QSignalSpy down(a.widget(), &FormWidget::keyDown);
+        QTest::keyClick(a.second, Qt::Key_Alt);
+        QMenuBar *bar = a.widget()->menuBar();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), bar, kLongMs);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), a.second, kLongMs);
+        // Then the window's own keys again.
+        QTest::keyClick(a.second, Qt::Key_Space);
+        QList<int> codes;
+        for (const QList<QVariant> &d : down)
+            codes << d.at(0).toInt();
+        // Alt (18) on the text box, before the bar takes the keyboard, and Space (32).
+        QCOMPARE(codes, QList<int>({18, 32}));
     }
 
     void typedControlLookup()

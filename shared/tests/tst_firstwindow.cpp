@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QTest>
-#include <QThread>
 
 // The first window of each program as a user meets it: the real program started on an X
 // display of its own, with and without a window manager. The window is mapped once, over the
@@ -46,9 +45,12 @@ private Q_SLOTS:
         QVERIFY(running.isStarted());
         const auto first = running.waitForNextForm();
         QVERIFY(first);
-        // A window manager may place a window some time after its map.
-        QThread::msleep(1000);
+        // A window manager may place a window some time after its map: its place over the
+        // whole screen, then the window drawn there, after any move or new size of its own.
         const QRect whole(QPoint(0, 0), screen);
+        QVERIFY(running.waitFor(
+            [&](const QList<RealProgram::Window> &) { return running.geometry(*first) == whole; }));
+        running.settledScreenshot();
         QCOMPARE(running.placesShown(*first), QList<QRect>{whole});
         QCOMPARE(running.geometry(*first), whole);
 

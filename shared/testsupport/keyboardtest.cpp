@@ -1,28 +1,19 @@
 #include "keyboardtest.h"
 
+#include "closequestion.h"
 #include "windowtesting.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QHash>
 #include <QTest>
-#include <QThread>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 using Key = RealProgram::Key;
-
-// Polls `condition` for at most `ms`.
-bool within(int ms, const std::function<bool()> &condition)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
+using Window = RealProgram::Window;
 
 // The pixels inside `area` whose colour is `colour` in `shot` and was not in `rest`.
 struct Painted
@@ -74,8 +65,31 @@ bool isHighlight(const Painted &p)
     return p.count >= 150 && p.box.height() <= 60 && p.count * 2 >= p.box.width() * p.box.height();
 }
 
+// Whether `now` differs from `before` inside `area` by more than a text cursor's blink, a line
+// one or two pixels wide.
+bool changedBeyondACursor(const QImage &before, const QImage &now, const QRect &area)
+{
+    if (before.size() != now.size())
+        return false;
+    const QRect r = area & now.rect();
+    int left = r.right() + 1, right = -1, top = r.bottom() + 1, bottom = -1;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto *was = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        const auto *is = reinterpret_cast<const QRgb *>(now.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (was[x] != is[x]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right - left >= 3 && bottom - top >= 3;
+}
+
 // The first window, then each window that the keys of a step lead to.
-std::optional<RealProgram::Window> toWindow(RealProgram &program, const QList<QList<Key>> &steps)
+std::optional<Window> toWindow(RealProgram &program, const QList<QList<Key>> &steps)
 {
     auto window = program.waitForNextForm();
     for (const QList<Key> &keys : steps) {
@@ -85,6 +99,34 @@ std::optional<RealProgram::Window> toWindow(RealProgram &program, const QList<QL
         window = program.waitForNextForm(window->id);
     }
     return window;
+}
+
+// Waits until another window of the program than `window` holds the keyboard: a box over it.
+bool waitForBox(RealProgram &program, const Window &window)
+{
+    return program.waitFor([&](const QList<Window> &shown) {
+        const quint32 focus = program.focusWindow();
+        return focus != window.id &&
+               std::any_of(shown.cbegin(), shown.cend(),
+                           [focus](const Window &w) { return w.id == focus; });
+    });
+}
+
+// Waits until `window` is the program's only window and holds the keyboard: the box gone.
+bool waitForTheWindow(RealProgram &program, const Window &window)
+{
+    return waitForOnly(program, window) && program.waitForFocus(window);
+}
+
+// Presses `keys` and waits until `window` shows their effect.
+bool showsEffect(RealProgram &program, const Window &window, const QList<Key> &keys)
+{
+    const QRect area = program.geometry(window);
+    const QImage before = program.settledScreenshot();
+    program.press(keys);
+    return program.waitFor([&](const QList<Window> &) {
+        return changedBeyondACursor(before, program.screenshot(), area);
+    });
 }
 
 void save(const QImage &shot, const QString &name)
@@ -102,20 +144,20 @@ class KeyboardTest : public QObject
     Q_OBJECT
 
 public:
-    KeyboardTest(const QString &executable, const QList<BoxByKeys> &boxes)
-        : m_executable(executable), m_boxes(boxes)
+    KeyboardTest(const QString &executable, const QList<WindowByKeys> &windows)
+        : m_executable(executable), m_windows(windows)
     {
     }
 
 private Q_SLOTS:
-    void keysReachTheWindowAfterABox_data();
-    void keysReachTheWindowAfterABox();
+    void keysReachTheWindowAfterEachBox_data();
+    void keysReachTheWindowAfterEachBox();
 
 protected:
     QString m_executable;
 
 private:
-    QList<BoxByKeys> m_boxes;
+    QList<WindowByKeys> m_windows;
 };
 
 // The same for a program with a menu bar.
@@ -124,9 +166,9 @@ class MenuBarKeyboardTest : public KeyboardTest
     Q_OBJECT
 
 public:
-    MenuBarKeyboardTest(const QString &executable, const QList<BoxByKeys> &boxes,
+    MenuBarKeyboardTest(const QString &executable, const QList<WindowByKeys> &windows,
                         const QList<QList<Key>> &toMenuBar)
-        : KeyboardTest(executable, boxes), m_toMenuBar(toMenuBar)
+        : KeyboardTest(executable, windows), m_toMenuBar(toMenuBar)
     {
     }
 
@@ -138,45 +180,64 @@ private:
     QList<QList<Key>> m_toMenuBar;
 };
 
-void KeyboardTest::keysReachTheWindowAfterABox_data()
+void KeyboardTest::keysReachTheWindowAfterEachBox_data()
 {
-    QTest::addColumn<int>("box");
-    for (int i = 0; i < m_boxes.size(); ++i)
-        QTest::newRow(qPrintable(m_boxes.at(i).name)) << i;
+    QTest::addColumn<int>("window");
+    QTest::addColumn<bool>("windowManager");
+    for (int i = 0; i < m_windows.size(); ++i) {
+        const QByteArray name = m_windows.at(i).name.toUtf8();
+        QTest::newRow(name.constData()) << i << false;
+        QTest::addRow("%s, under a window manager", name.constData()) << i << true;
+    }
 }
 
-void KeyboardTest::keysReachTheWindowAfterABox()
+void KeyboardTest::keysReachTheWindowAfterEachBox()
 {
-    QFETCH(int, box);
-    const BoxByKeys &path = m_boxes.at(box);
+    QFETCH(int, window);
+    QFETCH(bool, windowManager);
+    const WindowByKeys &path = m_windows.at(window);
     RealProgram::Options options;
+    options.windowManager = windowManager;
+    options.arguments = path.arguments;
     options.prepareFolder = path.prepareFolder;
     RealProgram program(m_executable, options);
     QVERIFY(program.isStarted());
-    QVERIFY(toWindow(program, path.toWindow));
+    const auto form = toWindow(program, path.toWindow);
+    QVERIFY(form);
+    if (!path.reopen)
+        QVERIFY2(showsEffect(program, *form, path.next), "the window's own keys show nothing");
     if (path.beforeOpen)
         QVERIFY(path.beforeOpen(program.programFolder()));
-    program.press(path.open);
-    QVERIFY(program.waitForDialog());
-    program.press(path.close);
-    // The box gone, a form of the program holds the keyboard again.
-    const auto window = program.waitForNextForm();
-    QVERIFY2(window, "after the box, no window of the program has the keyboard");
-    for (const RealProgram::Window &w : program.windows())
-        QVERIFY(!w.dialog);
 
-    program.press(path.next);
-    switch (path.reaction) {
-    case RealProgram::After::Dialog:
-        QVERIFY(program.waitForDialog());
-        QCOMPARE(program.dialogsShown(), 2);
-        break;
-    case RealProgram::After::Form:
-        QCOMPARE(program.settleAfter(*window), std::optional(RealProgram::After::Form));
-        break;
-    case RealProgram::After::Ended:
-        QCOMPARE(program.waitForExit(), std::optional<int>(0));
-        break;
+    for (const BoxByKeys &box : path.boxes) {
+        const auto failed = [&box](const char *what) {
+            return QStringLiteral("%1: %2").arg(box.name, QLatin1String(what)).toUtf8();
+        };
+        const QRect area = program.geometry(*form);
+        const QImage before = program.settledScreenshot().copy(area);
+        program.press(box.open);
+        QVERIFY2(waitForBox(program, *form), failed("no box holds the keyboard").constData());
+        program.press(box.close);
+        QVERIFY2(waitForTheWindow(program, *form),
+                 failed("the window under it holds no keyboard").constData());
+        // Opened from the menu bar, it leaves the window as it was: neither the bar's keys nor
+        // the box's reached the window.
+        const bool fromMenuBar = box.open.first().keysym == RealProgram::kAlt;
+        QVERIFY2(!fromMenuBar || program.waitFor([&](const QList<Window> &) {
+            return program.screenshot().copy(area) == before;
+        }),
+                 failed("the window no longer shows what it showed before").constData());
+        if (path.reopen) {
+            program.press(path.next);
+            QVERIFY2(waitForBox(program, *form),
+                     failed("the window's own keys open no box").constData());
+            program.press(box.close);
+            QVERIFY2(waitForTheWindow(program, *form),
+                     failed("the window holds no keyboard again").constData());
+        } else {
+            QVERIFY2(showsEffect(program, *form, path.next),
+                     failed("the window's own keys show nothing after it").constData());
+        }
     }
 }
 
@@ -204,64 +265,61 @@ void MenuBarKeyboardTest::menuBarShowsTheKeyboardsItem()
     program.press({{RealProgram::kAlt}});
     QRgb fill = 0;
     Painted first;
-    QVERIFY2(
-        within(5000,
-               [&] {
-                   const QImage shot = program.screenshot();
-                   fill = mostChangedColour(rest, shot, strip);
-                   first = paintedIn(rest, shot, strip, fill);
-                   if (!isHighlight(first))
-                       return false;
-                   save(shot.copy(inside),
-                        QStringLiteral("%1-menubar-alt").arg(QCoreApplication::applicationName()));
-                   return true;
-               }),
-        "Alt highlights no item of the menu bar");
+    QVERIFY2(program.waitFor([&](const QList<Window> &) {
+        const QImage shot = program.screenshot();
+        fill = mostChangedColour(rest, shot, strip);
+        first = paintedIn(rest, shot, strip, fill);
+        if (!isHighlight(first))
+            return false;
+        save(shot.copy(inside),
+             QStringLiteral("%1-menubar-alt").arg(QCoreApplication::applicationName()));
+        return true;
+    }),
+             "Alt highlights no item of the menu bar");
 
     program.press({{RealProgram::kRight}});
     Painted second;
-    QVERIFY2(
-        within(5000,
-               [&] {
-                   const QImage shot = program.screenshot();
-                   second = paintedIn(rest, shot, strip, fill);
-                   if (!isHighlight(second) || second.box.left() < first.box.right() - 1)
-                       return false;
-                   save(
-                       shot.copy(inside),
-                       QStringLiteral("%1-menubar-right").arg(QCoreApplication::applicationName()));
-                   return true;
-               }),
-        "the right arrow moves the highlight to no second item");
+    QVERIFY2(program.waitFor([&](const QList<Window> &) {
+        const QImage shot = program.screenshot();
+        second = paintedIn(rest, shot, strip, fill);
+        if (!isHighlight(second) || second.box.left() < first.box.right() - 1)
+            return false;
+        save(shot.copy(inside),
+             QStringLiteral("%1-menubar-right").arg(QCoreApplication::applicationName()));
+        return true;
+    }),
+             "the right arrow moves the highlight to no second item");
     QCOMPARE(second.box.top(), first.box.top());
 
     program.press({{RealProgram::kEscape}});
-    QVERIFY2(
-        within(5000, [&] { return paintedIn(rest, program.screenshot(), strip, fill).count == 0; }),
-        "after Escape an item stays highlighted");
+    QVERIFY2(program.waitFor([&](const QList<Window> &) {
+        return paintedIn(rest, program.screenshot(), strip, fill).count == 0;
+    }),
+             "after Escape an item stays highlighted");
 }
 
 } // namespace
 
-BoxByKeys lastMenuItemAnsweredNo(const QString &name, const QList<QList<Key>> &toWindow)
+QList<Key> menuBarItem(int right)
 {
-    const QList<Key> lastItem = {{RealProgram::kAlt}, {RealProgram::kLeft}, {RealProgram::kReturn}};
-    return {.name = name,
-            .toWindow = toWindow,
-            .open = lastItem,
-            .close = {{RealProgram::kEscape}},
-            .next = lastItem};
+    QList<Key> keys{{RealProgram::kAlt}};
+    const Key arrow{right < 0 ? RealProgram::kLeft : RealProgram::kRight};
+    for (int i = 0; i < std::abs(right); ++i)
+        keys.append(arrow);
+    keys.append(Key{RealProgram::kReturn});
+    return keys;
 }
 
 int runKeyboardTest(int argc, char *argv[], const QString &executable,
-                    const QList<BoxByKeys> &boxes, const QList<QList<RealProgram::Key>> &toMenuBar)
+                    const QList<WindowByKeys> &windows,
+                    const QList<QList<RealProgram::Key>> &toMenuBar)
 {
     QCoreApplication application(argc, argv);
     if (toMenuBar.isEmpty()) {
-        KeyboardTest test(executable, boxes);
+        KeyboardTest test(executable, windows);
         return QTest::qExec(&test, argc, argv);
     }
-    MenuBarKeyboardTest test(executable, boxes, toMenuBar);
+    MenuBarKeyboardTest test(executable, windows, toMenuBar);
     return QTest::qExec(&test, argc, argv);
 }
 
