@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     const QString cartella = QStringLiteral(POMARELLE_FOLDER);
     setLanguageFolder(cartella);
     pomarelle::PomarelleApp app(ProgramApp::Services::running(cartella));
-    Main(app.stato, {false, &GetLangString});
+    Main(app.stato, {false, &GetLangString, &CurrentLanguage});
 
     auto &avvio = app.window<pomarelle::FormAvvio>();
     avvio.show();

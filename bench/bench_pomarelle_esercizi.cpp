@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
     const QString cartella = QStringLiteral(POMARELLE_FOLDER);
     setLanguageFolder(cartella);
     PomarelleApp app(ProgramApp::Services::running(cartella));
-    Main(app.stato, {false, &GetLangString});
+    Main(app.stato, {false, &GetLangString, &CurrentLanguage});
     Pittore pittore;
     std::printf("platform %s, %s\n", qPrintable(QGuiApplication::platformName()),
                 misure::carico().constData());
