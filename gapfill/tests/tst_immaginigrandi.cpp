@@ -22,17 +22,13 @@ void TestImmaginiGrandi::puntatoriGrandi()
 {
     using P = RealProgram;
     constexpr qint64 kImbottito = 16 * 1024 * 1024;
-    const P::Options opzioni =
+    P::Options opzioni =
         withFiles({{"immagini/puntatore.png",
                     oddfiles::largePicture(QSize(2048, 2048)).leftJustified(kImbottito, '\0')},
                    {"immagini/mano.png",
                     oddfiles::largePicture(QSize(5000, 5000)).leftJustified(kImbottito, '\0')}});
-    // Memory the program frees goes back at once: its peak shows what it held, not what the
-    // address sanitizer of a test build keeps aside.
-    const QByteArray asan = qgetenv("ASAN_OPTIONS");
-    qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
+    opzioni.freedMemoryReturned = true;
     P programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
-    qputenv("ASAN_OPTIONS", asan);
     QVERIFY(programma.isStarted());
     const auto avvio = programma.waitForNextForm();
     QVERIFY(avvio);
@@ -45,11 +41,7 @@ void TestImmaginiGrandi::puntatoriGrandi()
     programma.press({{'a'}, {P::kReturn}});
     QVERIFY(programma.waitForNextForm(avvio->id));
 
-    const qint64 letti = programma.bytesRead();
-    QVERIFY2(letti >= 0 && letti < 3 * kImbottito,
-             qPrintable(QStringLiteral("%1 bytes read").arg(letti)));
-    const long picco = programma.peakMegabytes();
-    QVERIFY2(picco >= 0 && picco < 200, qPrintable(QStringLiteral("peak memory %1 MB").arg(picco)));
+    checkReadAndHeld(programma, 3 * kImbottito, 200);
 }
 
 QTEST_GUILESS_MAIN(TestImmaginiGrandi)

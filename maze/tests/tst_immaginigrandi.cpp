@@ -35,14 +35,10 @@ void TestImmaginiGrandi::puntatoreGrande()
     QFETCH(bool, letto);
     using P = RealProgram;
     constexpr qint64 kImbottito = 16 * 1024 * 1024;
-    const P::Options opzioni = withFiles(
+    P::Options opzioni = withFiles(
         {{"puntatore.png", oddfiles::largePicture(dimensioni).leftJustified(kImbottito, '\0')}});
-    // Memory the program frees goes back at once: its peak shows what it held, not what the
-    // address sanitizer of a test build keeps aside.
-    const QByteArray asan = qgetenv("ASAN_OPTIONS");
-    qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
+    opzioni.freedMemoryReturned = true;
     P programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
-    qputenv("ASAN_OPTIONS", asan);
     QVERIFY(programma.isStarted());
     const auto avvio = programma.waitForNextForm();
     QVERIFY(avvio);
@@ -65,11 +61,7 @@ void TestImmaginiGrandi::puntatoreGrande()
     QVERIFY(gioca(programma, *menu));
 
     // Read once, whatever the number of controls that show it.
-    const qint64 letti = programma.bytesRead();
-    QVERIFY2(letti >= 0 && letti < 2 * kImbottito,
-             qPrintable(QStringLiteral("%1 bytes read").arg(letti)));
-    const long picco = programma.peakMegabytes();
-    QVERIFY2(picco >= 0 && picco < 200, qPrintable(QStringLiteral("peak memory %1 MB").arg(picco)));
+    checkReadAndHeld(programma, 2 * kImbottito, 200);
 }
 
 QTEST_GUILESS_MAIN(TestImmaginiGrandi)

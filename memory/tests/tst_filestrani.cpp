@@ -53,15 +53,9 @@ void TestFileStrani::windowsGoOnAnswering()
     QFETCH(QString, kind);
     // Archive 1, the default one, and every picture and sound of the program's own.
     int strani = 0;
-    const P::Options options =
-        withOddFiles(kind, {"archiviimmagini/1", "immagini", "suoni"}, strani);
-
-    // Memory the program frees goes back at once: its peak shows what it held, not what the
-    // address sanitizer of a test build keeps aside.
-    const QByteArray asan = qgetenv("ASAN_OPTIONS");
-    qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
+    P::Options options = withOddFiles(kind, {"archiviimmagini/1", "immagini", "suoni"}, strani);
+    options.freedMemoryReturned = true;
     P program(QStringLiteral(TRALVI_PROGRAM_FILE), options);
-    qputenv("ASAN_OPTIONS", asan);
     QVERIFY(program.isStarted());
     // The twenty pictures of archive 1, and more.
     QVERIFY(strani > 20);

@@ -20,15 +20,11 @@ void TestImmaginiGrandi::puntatoreGrande()
 {
     using P = RealProgram;
     constexpr qint64 kImbottito = 16 * 1024 * 1024;
-    const P::Options opzioni =
+    P::Options opzioni =
         withFiles({{"immagini/puntatore.png",
                     oddfiles::largePicture(QSize(2048, 2048)).leftJustified(kImbottito, '\0')}});
-    // Memory the program frees goes back at once: its peak shows what it held, not what the
-    // address sanitizer of a test build keeps aside.
-    const QByteArray asan = qgetenv("ASAN_OPTIONS");
-    qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
+    opzioni.freedMemoryReturned = true;
     P programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
-    qputenv("ASAN_OPTIONS", asan);
     QVERIFY(programma.isStarted());
     // 2048 / 3, the tip of the finger along the top edge, scaled down eight times.
     const auto puntatore = [](const P::Pointer &p) {
@@ -41,11 +37,7 @@ void TestImmaginiGrandi::puntatoreGrande()
     QVERIFY(menu);
     QVERIFY(programma.waitForPointer(*menu, puntatore));
 
-    const qint64 letti = programma.bytesRead();
-    QVERIFY2(letti >= 0 && letti < 2 * kImbottito,
-             qPrintable(QStringLiteral("%1 bytes read").arg(letti)));
-    const long picco = programma.peakMegabytes();
-    QVERIFY2(picco >= 0 && picco < 200, qPrintable(QStringLiteral("peak memory %1 MB").arg(picco)));
+    checkReadAndHeld(programma, 2 * kImbottito, 200);
 }
 
 QTEST_GUILESS_MAIN(TestImmaginiGrandi)

@@ -34,12 +34,9 @@ void TestImmaginiGrandi::immaginiGrandi()
          QDir(QStringLiteral(TRALVI_PROGRAM_FOLDER "/gif")).entryList(QDir::Files))
         file.insert("gif/" + nome, grande);
     QCOMPARE(file.size(), 19);
-    // Memory the program frees goes back at once: its peak shows what it held, not what the
-    // address sanitizer of a test build keeps aside.
-    const QByteArray asan = qgetenv("ASAN_OPTIONS");
-    qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
-    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), withFiles(file));
-    qputenv("ASAN_OPTIONS", asan);
+    RealProgram::Options opzioni = withFiles(file);
+    opzioni.freedMemoryReturned = true;
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
     QVERIFY(programma.isStarted());
     const auto menu = programma.startToNextForm({{P::kSpace}});
     QVERIFY(menu);
@@ -60,11 +57,7 @@ void TestImmaginiGrandi::immaginiGrandi()
     QVERIFY(avanti);
     QVERIFY(closeAndSayYes(programma, *avanti));
 
-    const qint64 letti = programma.bytesRead();
-    QVERIFY2(letti >= 0 && letti < 2 * kImbottito,
-             qPrintable(QStringLiteral("%1 bytes read").arg(letti)));
-    const long picco = programma.peakMegabytes();
-    QVERIFY2(picco >= 0 && picco < 200, qPrintable(QStringLiteral("peak memory %1 MB").arg(picco)));
+    checkReadAndHeld(programma, 2 * kImbottito, 200);
 }
 
 QTEST_GUILESS_MAIN(TestImmaginiGrandi)

@@ -85,6 +85,11 @@ RealProgram::RealProgram(const QString &executable, const Options &options)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("TRALVI_SETTINGS_ROOT"), settingsRoot());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_temp.filePath(QStringLiteral("run")));
+    if (options.freedMemoryReturned) {
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("quarantine_size_mb=0"));
+    }
     // No session bus runs here: a bus address that answers nobody keeps the program from
     // forking one of its own at start (a fork that can hang in the sanitizer's allocator).
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
@@ -624,6 +629,15 @@ bool showsLargePicture(const RealProgram::Pointer &shown, QSize size, QPoint hot
     return shown.picture.size() == size && shown.hotSpot == hotSpot &&
            shown.picture.pixel(size.width() / 2, size.height() / 2) ==
                oddfiles::kLargePictureColour;
+}
+
+void checkReadAndHeld(const RealProgram &program, qint64 bytes, long megabytes)
+{
+    const qint64 read = program.bytesRead();
+    QVERIFY2(read >= 0 && read < bytes, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
+    const long peak = program.peakMegabytes();
+    QVERIFY2(peak >= 0 && peak < megabytes,
+             qPrintable(QStringLiteral("peak memory %1 MB").arg(peak)));
 }
 
 namespace {

@@ -40,6 +40,9 @@ public:
         // With it, the program runs from a copy of its folder, which this changes first (a
         // language file added or taken away); false stops the start.
         std::function<bool(const QString &folder)> prepareFolder{};
+        // Memory the program frees goes back at once, so that its peak (peakMegabytes) shows
+        // what it held, not what the address sanitizer of a test build keeps aside.
+        bool freedMemoryReturned = false;
     };
 
     struct Window
@@ -194,6 +197,10 @@ RealProgram::Options withFiles(const QHash<QString, QByteArray> &files);
 // The pointer shows oddfiles::largePicture() as a pointer of `size` with its hot spot at
 // `hotSpot`.
 bool showsLargePicture(const RealProgram::Pointer &shown, QSize size, QPoint hotSpot);
+
+// Checks, as QVERIFY does, that the program has read fewer than `bytes` bytes so far and held
+// less than `megabytes` MB at once.
+void checkReadAndHeld(const RealProgram &program, qint64 bytes, long megabytes);
 
 // How a user reaches a program's exit question by keys: `pastStart` on the first window (Space
 // through a splash; a name and Enter), `toExit` once on the menu (nothing where the focus
