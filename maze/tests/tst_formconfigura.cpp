@@ -93,6 +93,10 @@ void TestFormConfigura::esci()
 {
     ctl<QAction>(QStringLiteral("mnuEsci"))->trigger();
     windowtesting::flushEvents();
+    // The menu sets itself up a moment after it is shown, saving the user's profile; done
+    // here, it cannot land in the middle of the next step on a slow machine.
+    windowtesting::tick(
+        m_amb->app().window<FormMenu>().widget()->control(QStringLiteral("Timer1")));
 }
 
 void TestFormConfigura::sampleWidths_data()
