@@ -21,12 +21,9 @@ private Q_SLOTS:
 void TestImmaginiGrandi::puntatoriGrandi()
 {
     using P = RealProgram;
-    constexpr qint64 kImbottito = 16 * 1024 * 1024;
     P::Options opzioni =
-        withFiles({{"immagini/puntatore.png",
-                    oddfiles::largePicture(QSize(2048, 2048)).leftJustified(kImbottito, '\0')},
-                   {"immagini/mano.png",
-                    oddfiles::largePicture(QSize(5000, 5000)).leftJustified(kImbottito, '\0')}});
+        withFiles({{"immagini/puntatore.png", oddfiles::paddedPicture(QSize(2048, 2048))},
+                   {"immagini/mano.png", oddfiles::paddedPicture(QSize(5000, 5000))}});
     opzioni.freedMemoryReturned = true;
     P programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
     QVERIFY(programma.isStarted());
@@ -41,7 +38,7 @@ void TestImmaginiGrandi::puntatoriGrandi()
     programma.press({{'a'}, {P::kReturn}});
     QVERIFY(programma.waitForNextForm(avvio->id));
 
-    checkReadAndHeld(programma, 3 * kImbottito, 200);
+    checkReadAndHeld(programma, 3 * oddfiles::kPaddedPictureBytes, 200);
 }
 
 QTEST_GUILESS_MAIN(TestImmaginiGrandi)

@@ -34,9 +34,7 @@ void TestImmaginiGrandi::puntatoreGrande()
     QFETCH(QSize, dimensioni);
     QFETCH(bool, letto);
     using P = RealProgram;
-    constexpr qint64 kImbottito = 16 * 1024 * 1024;
-    P::Options opzioni = withFiles(
-        {{"puntatore.png", oddfiles::largePicture(dimensioni).leftJustified(kImbottito, '\0')}});
+    P::Options opzioni = withFiles({{"puntatore.png", oddfiles::paddedPicture(dimensioni)}});
     opzioni.freedMemoryReturned = true;
     P programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
     QVERIFY(programma.isStarted());
@@ -61,7 +59,7 @@ void TestImmaginiGrandi::puntatoreGrande()
     QVERIFY(gioca(programma, *menu));
 
     // Read once, whatever the number of controls that show it.
-    checkReadAndHeld(programma, 2 * kImbottito, 200);
+    checkReadAndHeld(programma, 2 * oddfiles::kPaddedPictureBytes, 200);
 }
 
 QTEST_GUILESS_MAIN(TestImmaginiGrandi)

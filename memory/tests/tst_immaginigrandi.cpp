@@ -19,10 +19,8 @@ private Q_SLOTS:
 void TestImmaginiGrandi::puntatoreGrande()
 {
     using P = RealProgram;
-    constexpr qint64 kImbottito = 16 * 1024 * 1024;
     P::Options opzioni =
-        withFiles({{"immagini/puntatore.png",
-                    oddfiles::largePicture(QSize(2048, 2048)).leftJustified(kImbottito, '\0')}});
+        withFiles({{"immagini/puntatore.png", oddfiles::paddedPicture(QSize(2048, 2048))}});
     opzioni.freedMemoryReturned = true;
     P programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
     QVERIFY(programma.isStarted());
@@ -37,7 +35,7 @@ void TestImmaginiGrandi::puntatoreGrande()
     QVERIFY(menu);
     QVERIFY(programma.waitForPointer(*menu, puntatore));
 
-    checkReadAndHeld(programma, 2 * kImbottito, 200);
+    checkReadAndHeld(programma, 2 * oddfiles::kPaddedPictureBytes, 200);
 }
 
 QTEST_GUILESS_MAIN(TestImmaginiGrandi)

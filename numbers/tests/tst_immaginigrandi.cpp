@@ -23,12 +23,10 @@ private Q_SLOTS:
 void TestImmaginiGrandi::immaginiGrandi()
 {
     using P = RealProgram;
-    constexpr qint64 kImbottito = 16 * 1024 * 1024;
     QFile gif(qEnvironmentVariable("TRALVI_TEST_DATA") + "/4000x4000.gif");
     QVERIFY(gif.open(QIODevice::ReadOnly));
     QHash<QString, QByteArray> file{
-        {"immagini/puntatore.png",
-         oddfiles::largePicture(QSize(2048, 2048)).leftJustified(kImbottito, '\0')}};
+        {"immagini/puntatore.png", oddfiles::paddedPicture(QSize(2048, 2048))}};
     const QByteArray grande = gif.readAll();
     for (const QString &nome :
          QDir(QStringLiteral(TRALVI_PROGRAM_FOLDER "/gif")).entryList(QDir::Files))
@@ -57,7 +55,7 @@ void TestImmaginiGrandi::immaginiGrandi()
     QVERIFY(avanti);
     QVERIFY(closeAndSayYes(programma, *avanti));
 
-    checkReadAndHeld(programma, 2 * kImbottito, 200);
+    checkReadAndHeld(programma, 2 * oddfiles::kPaddedPictureBytes, 200);
 }
 
 QTEST_GUILESS_MAIN(TestImmaginiGrandi)

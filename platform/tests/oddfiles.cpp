@@ -68,6 +68,11 @@ QByteArray largePicture(QSize size, std::optional<QPoint> hotSpot)
     return cursor + png;
 }
 
+QByteArray paddedPicture(QSize size)
+{
+    return largePicture(size).leftJustified(kPaddedPictureBytes, '\0');
+}
+
 void addRows()
 {
     QTest::addColumn<QString>("kind");

@@ -32,6 +32,12 @@ inline constexpr QRgb kLargePictureColour = 0xff3080c0;
 // `hotSpot` given a Windows cursor file whose one entry holds that PNG.
 QByteArray largePicture(QSize size, std::optional<QPoint> hotSpot = std::nullopt);
 
+// How large paddedPicture() files are.
+inline constexpr qint64 kPaddedPictureBytes = 16 * 1024 * 1024;
+// largePicture(size) padded with bytes a picture reader ignores to kPaddedPictureBytes, so that
+// every read of the file shows in the bytes a program reads.
+QByteArray paddedPicture(QSize size);
+
 // A test's rows, one for each kind, in the column "kind".
 void addRows();
 
