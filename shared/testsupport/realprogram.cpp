@@ -62,6 +62,10 @@ RealProgram::RealProgram(const QString &executable, const Options &options)
     // Every top-level window's maps, moves and sizes, from before the program starts.
     const uint32_t notify = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &notify);
+    // A press is one press: on a busy machine the release can come later than the server's
+    // repeat delay, and repeated keys would reach windows the test never meant them for.
+    const uint32_t noRepeat = XCB_AUTO_REPEAT_MODE_OFF;
+    xcb_change_keyboard_control(c, XCB_KB_AUTO_REPEAT_MODE, &noRepeat);
     xcb_flush(c);
 
     if (options.prepareFolder) {
