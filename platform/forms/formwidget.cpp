@@ -257,14 +257,16 @@ void FormWidget::handleKey(QObject *receiver, QEvent *event)
     auto *w = qobject_cast<QWidget *>(receiver);
     if (!w || (w != this && !isAncestorOf(w)))
         return;
+    const auto *keyEvent = static_cast<QKeyEvent *>(event);
+    const SeenKey seen{event, event->type(), keyEvent->key(), keyEvent->timestamp()};
     auto *previous = qobject_cast<QWidget *>(m_keyReceiver.data());
-    const bool passedUp = event == m_keyEvent && previous && previous->parentWidget() == w;
-    m_keyEvent = event;
+    const bool passedUp = seen == m_keyEvent && previous && previous->parentWidget() == w;
+    m_keyEvent = seen;
     m_keyReceiver = w;
     // The menu bar has the focus only while Alt lets the keys walk its items: they are its own.
     if (passedUp || w == m_menuBar)
         return;
     if (!m_keyPreview && w != this && w != m_client)
         return;
-    vbkeys::emitKey(this, static_cast<QKeyEvent *>(event));
+    vbkeys::emitKey(this, keyEvent);
 }

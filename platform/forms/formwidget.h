@@ -97,7 +97,16 @@ private:
     QSet<QObject *> m_loadedMembers;
     bool m_keyPreview = false;
     bool m_openMaximized = false;
-    // The key event being passed up from a child to its parents, seen once.
-    const QEvent *m_keyEvent = nullptr;
+    // The key event being passed up from a child to its parents, seen once. A later event can
+    // take the same address, so the key itself tells it apart.
+    struct SeenKey
+    {
+        const QEvent *event = nullptr;
+        int type = 0;
+        int key = 0;
+        ulong timestamp = 0;
+        bool operator==(const SeenKey &) const = default;
+    };
+    SeenKey m_keyEvent;
     QPointer<QObject> m_keyReceiver;
 };

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 QStringList events;
@@ -335,6 +337,35 @@ private Q_SLOTS:
             codes << d.at(0).toInt();
         // Alt (18) on the text box, before the bar takes the keyboard, and Space (32).
         QCOMPARE(codes, QList<int>({18, 32}));
+    }
+
+    // The window's first key after the menu bar's last is previewed, also where the new event
+    // takes the old one's place in memory, as events made in turn on the stack do.
+    void keyInTheBarsKeysPlaceIsPreviewed()
+    {
+        BoxForm a(QStringLiteral("A"));
+        int opened = 0;
+        a.openBox = [&opened] { ++opened; };
+        a.show();
+        QVERIFY(QTest::qWaitForWindowActive(a.widget(), kLongMs));
+        a.widget()->setKeyPreview(true);
+        a.second->setFocus();
+        QTest::keyClick(a.second, Qt::Key_Alt);
+        QMenuBar *bar = a.widget()->menuBar();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), bar, kLongMs);
+        QSignalSpy down(a.widget(), &FormWidget::keyDown);
+        std::optional<QKeyEvent> key;
+        // Enter on the bar's first item: the bar takes it.
+        key.emplace(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        key->setTimestamp(1000);
+        QApplication::sendEvent(bar, &*key);
+        QCOMPARE(opened, 1);
+        key.reset();
+        key.emplace(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        key->setTimestamp(1400);
+        QApplication::sendEvent(a.widget(), &*key);
+        QCOMPARE(down.size(), 1);
+        QCOMPARE(down.at(0).at(0).toInt(), 32);
     }
 
     void typedControlLookup()
