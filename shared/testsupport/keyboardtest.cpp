@@ -279,7 +279,7 @@ void MenuBarKeyboardTest::menuBarShowsTheKeyboardsItem()
 
     program.press({{RealProgram::kRight}});
     Painted second;
-    QVERIFY2(program.waitFor([&](const QList<Window> &) {
+    const bool moved = program.waitFor([&](const QList<Window> &) {
         const QImage shot = program.screenshot();
         second = paintedIn(rest, shot, strip, fill);
         if (!isHighlight(second) || second.box.left() < first.box.right() - 1)
@@ -287,8 +287,22 @@ void MenuBarKeyboardTest::menuBarShowsTheKeyboardsItem()
         save(shot.copy(inside),
              QStringLiteral("%1-menubar-right").arg(QCoreApplication::applicationName()));
         return true;
-    }),
-             "the right arrow moves the highlight to no second item");
+    });
+    const auto box = [](const Painted &p) {
+        return QStringLiteral("%1,%2 %3x%4 (%5 pixels)")
+            .arg(p.box.x())
+            .arg(p.box.y())
+            .arg(p.box.width())
+            .arg(p.box.height())
+            .arg(p.count);
+    };
+    QVERIFY2(moved, QStringLiteral("the right arrow moves the highlight to no second item: the "
+                                   "first at %1 in #%2, the last seen at %3")
+                        .arg(box(first))
+                        .arg(fill, 8, 16, QLatin1Char('0'))
+                        .arg(box(second))
+                        .toUtf8()
+                        .constData());
     QCOMPARE(second.box.top(), first.box.top());
 
     program.press({{RealProgram::kEscape}});
