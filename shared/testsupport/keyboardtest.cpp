@@ -257,19 +257,25 @@ void MenuBarKeyboardTest::menuBarShowsTheKeyboardsItem()
     QVERIFY(program.isStarted());
     const auto window = toWindow(program, m_toMenuBar);
     QVERIFY(window);
-    const QRect inside = program.geometry(*window);
-    // The menu bar runs along the window's top.
-    const QRect strip(inside.left(), inside.top(), inside.width(), 80);
     const QImage rest = program.settledScreenshot();
+    // Measured once the window has settled: until then it may still be taking its place.
+    const QRect inside = program.geometry(*window);
+    // The menu bar runs along the window's top, its items' highlight from its first rows.
+    const QRect strip(inside.left(), inside.top(), inside.width(), 80);
+    // Only the bar is in its first rows: what else the window redraws meanwhile is not the fill.
+    const QRect barRows(inside.left(), inside.top(), inside.width(), 12);
+    const auto inTheBar = [&inside](const Painted &p) {
+        return isHighlight(p) && p.box.top() <= inside.top() + 6;
+    };
 
     program.press({{RealProgram::kAlt}});
     QRgb fill = 0;
     Painted first;
     QVERIFY2(program.waitFor([&](const QList<Window> &) {
         const QImage shot = program.screenshot();
-        fill = mostChangedColour(rest, shot, strip);
+        fill = mostChangedColour(rest, shot, barRows);
         first = paintedIn(rest, shot, strip, fill);
-        if (!isHighlight(first))
+        if (!inTheBar(first))
             return false;
         save(shot.copy(inside),
              QStringLiteral("%1-menubar-alt").arg(QCoreApplication::applicationName()));
@@ -282,7 +288,7 @@ void MenuBarKeyboardTest::menuBarShowsTheKeyboardsItem()
     const bool moved = program.waitFor([&](const QList<Window> &) {
         const QImage shot = program.screenshot();
         second = paintedIn(rest, shot, strip, fill);
-        if (!isHighlight(second) || second.box.left() < first.box.right() - 1)
+        if (!inTheBar(second) || second.box.left() < first.box.right() - 1)
             return false;
         save(shot.copy(inside),
              QStringLiteral("%1-menubar-right").arg(QCoreApplication::applicationName()));
