@@ -1,5 +1,7 @@
 #include "messagebox.h"
 
+#include "qtcatalogue.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -13,18 +15,25 @@ MsgBoxResponder &responder()
     return r;
 }
 
-} // namespace
-
-void setMsgBoxResponder(MsgBoxResponder r)
+// Words the buttons as Qt's catalogue for `language` does; the source texts are Qt's English.
+void wordButtons(QMessageBox &box, const QLocale &language)
 {
-    responder() = std::move(r);
+    const std::unique_ptr<QTranslator> catalogue = qtCatalogue(language);
+    for (const auto &[which, source] : {std::pair{QMessageBox::Yes, "&Yes"},
+                                        {QMessageBox::No, "&No"},
+                                        {QMessageBox::Ok, "OK"},
+                                        {QMessageBox::Cancel, "Cancel"}}) {
+        QAbstractButton *button = box.button(which);
+        if (!button)
+            continue;
+        const QString text = catalogue ? catalogue->translate("QPlatformTheme", source) : QString();
+        button->setText(text.isEmpty() ? QString::fromLatin1(source) : text);
+    }
 }
 
-int MsgBox(const QString &prompt, int style, const QString &title)
+int show(const MsgBoxCall &call)
 {
-    if (responder())
-        return responder()(MsgBoxCall{prompt, style, title});
-
+    const auto &[prompt, style, title, language] = call;
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     // Language files are outside text: never let Qt take it for HTML (which could load
@@ -66,16 +75,8 @@ int MsgBox(const QString &prompt, int style, const QString &title)
         break;
     }
     box.setStandardButtons(buttons);
-    if (style & kItalianButtons) {
-        // As Qt's Italian translation words them.
-        for (const auto &[which, text] : {std::pair{QMessageBox::Yes, "&Sì"},
-                                          {QMessageBox::No, "&No"},
-                                          {QMessageBox::Ok, "OK"},
-                                          {QMessageBox::Cancel, "Annulla"}}) {
-            if (QAbstractButton *button = box.button(which))
-                button->setText(QString::fromUtf8(text));
-        }
-    }
+    if (language)
+        wordButtons(box, *language);
     // The first button answers Enter and holds the focus, so Space answers it too.
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     switch (box.exec()) {
@@ -92,6 +93,31 @@ int MsgBox(const QString &prompt, int style, const QString &title)
     if ((style & 0x7) == 4)
         return vbNo;
     return (style & 0x7) == 0 ? vbOK : vbCancel;
+}
+
+int ask(const MsgBoxCall &call)
+{
+    return responder() ? responder()(call) : show(call);
+}
+
+} // namespace
+
+void setMsgBoxResponder(MsgBoxResponder r)
+{
+    responder() = std::move(r);
+}
+
+int MsgBox(const QString &prompt, int style, const QString &title)
+{
+    std::optional<QLocale> buttons;
+    if (style & kItalianButtons)
+        buttons = QLocale(QLocale::Italian);
+    return ask(MsgBoxCall{prompt, style, title, buttons});
+}
+
+int MsgBoxIn(const QString &prompt, int style, const QString &title, const QLocale &buttons)
+{
+    return ask(MsgBoxCall{prompt, style, title, buttons});
 }
 
 } // namespace vb

@@ -1,10 +1,8 @@
 #include "qttranslations.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
+#include "qtcatalogue.h"
 
-#include <memory>
+#include <QCoreApplication>
 
 QLocale localeOfLanguage(const QString &languageName)
 {
@@ -27,12 +25,6 @@ bool useQtTranslations(const QString &languageName)
     static std::unique_ptr<QTranslator> installed;
     if (installed)
         QCoreApplication::removeTranslator(installed.get());
-    installed = std::make_unique<QTranslator>();
-    // "qt_<language>" gathers the catalogues of every Qt module.
-    if (!installed->load(localeOfLanguage(languageName), QStringLiteral("qt"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        installed.reset();
-        return false;
-    }
-    return QCoreApplication::installTranslator(installed.get());
+    installed = qtCatalogue(localeOfLanguage(languageName));
+    return installed && QCoreApplication::installTranslator(installed.get());
 }

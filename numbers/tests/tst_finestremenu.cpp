@@ -261,23 +261,37 @@ void TestFinestreMenu::textsReadAtStartKeepTheirLanguage()
 
 void TestFinestreMenu::questionsAnswerInTheirTextsLanguage_data()
 {
-    QTest::addColumn<QString>("avvio");  // the language at start; English is chosen in the menu
+    QTest::addColumn<QString>("avvio");  // the language at start
+    QTest::addColumn<QString>("scelta"); // the language then chosen in the menu, if any
     QTest::addColumn<bool>("esercizio"); // an exercise's "Esci", else the menu's
     QTest::addColumn<QString>("domanda");
     QTest::addColumn<QStringList>("pulsanti"); // in alphabetical order
-    QTest::newRow("exercise, read in Italian at start")
-        << "Italiano" << true << "Vuoi tornare al menu?" << QStringList{"&No", "&Sì"};
-    QTest::newRow("exercise, read in English at start")
-        << "English" << true << "Do you want to go back to the menu?" << QStringList{"&No", "&Yes"};
-    QTest::newRow("menu, read anew")
-        << "Italiano" << false << "Do you want to quit the program?" << QStringList{"&No", "&Yes"};
+    const QString tornaIt = "Vuoi tornare al menu?";
+    const QString tornaEn = "Do you want to go back to the menu?";
+    const QStringList it{"&No", "&Sì"};
+    const QStringList en{"&No", "&Yes"};
+    QTest::newRow("exercise, Italian kept") << "Italiano"
+                                            << "" << true << tornaIt << it;
+    QTest::newRow("exercise, Italian then English") << "Italiano"
+                                                    << "English" << true << tornaIt << it;
+    QTest::newRow("exercise, English kept") << "English"
+                                            << "" << true << tornaEn << en;
+    QTest::newRow("exercise, English then Italian") << "English"
+                                                    << "Italiano" << true << tornaEn << en;
+    QTest::newRow("menu, read anew in English")
+        << "Italiano"
+        << "English" << false << "Do you want to quit the program?" << en;
+    QTest::newRow("menu, read anew in Italian")
+        << "English"
+        << "Italiano" << false << "Vuoi uscire dal programma?" << it;
 }
 
-// The real question box, with the program in English: its buttons speak the language of its
-// text. "No" clicked leaves everything as it was.
+// The real question box: its buttons speak the language of its text, whatever language the
+// program speaks when it asks. "No" clicked leaves everything as it was.
 void TestFinestreMenu::questionsAnswerInTheirTextsLanguage()
 {
     QFETCH(QString, avvio);
+    QFETCH(QString, scelta);
     QFETCH(bool, esercizio);
     QFETCH(QString, domanda);
     QFETCH(QStringList, pulsanti);
@@ -287,9 +301,13 @@ void TestFinestreMenu::questionsAnswerInTheirTextsLanguage()
     avvia({});
     m_app->window<FormMenu>().show();
     m_app->window<FormAvvio>().unload();
-    if (avvio != "English")
-        qobject_cast<QAction *>(menu()->members("mnuLanguage").at(0))->trigger();
-    QCOMPARE(CurrentLanguage(), "English");
+    if (!scelta.isEmpty()) {
+        for (QObject *voce : menu()->members("mnuLanguage")) {
+            if (vbctl::caption(voce) == scelta)
+                qobject_cast<QAction *>(voce)->trigger();
+        }
+    }
+    QCOMPARE(CurrentLanguage(), scelta.isEmpty() ? avvio : scelta);
     Form *aperta = &m_app->window<FormMenu>();
     if (esercizio) {
         QTest::mouseClick(qobject_cast<QWidget *>(menu()->control("Command12")), Qt::LeftButton);

@@ -337,7 +337,8 @@ void TestFormVicini::exitNoThenYes()
     QCOMPARE(m_ambiente->messages.size(), 1);
     QCOMPARE(m_ambiente->messages.first().prompt, "Vuoi tornare al menu?");
     // Read in Italian: its buttons read so whatever the translation.
-    QCOMPARE(m_ambiente->messages.first().style, 36 | vb::kItalianButtons);
+    QCOMPARE(m_ambiente->messages.first().style, 36);
+    QCOMPARE(m_ambiente->messages.first().buttons, std::make_optional(QLocale(QLocale::Italian)));
     QCOMPARE(m_ambiente->messages.first().title, "Pomarelle");
     Form &form = finestra(*m_app, Finestra::Form7);
     QVERIFY(form.isActive());

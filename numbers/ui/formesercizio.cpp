@@ -170,11 +170,10 @@ void FormEsercizio::MenuAzzera_Click()
 
 void FormEsercizio::mnuEsci_Click()
 {
-    // The question was read at start, maybe in Italian before English was chosen in the menu:
-    // its buttons then read in Italian too.
-    const bool italiano = localeOfLanguage(m_app.stato.LinguaAvvio).language() == QLocale::Italian;
-    if (vb::MsgBox(m_app.stato.TestoTornaMenu, 36 | (italiano ? vb::kItalianButtons : 0),
-                   Pomarelle::Titolo) != vb::vbYes)
+    // The question was read at start, in the language of that moment, which the menu may have
+    // changed since: its buttons speak the question's language.
+    if (vb::MsgBoxIn(m_app.stato.TestoTornaMenu, 36, Pomarelle::Titolo,
+                     localeOfLanguage(m_app.stato.LinguaAvvio)) != vb::vbYes)
         return;
     m_app.window<FormMenu>().show();
     unload();
