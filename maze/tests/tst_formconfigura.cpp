@@ -13,6 +13,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -21,8 +22,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -44,6 +47,8 @@ private Q_SLOTS:
     void cancelledColourKeepsTheColour();
     void scanningControls_data();
     void scanningControls();
+    void speedBarByKeysAndWheel_data();
+    void speedBarByKeysAndWheel();
     void soundsAndReturnColour();
     void pagesFollowTheTabs();
     void existingUsers();
@@ -226,6 +231,57 @@ void TestFormConfigura::scanningControls()
         QCOMPARE(vbctl::caption(ctl(QStringLiteral("Label7"))),
                  QStringLiteral("Velocità scansione: 1,00 secondi"));
     }
+}
+
+void TestFormConfigura::speedBarByKeysAndWheel_data()
+{
+    QTest::addColumn<int>("tasto");   // 0: the wheel
+    QTest::addColumn<int>("rotella"); // eighths of a degree, away from the user positive
+    QTest::addColumn<int>("velocita");
+    QTest::addColumn<QString>("testo");
+    const QString piuLenta = QStringLiteral("Velocità scansione: 1,25 secondi");
+    const QString piuVeloce = QStringLiteral("Velocità scansione: 0,75 secondi");
+    QTest::newRow("Right") << int(Qt::Key_Right) << 0 << 5 << piuLenta;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 3 << piuVeloce;
+    // As the desktop's scroll bars: the wheel turned away moves the bar left.
+    QTest::newRow("wheel away") << 0 << 120 << 3 << piuVeloce;
+    QTest::newRow("wheel toward") << 0 << -120 << 5 << piuLenta;
+}
+
+// The user picks automatic scanning on the input page and reaches the speed bar by Tab.
+void TestFormConfigura::speedBarByKeysAndWheel()
+{
+    QFETCH(int, tasto);
+    QFETCH(int, rotella);
+    QFETCH(int, velocita);
+    QFETCH(QString, testo);
+    apri();
+    FormWidget *w = m_amb->app().window<FormConfigura>().widget();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w, windowtesting::kPatienceMs));
+    QTabBar *schede = ctl<QTabWidget>(QStringLiteral("TabStrip1"))->tabBar();
+    QCOMPARE(schede->tabText(3), QStringLiteral("Modalità di input"));
+    QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(3).center());
+    QTest::mouseClick(ctl<QRadioButton>(QStringLiteral("Option4"), 2), Qt::LeftButton);
+    QCOMPARE(m_amb->stato().ModalitaInput, 2);
+    auto *barra = ctl<QScrollBar>(QStringLiteral("HScroll3"));
+    // Tab goes round the window's controls: the bar comes before the round does.
+    QWidget *partenza = QApplication::focusWidget();
+    QVERIFY(partenza);
+    while (QApplication::focusWidget() != barra) {
+        QVERIFY(windowtesting::pressKey(Qt::Key_Tab));
+        QVERIFY(QApplication::focusWidget() != partenza);
+    }
+    if (tasto != 0) {
+        QVERIFY(windowtesting::pressKey(Qt::Key(tasto)));
+    } else {
+        const QPointF dentro(barra->rect().center());
+        QWheelEvent giro(dentro, barra->mapToGlobal(dentro), {}, {0, rotella}, Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(barra, &giro);
+    }
+    QCOMPARE(m_amb->stato().VelocitaScansione, velocita);
+    QCOMPARE(vbctl::caption(ctl(QStringLiteral("Label7"))), testo);
 }
 
 void TestFormConfigura::soundsAndReturnColour()

@@ -111,12 +111,6 @@ FormWidget *FormConfigurazione::buildWindow()
 
     auto *velocita = qobject_cast<QScrollBar *>(w->control(kVelocita));
     auto *archivio = qobject_cast<QScrollBar *>(w->control(kArchivio));
-    // A scroll bar takes no focus and turns the arrow keys round by default: these two are
-    // set by keys too, and each arrow moves the bar the way it points.
-    for (QScrollBar *barra : {velocita, archivio}) {
-        barra->setFocusPolicy(Qt::StrongFocus);
-        barra->setInvertedControls(false);
-    }
     connect(velocita, &QScrollBar::valueChanged, this, &FormConfigurazione::HScroll1_Change);
     connect(archivio, &QScrollBar::valueChanged, this, &FormConfigurazione::HScroll6_Change);
     auto *tutti = qobject_cast<QCheckBox *>(w->control(kTutti));

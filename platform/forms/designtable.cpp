@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -30,6 +31,31 @@
 
 namespace design {
 namespace {
+
+// The desktop's horizontal scroll bar, reached by Tab as well. Qt turns such a bar's controls
+// round so that its wheel runs as the desktop's (up moves it left); that turns the left and
+// right arrows round too, which this bar sets back: each moves it the way it points.
+class ScrollBar : public QScrollBar
+{
+public:
+    explicit ScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool left = event->key() == Qt::Key_Left;
+        if (!left && event->key() != Qt::Key_Right) {
+            QScrollBar::keyPressEvent(event);
+            return;
+        }
+        // Left points at the low end, or at the high one in a mirrored layout.
+        triggerAction(left != isRightToLeft() ? SliderSingleStepSub : SliderSingleStepAdd);
+        event->accept();
+    }
+};
 
 QWidget *makeWidget(const Control &c, QWidget *parent)
 {
@@ -82,7 +108,7 @@ QWidget *makeWidget(const Control &c, QWidget *parent)
         return w;
     }
     case Kind::HScrollBar: {
-        auto *w = new QScrollBar(Qt::Horizontal, parent);
+        auto *w = new ScrollBar(parent);
         w->setTracking(false);
         w->setRange(c.min, c.max);
         w->setPageStep(1);

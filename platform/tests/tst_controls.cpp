@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 using design::Control;
 using design::Kind;
@@ -247,6 +248,61 @@ private Q_SLOTS:
         bar->triggerAction(QAbstractSlider::SliderPageStepSub);
         QCOMPARE(change.count(), 3);
         QCOMPARE(bar->value(), 17);
+    }
+
+    // Keys that don't change the bar's value leave it where Tab put it; the wheel turns in
+    // eighths of a degree, away from the user positive.
+    void scrollBarTakesTabKeysAndWheel_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("wheel");
+        QTest::addColumn<int>("value");
+        QTest::newRow("Right moves it right") << int(Qt::Key_Right) << 0 << 11;
+        QTest::newRow("Left moves it left") << int(Qt::Key_Left) << 0 << 9;
+        QTest::newRow("Home takes it to the left end") << int(Qt::Key_Home) << 0 << 1;
+        QTest::newRow("End takes it to the right end") << int(Qt::Key_End) << 0 << 20;
+        // As the desktop's scroll bars: the wheel turned away moves the bar left.
+        QTest::newRow("wheel away") << 0 << 120 << 9;
+        QTest::newRow("wheel toward") << 0 << -120 << 11;
+    }
+
+    void scrollBarTakesTabKeysAndWheel()
+    {
+        QFETCH(int, key);
+        QFETCH(int, wheel);
+        QFETCH(int, value);
+        FormWidget w(QStringLiteral("FormConfigura"));
+        design::buildControls(&w, {{.kind = Kind::CommandButton,
+                                    .name = "Command1",
+                                    .width = 1200,
+                                    .height = 375,
+                                    .caption = "OK"},
+                                   {.kind = Kind::HScrollBar,
+                                    .name = "HScroll3",
+                                    .top = 600,
+                                    .width = 3000,
+                                    .height = 375,
+                                    .min = 1,
+                                    .max = 20,
+                                    .value = 10}});
+        auto *button = qobject_cast<QWidget *>(w.control(QStringLiteral("Command1")));
+        auto *bar = qobject_cast<QScrollBar *>(w.control(QStringLiteral("HScroll3")));
+        QVERIFY(button && bar);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w, kLongMs));
+        button->setFocus();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), button, kLongMs);
+        QTest::keyClick(button, Qt::Key_Tab);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), bar, kLongMs);
+        if (key != 0) {
+            QTest::keyClick(bar, Qt::Key(key));
+        } else {
+            const QPointF inside(bar->rect().center());
+            QWheelEvent turn(inside, bar->mapToGlobal(inside), {}, {0, wheel}, Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &turn);
+        }
+        QCOMPARE(bar->value(), value);
     }
 
     void measuresRoundTrip_data()
