@@ -535,6 +535,31 @@ QImage RealProgram::screenshot()
     return view.copy();
 }
 
+bool RealProgram::waitForDrawn(const Window &window, const QRect &part, const QImage &under, int ms)
+{
+    return waitFor(
+        [&](const QList<Window> &) {
+            const QImage screen = screenshot();
+            const QRect inside = geometry(window);
+            const QRect area =
+                (part.isEmpty() ? inside : part.translated(inside.topLeft()) & inside) &
+                screen.rect();
+            if (area.isEmpty())
+                return false;
+            const QImage shown = screen.copy(area);
+            if (!under.isNull() && under.copy(area) == shown)
+                return false;
+            const QRgb one = shown.pixel(0, 0);
+            for (int y = 0; y < shown.height(); ++y) {
+                const auto *row = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+                if (std::any_of(row, row + shown.width(), [one](QRgb c) { return c != one; }))
+                    return true;
+            }
+            return false;
+        },
+        ms);
+}
+
 QImage RealProgram::settledScreenshot(int ms)
 {
     QImage last = screenshot();

@@ -130,6 +130,11 @@ public:
     bool waitForFocus(const Window &window, int ms = kPatienceMs);
     // The whole screen as it is shown now.
     QImage screenshot();
+    // Waits until `part` of `window` (in its own coordinates; all of it when empty) is drawn:
+    // it shows more than one colour, where a window not yet drawn shows the bare screen's one,
+    // and something else than `under` (the screen before the window came) showed there.
+    bool waitForDrawn(const Window &window, const QRect &part = {}, const QImage &under = {},
+                      int ms = kPatienceMs);
     // The whole screen once two looks in a row agree (at most `ms`, then the last look).
     QImage settledScreenshot(int ms = 5000);
     // The bytes the program has read so far, from files or anything else; -1 when unknown.
