@@ -104,7 +104,7 @@ RealProgram::RealProgram(const QString &executable, const Options &options)
         wmEnv.insert(QStringLiteral("HOME"), m_temp.filePath(QStringLiteral("home")));
         wmEnv.insert(QStringLiteral("XDG_CONFIG_HOME"), m_temp.filePath(QStringLiteral("home")));
         m_windowManager.setProcessEnvironment(wmEnv);
-        if (!startWindowManager()) {
+        if (!startWindowManager() || (options.windowManagerEnded && !endWindowManager())) {
             xcb_disconnect(m_connection);
             m_connection = nullptr;
             return;
@@ -139,17 +139,30 @@ bool RealProgram::startWindowManager()
     if (!m_windowManager.waitForStarted())
         return false;
     // Running once it has put its check window on the root window.
-    const quint32 check = atom("_NET_SUPPORTING_WM_CHECK");
     const QDeadlineTimer deadline(kPatienceMs);
     while (!deadline.hasExpired() && m_windowManager.state() == QProcess::Running) {
-        const auto reply = own(xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, m_root, check, XCB_ATOM_WINDOW, 0, 1),
-            nullptr));
-        if (reply && xcb_get_property_value_length(reply.get()) == 4)
+        if (rootNamesACheckWindow())
             return true;
         QThread::msleep(kPollMs);
     }
     return false;
+}
+
+bool RealProgram::endWindowManager()
+{
+    m_windowManager.kill();
+    // Its check window goes with its connection; the root's property naming it stays.
+    return m_windowManager.waitForFinished(kPatienceMs) && rootNamesACheckWindow();
+}
+
+bool RealProgram::rootNamesACheckWindow()
+{
+    const auto reply = own(xcb_get_property_reply(m_connection,
+                                                  xcb_get_property(m_connection, 0, m_root,
+                                                                   atom("_NET_SUPPORTING_WM_CHECK"),
+                                                                   XCB_ATOM_WINDOW, 0, 1),
+                                                  nullptr));
+    return reply && xcb_get_property_value_length(reply.get()) == 4;
 }
 
 bool RealProgram::restart()

@@ -43,6 +43,10 @@ public:
         // Memory the program frees goes back at once, so that its peak (peakMegabytes) shows
         // what it held, not what the address sanitizer of a test build keeps aside.
         bool freedMemoryReturned = false;
+        // With windowManager: it ends, killed as a crash ends it, before the program starts, and
+        // leaves its check window's property behind on the root window, naming a window that
+        // is gone.
+        bool windowManagerEnded = false;
     };
 
     struct Window
@@ -166,6 +170,10 @@ private:
 
     bool startProgram();
     bool startWindowManager();
+    // Kills the window manager; false unless its property on the root window stays behind.
+    bool endWindowManager();
+    // Whether the root window names a window manager's check window.
+    bool rootNamesACheckWindow();
     // Takes in what the X server has reported of the top-level windows so far.
     void readEvents();
     quint32 atom(const char *name);
