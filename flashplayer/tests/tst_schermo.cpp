@@ -42,8 +42,19 @@ void TestSchermo::opensMaximised()
                          .windowManager = windowManager,
                          .windowManagerEnded = windowManagerEnded});
     QVERIFY(program.isStarted());
-    const auto form = program.waitForNextForm();
+    // A window manager that crashed hands the keyboard to no one: the keys go to the window
+    // under the pointer, which the window covers.
+    std::optional<RealProgram::Window> form;
+    if (windowManagerEnded)
+        program.waitFor([&](const QList<RealProgram::Window> &shown) {
+            if (shown.size() == 1)
+                form = shown.first();
+            return form.has_value();
+        });
+    else
+        form = program.waitForNextForm();
     QVERIFY(form);
+    QVERIFY(program.waitForDrawn(*form));
 
     // Space plays the demo movie, the first entry, whose background fills the movie area.
     program.press({{RealProgram::kSpace}});
