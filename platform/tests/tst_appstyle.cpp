@@ -1,6 +1,7 @@
 #include "forms/appstyle.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
+#include "windowtesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,4 +72,3 @@ void TestAppStyle::keyboardsItemIsHighlighted()
 
 QTEST_MAIN(TestAppStyle)
 #include "tst_appstyle.moc"
-#include "windowtesting.h"

@@ -11,6 +11,7 @@
 #include "forms/statusbar.h"
 #include "twips.h"
 #include "vbtimer.h"
+#include "windowtesting.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -768,4 +769,3 @@ void TestControls::labelWithSingleBorder()
 
 QTEST_MAIN(TestControls)
 #include "tst_controls.moc"
-#include "windowtesting.h"

@@ -5,6 +5,7 @@
 #include "forms/formwidget.h"
 #include "messagebox.h"
 #include "vbtimer.h"
+#include "windowtesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -397,4 +398,3 @@ private:
 
 QTEST_MAIN(TestForm)
 #include "tst_form.moc"
-#include "windowtesting.h"

@@ -1,6 +1,7 @@
 #include "forms/imagebox.h"
 #include "forms/picturebox.h"
 #include "twips.h"
+#include "windowtesting.h"
 
 #include <QPaintEvent>
 #include <QTest>
@@ -265,4 +266,3 @@ private:
 
 QTEST_MAIN(TestPictureBox)
 #include "tst_picturebox.moc"
-#include "windowtesting.h"
