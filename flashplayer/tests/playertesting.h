@@ -2,6 +2,7 @@
 
 #include "flashplayer/tests/fixture.h"
 #include "flashplayer/ui/hostpage.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -17,11 +18,6 @@
 #include <optional>
 
 namespace cercavox9x {
-
-// How long a wait for the player lasts at most: as long as a busy machine may need to start the
-// web engine. A QTRY_ wait that fails looks twice as long again, still within a test function's
-// limit.
-inline constexpr int kPlayerPatienceMs = 90000;
 
 // The keys go where a real key press goes: to the widget with the focus.
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -63,7 +59,7 @@ inline QVariant pageAnswer(QWebEngineView *view, const QString &script)
     const auto answer = std::make_shared<std::optional<QVariant>>();
     view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
                                 [answer](const QVariant &value) { *answer = value; });
-    const QDeadlineTimer deadline(kPlayerPatienceMs);
+    const QDeadlineTimer deadline(windowtesting::kPatienceMs);
     while (!answer->has_value() && !deadline.hasExpired())
         QTest::qWait(10);
     return answer->value_or(QVariant());
@@ -78,7 +74,7 @@ inline bool pageDrewFrames(QWebEngineView *view, int frames)
                                     "  if (--window.framesLeft > 0) requestAnimationFrame(next);"
                                     "})();")
                          .arg(frames));
-    const QDeadlineTimer deadline(kPlayerPatienceMs);
+    const QDeadlineTimer deadline(windowtesting::kPatienceMs);
     while (!deadline.hasExpired()) {
         if (pageAnswer(view, QStringLiteral("window.framesLeft")).toInt() <= 0)
             return true;

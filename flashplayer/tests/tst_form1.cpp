@@ -190,7 +190,7 @@ void TestForm1::openForm(const QString &programFolder)
                                             });
     m_form = &m_app->window<Form1>();
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form->widget(), kPlayerPatienceMs));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form->widget(), windowtesting::kPatienceMs));
     QVERIFY(m_player); // made with the window
     QCOMPARE(ctl<MoviePlayer>("FlashControl1"), m_player);
 }
@@ -306,7 +306,7 @@ void TestForm1::keyRules()
     QFETCH(QStringList, entries);
     const QString program = makeProgramFolder(true, m_cursor);
     openForm(program);
-    QVERIFY(QTest::qWaitForWindowActive(m_form->widget(), kPlayerPatienceMs));
+    QVERIFY(QTest::qWaitForWindowActive(m_form->widget(), windowtesting::kPatienceMs));
     for (const Qt::Key key : keys)
         press(key);
     QCOMPARE(movieList()->directory(), program + folder);
@@ -408,7 +408,7 @@ void TestForm1::keysMoveAndLoad()
     openForm(program);
     FileListBox *list = movieList();
     // The list has the keys from the start: a switch user has no mouse to give it the focus.
-    QVERIFY(QTest::qWaitForWindowActive(m_form->widget(), kPlayerPatienceMs));
+    QVERIFY(QTest::qWaitForWindowActive(m_form->widget(), windowtesting::kPatienceMs));
     QCOMPARE(QApplication::focusWidget(), list);
     const QString root = program + "swf/";
     // The first Space chooses the first entry; arrows and Space move on, and each movie loads as
@@ -459,7 +459,7 @@ void TestForm1::namesArePlainText()
     const QPoint at(20, 5);
     QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
     QApplication::sendEvent(viewport, &help);
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), kPlayerPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), windowtesting::kPatienceMs);
     QWidget *tip = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->inherits("QTipLabel") && w->isVisible())
@@ -550,7 +550,7 @@ void TestForm1::layoutOnTheScreen()
     QWidget *window = m_form->widget();
     select(QStringLiteral("uno.swf"));
     QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry(), window->screen()->availableGeometry(),
-                              kPlayerPatienceMs);
+                              windowtesting::kPatienceMs);
 
     // The column keeps its width and fills the height below the title; the player the rest.
     const int w = window->width(), h = window->height();
@@ -598,7 +598,7 @@ void TestForm1::leaving()
     // The one window goes, and with it the program.
     QVERIFY(!m_form->isLoaded());
     QVERIFY(!window->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, kPlayerPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, windowtesting::kPatienceMs);
     QVERIFY(m_boxes.isEmpty());
 }
 

@@ -62,13 +62,13 @@ void TestPlayer::initTestCase()
     QVERIFY(m_player);
     m_prepared = std::make_unique<QSignalSpy>(m_player, &FlashControl::prepared);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form->widget(), kPlayerPatienceMs));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form->widget(), windowtesting::kPatienceMs));
 }
 
 void TestPlayer::preparedAtStart()
 {
     // Once the window shows, before any choice.
-    QVERIFY(m_prepared->count() == 1 || m_prepared->wait(kPlayerPatienceMs));
+    QVERIFY(m_prepared->count() == 1 || m_prepared->wait(windowtesting::kPatienceMs));
     QCOMPARE(m_prepared->count(), 1);
     QVERIFY(panel(QStringLiteral("Titolo"))->text().isEmpty());
 }
@@ -80,12 +80,13 @@ void TestPlayer::choose(const QString &name)
     QSignalSpy loaded(m_player, &FlashControl::loaded);
     QTest::mouseClick(movieList()->viewport(), Qt::LeftButton, {},
                       movieList()->visualItemRect(items.first()).center());
-    QVERIFY(loaded.wait(kPlayerPatienceMs));
+    QVERIFY(loaded.wait(windowtesting::kPatienceMs));
 }
 
 void TestPlayer::waitForFrame19()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(showsFrame19(m_player->view()->grab().toImage()), kPlayerPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(showsFrame19(m_player->view()->grab().toImage()),
+                             windowtesting::kPatienceMs);
     // And stays there, while the movie would go on by five frames or more (12 a second): it
     // neither goes on nor starts again.
     QVERIFY(pageDrewFrames(m_player->view(), 30));
@@ -125,7 +126,7 @@ void TestPlayer::endToEnd()
     QWidget *window = m_form->widget();
     QTest::mouseClick(panel(QStringLiteral("Esci")), Qt::LeftButton);
     QVERIFY(!window->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, kPlayerPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, windowtesting::kPatienceMs);
 }
 
 int main(int argc, char *argv[])

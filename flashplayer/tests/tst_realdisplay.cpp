@@ -108,7 +108,7 @@ void TestRealDisplay::oneWindowThatKeepsTheFocus()
 {
     QSignalSpy prepared(m_player, &FlashControl::prepared);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window, kPlayerPatienceMs));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window, windowtesting::kPatienceMs));
     // Maximised by itself: the display has no window manager.
     QCOMPARE(m_window->frameGeometry(), m_window->screen()->availableGeometry());
     const WId first = m_window->winId();
@@ -117,7 +117,7 @@ void TestRealDisplay::oneWindowThatKeepsTheFocus()
 
     // The web engine starts and the page prepares the player meanwhile; then the page answers
     // what is asked after.
-    QVERIFY(prepared.wait(kPlayerPatienceMs));
+    QVERIFY(prepared.wait(windowtesting::kPatienceMs));
     QCOMPARE(pageAnswer(m_player->view(), QStringLiteral("1 + 1")), QVariant(2));
     QCOMPARE(m_window->winId(), first);
     QCOMPARE(m_watch.changes, 0);
@@ -142,7 +142,7 @@ void TestRealDisplay::choose(const QString &name)
     QCOMPARE(items.size(), 1);
     QTest::mouseClick(movieList()->viewport(), Qt::LeftButton, {},
                       movieList()->visualItemRect(items.first()).center());
-    QVERIFY(loaded.wait(kPlayerPatienceMs));
+    QVERIFY(loaded.wait(windowtesting::kPatienceMs));
 }
 
 void TestRealDisplay::clickIntoTheMovie()
@@ -151,11 +151,11 @@ void TestRealDisplay::clickIntoTheMovie()
     QVERIFY(drawn);
     QTest::mouseClick(drawn, Qt::LeftButton, {}, drawn->rect().center());
     QTRY_VERIFY_WITH_TIMEOUT(m_player->view()->isAncestorOf(QApplication::focusWidget()),
-                             kPlayerPatienceMs);
+                             windowtesting::kPatienceMs);
     // The page takes the focus into the movie.
     QTRY_COMPARE_WITH_TIMEOUT(
         pageAnswer(m_player->view(), QStringLiteral("document.activeElement.localName")),
-        QVariant(QStringLiteral("ruffle-player")), kPlayerPatienceMs);
+        QVariant(QStringLiteral("ruffle-player")), windowtesting::kPatienceMs);
 }
 
 void TestRealDisplay::tabLeavesTheMovie_data()
@@ -175,7 +175,7 @@ void TestRealDisplay::tabLeavesTheMovie()
         choose(QStringLiteral("griglia30.swf"));
     clickIntoTheMovie();
     press(key, modifiers);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), movieList(), kPlayerPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), movieList(), windowtesting::kPatienceMs);
     // And the list goes on from where it was.
     press(Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), movieList());

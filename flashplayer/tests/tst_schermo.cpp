@@ -1,6 +1,7 @@
 // Cercavox9x run for real, as a process on an X display of its own: the window opens maximised,
 // over the screen's whole work area, with a window manager (which maximises it) and without one
-// (a kiosk set-up), on a small and a wide screen. It is shown there once and stays there while
+// (a kiosk set-up, or one whose window manager has ended and left its mark on the root window),
+// on a small and a wide screen. It is shown there once and stays there while
 // the movie plays, filling it down to the screen's bottom right corner.
 
 #include "flashplayer/tests/realcercavox.h"
@@ -22,21 +23,38 @@ void TestSchermo::opensMaximised_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<bool>("windowManager");
+    QTest::addColumn<bool>("windowManagerEnded");
 
-    QTest::newRow("1024x768") << QSize(1024, 768) << false;
-    QTest::newRow("1920x1080") << QSize(1920, 1080) << false;
-    QTest::newRow("1024x768, window manager") << QSize(1024, 768) << true;
-    QTest::newRow("1920x1080, window manager") << QSize(1920, 1080) << true;
+    QTest::newRow("1024x768") << QSize(1024, 768) << false << false;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << false << false;
+    QTest::newRow("1024x768, window manager") << QSize(1024, 768) << true << false;
+    QTest::newRow("1920x1080, window manager") << QSize(1920, 1080) << true << false;
+    QTest::newRow("1024x768, window manager ended") << QSize(1024, 768) << true << true;
 }
 
 void TestSchermo::opensMaximised()
 {
     QFETCH(QSize, screen);
     QFETCH(bool, windowManager);
-    RealProgram program(QStringLiteral(TRALVI_PROGRAM_FILE), {screen, windowManager, {}, {}});
+    QFETCH(bool, windowManagerEnded);
+    RealProgram program(QStringLiteral(TRALVI_PROGRAM_FILE),
+                        {.screen = screen,
+                         .windowManager = windowManager,
+                         .windowManagerEnded = windowManagerEnded});
     QVERIFY(program.isStarted());
-    const auto form = program.waitForNextForm();
+    // A window manager that crashed hands the keyboard to no one: the keys go to the window
+    // under the pointer, which the window covers.
+    std::optional<RealProgram::Window> form;
+    if (windowManagerEnded)
+        program.waitFor([&](const QList<RealProgram::Window> &shown) {
+            if (shown.size() == 1)
+                form = shown.first();
+            return form.has_value();
+        });
+    else
+        form = program.waitForNextForm();
     QVERIFY(form);
+    QVERIFY(program.waitForDrawn(*form));
 
     // Space plays the demo movie, the first entry, whose background fills the movie area.
     program.press({{RealProgram::kSpace}});
@@ -49,7 +67,7 @@ void TestSchermo::opensMaximised()
     const QRect whole(QPoint(0, 0), screen);
     QCOMPARE(program.placesShown(*form), QList<QRect>{whole});
     const QRect inside = program.geometry(*form);
-    if (windowManager) {
+    if (windowManager && !windowManagerEnded) {
         QCOMPARE(inside.bottomRight(), whole.bottomRight());
         QCOMPARE(inside.left(), 0);
         QVERIFY2(inside.top() > 0 && inside.top() < 50, qPrintable(QString::number(inside.top())));

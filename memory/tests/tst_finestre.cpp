@@ -126,7 +126,7 @@ void TestFinestre::splashOpensTheMenu()
     // Enter, the focus being on the start button, opens the menu.
     auto *avvia = qobject_cast<QPushButton *>(c(w, "Command1"));
     QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, windowtesting::kPatienceMs));
     QCOMPARE(QApplication::focusWidget(), avvia);
     QTest::keyClick(avvia, Qt::Key_Return);
     windowtesting::flushEvents();
@@ -188,7 +188,7 @@ void TestFinestre::enterAtOpeningAsksToLeave()
     menu.show();
     QWidget *esci = qobject_cast<QWidget *>(c(menu.widget(), "BottoneEsci"));
     QApplication::setActiveWindow(menu.widget());
-    QVERIFY(QTest::qWaitForWindowActive(menu.widget()));
+    QVERIFY(QTest::qWaitForWindowActive(menu.widget(), windowtesting::kPatienceMs));
     QCOMPARE(QApplication::focusWidget(), esci);
     m_env->msgBoxAnswer = vb::vbNo;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -299,7 +299,7 @@ void TestFinestre::settingsByKeys()
     };
     FormWidget *w = apriConfigurazione();
     QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, windowtesting::kPatienceMs));
     auto *anteprima = qobject_cast<ImageBox *>(c(w, "Image1", 19));
     for (const Passo &p : passi) {
         for (Qt::Key tasto : p.tasti)

@@ -112,7 +112,7 @@ bool apri(Form &f)
 {
     mostra(f);
     QApplication::setActiveWindow(f.widget());
-    return QTest::qWaitForWindowActive(f.widget());
+    return QTest::qWaitForWindowActive(f.widget(), windowtesting::kPatienceMs);
 }
 
 // The switch cursor on the screen: shown, over choice `index`, blue.

@@ -58,7 +58,7 @@ Form &attiva()
     if (!f)
         qFatal("no window is active");
     QApplication::setActiveWindow(f->widget());
-    if (!QTest::qWaitForWindowActive(f->widget()))
+    if (!QTest::qWaitForWindowActive(f->widget(), windowtesting::kPatienceMs))
         qFatal("%s never became active", qPrintable(f->name()));
     return *f;
 }

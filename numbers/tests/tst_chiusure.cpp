@@ -90,7 +90,8 @@ void TestChiusure::splashGoesOnToTheMenu()
     const auto avvio = programma->waitForNextForm();
     QVERIFY(avvio);
     // The splash, once drawn, is no menu.
-    QVERIFY(!mostraIlMenu(programma->settledScreenshot()));
+    QVERIFY(programma->waitForDrawn(*avvio));
+    QVERIFY(!mostraIlMenu(programma->screenshot()));
     programma->requestClose(*avvio);
     QCOMPARE(programma->settleAfter(*avvio), std::optional(RealProgram::After::Form));
     const auto menu = programma->waitForNextForm(avvio->id);

@@ -1,5 +1,7 @@
 #include "soundserver.h"
 
+#include "windowtesting.h"
+
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -7,12 +9,6 @@
 #include <csignal>
 
 #include <sys/prctl.h>
-
-namespace {
-
-constexpr int kPatienceMs = 120000;
-
-} // namespace
 
 SoundServer::SoundServer()
 {
@@ -39,7 +35,7 @@ SoundServer::SoundServer()
     if (!m_server.waitForStarted())
         return;
     // Its socket is there once it takes clients.
-    const QDeadlineTimer deadline(kPatienceMs);
+    const QDeadlineTimer deadline(windowtesting::kPatienceMs);
     while (!QFileInfo::exists(socket) && !deadline.hasExpired() &&
            m_server.state() == QProcess::Running)
         m_server.waitForFinished(20);

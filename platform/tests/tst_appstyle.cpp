@@ -1,6 +1,7 @@
 #include "forms/appstyle.h"
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
+#include "windowtesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,9 +20,6 @@ private Q_SLOTS:
 };
 
 namespace {
-
-// Long enough for a busy machine; the waits end as soon as their state comes.
-constexpr int kLongMs = 60000;
 
 // The share of the item's pixels in the highlight colour.
 double highlighted(QMenuBar *bar, int item)
@@ -50,24 +48,25 @@ void TestAppStyle::keyboardsItemIsHighlighted()
                             {.name = "mnuEsci", .caption = "Esci"}});
     w.show();
     QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w, kLongMs));
+    QVERIFY(QTest::qWaitForWindowActive(&w, windowtesting::kPatienceMs));
     QMenuBar *bar = w.menuBar();
     for (int i = 0; i < 3; ++i)
         QCOMPARE(highlighted(bar, i), 0.0);
 
     // Alt alone: the first item, with no menu open.
     QTest::keyClick(&w, Qt::Key_Alt);
-    QTRY_VERIFY_WITH_TIMEOUT(bar->activeAction() == bar->actions().at(0), kLongMs);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->activeAction() == bar->actions().at(0),
+                             windowtesting::kPatienceMs);
     QVERIFY(highlighted(bar, 0) > 0.5);
     QCOMPARE(highlighted(bar, 1), 0.0);
     QTest::keyClick(bar, Qt::Key_Right);
-    QTRY_VERIFY_WITH_TIMEOUT(highlighted(bar, 1) > 0.5, kLongMs);
+    QTRY_VERIFY_WITH_TIMEOUT(highlighted(bar, 1) > 0.5, windowtesting::kPatienceMs);
     QCOMPARE(highlighted(bar, 0), 0.0);
     QTest::keyClick(bar, Qt::Key_Right);
-    QTRY_VERIFY_WITH_TIMEOUT(highlighted(bar, 2) > 0.5, kLongMs);
+    QTRY_VERIFY_WITH_TIMEOUT(highlighted(bar, 2) > 0.5, windowtesting::kPatienceMs);
     // Escape leaves the bar: nothing highlighted.
     QTest::keyClick(bar, Qt::Key_Escape);
-    QTRY_COMPARE_WITH_TIMEOUT(highlighted(bar, 2), 0.0, kLongMs);
+    QTRY_COMPARE_WITH_TIMEOUT(highlighted(bar, 2), 0.0, windowtesting::kPatienceMs);
     QCOMPARE(highlighted(bar, 0), 0.0);
 }
 

@@ -11,6 +11,7 @@
 #include "forms/statusbar.h"
 #include "twips.h"
 #include "vbtimer.h"
+#include "windowtesting.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,9 +28,6 @@
 using design::Control;
 using design::Kind;
 using design::Menu;
-
-// Long enough for a busy machine; the waits end as soon as their state comes.
-constexpr int kLongMs = 60000;
 
 class TestControls : public QObject
 {
@@ -624,7 +622,7 @@ private Q_SLOTS:
         // With every top-level menu hidden there is no bar.
         for (QAction *a : w->menuBar()->actions())
             a->setVisible(false);
-        QTRY_COMPARE_WITH_TIMEOUT(w->clientArea()->y(), 0, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w->clientArea()->y(), 0, windowtesting::kPatienceMs);
         QCOMPARE(w->scaleHeight(), twips::fromPixels(w->height()));
     }
 
@@ -643,7 +641,7 @@ private Q_SLOTS:
     {
         FormWidget w(QStringLiteral("frmLab2"));
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w, kLongMs));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, windowtesting::kPatienceMs));
         w.fillScreen();
         QCOMPARE(w.frameGeometry(), w.screen()->geometry());
     }

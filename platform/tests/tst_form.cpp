@@ -5,6 +5,7 @@
 #include "forms/formwidget.h"
 #include "messagebox.h"
 #include "vbtimer.h"
+#include "windowtesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,15 +88,12 @@ void escapeTheBox()
     });
 }
 
-// Long enough for a busy machine; the waits end as soon as their state comes.
-constexpr int kLongMs = 60000;
-
 // Runs the events posted so far: a request to quit posted before has been handled then.
 void runPostedEvents()
 {
     bool done = false;
     QTimer::singleShot(0, [&done] { done = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(done, kLongMs);
+    QTRY_VERIFY_WITH_TIMEOUT(done, windowtesting::kPatienceMs);
 }
 
 } // namespace
@@ -152,7 +150,7 @@ private Q_SLOTS:
         b.unload();
         QCOMPARE(events, QStringList({"B Unload"}));
         QCOMPARE(FormManager::activeForm(), nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, windowtesting::kPatienceMs);
     }
 
     void unloadThenShowKeepsProgram()
@@ -249,7 +247,7 @@ private Q_SLOTS:
         // A timer started after it, and longer: it would have ticked by the time this one has.
         bool later = false;
         QTimer::singleShot(10, [&later] { later = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(later, kLongMs);
+        QTRY_VERIFY_WITH_TIMEOUT(later, windowtesting::kPatienceMs);
         QCOMPARE(ticks, 0);
     }
 
@@ -301,16 +299,19 @@ private Q_SLOTS:
             }
         };
         a.show();
-        QVERIFY(QTest::qWaitForWindowActive(a.widget(), kLongMs));
+        QVERIFY(QTest::qWaitForWindowActive(a.widget(), windowtesting::kPatienceMs));
         a.second->setFocus();
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), a.second, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), a.second,
+                                  windowtesting::kPatienceMs);
 
         QTest::keyClick(a.second, Qt::Key_Alt);
         QMenuBar *bar = a.widget()->menuBar();
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), bar, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), bar, windowtesting::kPatienceMs);
         QTest::keyClick(bar, Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), a.widget(), kLongMs);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), a.second, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), a.widget(),
+                                  windowtesting::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), a.second,
+                                  windowtesting::kPatienceMs);
         QCOMPARE(bar->activeAction(), nullptr);
     }
 
@@ -320,16 +321,17 @@ private Q_SLOTS:
         BoxForm a(QStringLiteral("A"));
         a.openBox = [] {};
         a.show();
-        QVERIFY(QTest::qWaitForWindowActive(a.widget(), kLongMs));
+        QVERIFY(QTest::qWaitForWindowActive(a.widget(), windowtesting::kPatienceMs));
         a.widget()->setKeyPreview(true);
         a.second->setFocus();
         QSignalSpy down(a.widget(), &FormWidget::keyDown);
         QTest::keyClick(a.second, Qt::Key_Alt);
         QMenuBar *bar = a.widget()->menuBar();
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), bar, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), bar, windowtesting::kPatienceMs);
         QTest::keyClick(bar, Qt::Key_Right);
         QTest::keyClick(bar, Qt::Key_Escape);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), a.second, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), a.second,
+                                  windowtesting::kPatienceMs);
         // Then the window's own keys again.
         QTest::keyClick(a.second, Qt::Key_Space);
         QList<int> codes;
@@ -347,12 +349,12 @@ private Q_SLOTS:
         int opened = 0;
         a.openBox = [&opened] { ++opened; };
         a.show();
-        QVERIFY(QTest::qWaitForWindowActive(a.widget(), kLongMs));
+        QVERIFY(QTest::qWaitForWindowActive(a.widget(), windowtesting::kPatienceMs));
         a.widget()->setKeyPreview(true);
         a.second->setFocus();
         QTest::keyClick(a.second, Qt::Key_Alt);
         QMenuBar *bar = a.widget()->menuBar();
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), bar, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), bar, windowtesting::kPatienceMs);
         QSignalSpy down(a.widget(), &FormWidget::keyDown);
         std::optional<QKeyEvent> key;
         // Enter on the bar's first item: the bar takes it.

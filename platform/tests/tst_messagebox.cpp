@@ -1,4 +1,5 @@
 #include "messagebox.h"
+#include "windowtesting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -129,7 +130,7 @@ private Q_SLOTS:
         QFETCH(int, style);
         QFETCH(int, answer);
         whenBoxShows([](QMessageBox *box) {
-            QVERIFY(QTest::qWaitForWindowActive(box));
+            QVERIFY(QTest::qWaitForWindowActive(box, windowtesting::kPatienceMs));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         QCOMPARE(vb::MsgBox(QStringLiteral("Vuoi uscire?"), style), answer);
@@ -154,7 +155,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, answer);
         whenBoxShows([key](QMessageBox *box) {
-            QVERIFY(QTest::qWaitForWindowActive(box));
+            QVERIFY(QTest::qWaitForWindowActive(box, windowtesting::kPatienceMs));
             QVERIFY(QApplication::focusWidget());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         });

@@ -1,14 +1,12 @@
 #include "forms/imagebox.h"
 #include "forms/picturebox.h"
 #include "twips.h"
+#include "windowtesting.h"
 
 #include <QPaintEvent>
 #include <QTest>
 
 namespace {
-
-// Long enough for a busy machine; the waits end as soon as their state comes.
-constexpr int kLongMs = 60000;
 
 // Twips of a pixel position, so the tests read in pixels at any DPI.
 double tw(int px)
@@ -244,21 +242,21 @@ private Q_SLOTS:
     void drawingRepaintsWhatChanged()
     {
         m_box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_box.get(), kLongMs));
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get(), windowtesting::kPatienceMs));
         PaintLog log;
         m_box->clientArea()->installEventFilter(&log);
         m_box->setDrawWidth(3);
         m_box->pset(tw(10), tw(10), Qt::red);
-        QTRY_COMPARE_WITH_TIMEOUT(log.rects.size(), 1, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(log.rects.size(), 1, windowtesting::kPatienceMs);
         QVERIFY(log.rects[0].contains(QRect(9, 9, 3, 3)));
         QVERIFY(!log.rects[0].contains(QPoint(50, 50)));
         m_box->line(tw(60), tw(50), tw(90), tw(50), Qt::red);
         m_box->box(tw(70), tw(60), tw(80), tw(70), Qt::red);
-        QTRY_COMPARE_WITH_TIMEOUT(log.rects.size(), 2, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(log.rects.size(), 2, windowtesting::kPatienceMs);
         QVERIFY(log.rects[1].contains(QRect(59, 49, 33, 23)));
         QVERIFY(!log.rects[1].contains(QPoint(10, 10)));
         m_box->cls();
-        QTRY_COMPARE_WITH_TIMEOUT(log.rects.size(), 3, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(log.rects.size(), 3, windowtesting::kPatienceMs);
         QCOMPARE(log.rects[2], m_box->clientArea()->rect());
     }
 

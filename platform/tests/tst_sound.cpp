@@ -4,6 +4,7 @@
 #include "sound.h"
 #include "soundserver.h"
 #include "wavefile.h"
+#include "windowtesting.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -262,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(channel.playing(), wave);
         // Destroyed once the player is under way.
         for (const QObject *player : players(channel))
-            QTRY_VERIFY_WITH_TIMEOUT(loaded(player), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(loaded(player), windowtesting::kPatienceMs);
     }
 
     void switchingSoundsKeepsOnePlayerPerFile()
@@ -280,7 +281,7 @@ private Q_SLOTS:
                 }
                 // Each switch once both players are under way.
                 for (const QObject *player : players(*channel))
-                    QTRY_VERIFY_WITH_TIMEOUT(loaded(player), 60000);
+                    QTRY_VERIFY_WITH_TIMEOUT(loaded(player), windowtesting::kPatienceMs);
             }
             // Without an audio output there is nothing to play on, so no player at all.
             const QList<QObject *> made = players(first);
@@ -320,7 +321,7 @@ private Q_SLOTS:
         // A second of the tone, 8000 of full scale.
         channel->play(write(m_dir, QStringLiteral("lungo.wav"), smallWave(1, 16, 8000)));
         Listener heard(recording);
-        QTRY_VERIFY_WITH_TIMEOUT(heard.loudest() > 4000, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(heard.loudest() > 4000, windowtesting::kPatienceMs);
     }
 
     void withoutTheSoundPluginNothingPlaysSilently_data()
@@ -369,7 +370,7 @@ private Q_SLOTS:
         QVERIFY(!mapped("libfluidsynth"));
         QVERIFY(!mapped(qPrintable(QFileInfo(kPlugin).fileName())));
         // The synthesiser's worker threads end as its libraries go.
-        QTRY_COMPARE(threads(), threadsBefore);
+        QTRY_COMPARE_WITH_TIMEOUT(threads(), threadsBefore, windowtesting::kPatienceMs);
     }
 
     void musicEndingByItselfLetsGoOfTheSynthesiser()
@@ -379,7 +380,7 @@ private Q_SLOTS:
         music.play();
         music.flush();
         QVERIFY(music.isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(!music.isActive(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!music.isActive(), windowtesting::kPatienceMs);
         QVERIFY(!music.isPlaying());
         QVERIFY(!mapped("libfluidsynth"));
         // The piece opened plays again.
@@ -396,12 +397,12 @@ private Q_SLOTS:
         music.play();
         // Silence is all zeros; the piano reaches some 3 % of full scale.
         Listener heard(recording);
-        QTRY_VERIFY_WITH_TIMEOUT(heard.loudest() > 300, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(heard.loudest() > 300, windowtesting::kPatienceMs);
         music.close();
         music.flush();
         const qint64 recorded = QFileInfo(recording).size();
         // The synthesiser that wrote it is gone.
-        QTRY_VERIFY_WITH_TIMEOUT(!mapped("libfluidsynth"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!mapped("libfluidsynth"), windowtesting::kPatienceMs);
         QCOMPARE(QFileInfo(recording).size(), recorded);
     }
 

@@ -339,6 +339,8 @@ void TestTextCodec::removesCopiesLeftByEarlierSaves_data()
         << copyName("_predefinito.INI", "svZTk1") << "file" << false;
     QTest::newRow("seven letters") << copyName("_predefinito.INI", "svZTkqa") << "file" << false;
     QTest::newRow("another file's copy") << copyName("mario.INI") << "file" << false;
+    QTest::newRow("a teacher's file of a copy's length") << "_predefinito.INI.Backup.dicembre2024"
+                                                         << "file" << false;
     QTest::newRow("a link with a copy's name") << copyName("_predefinito.INI") << "link" << false;
     QTest::newRow("a folder with a copy's name")
         << copyName("_predefinito.INI") << "folder" << false;

@@ -5,6 +5,7 @@
 #include "vbmath.h"
 #include "vbnumbers.h"
 #include "vbtimer.h"
+#include "windowtesting.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -212,7 +213,7 @@ void TestVbBasics::timerAtIntervalZeroStaysStill()
     int turned = 0;
     connect(&turns, &QTimer::timeout, this, [&turned] { ++turned; });
     turns.start(0);
-    QTRY_VERIFY_WITH_TIMEOUT(turned >= 10, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(turned >= 10, windowtesting::kPatienceMs);
     turns.stop();
     QCOMPARE(ticks.count(), 0);
     QVERIFY(timer.enabled());

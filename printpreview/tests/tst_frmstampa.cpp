@@ -593,7 +593,7 @@ void TstFrmStampa::proprietaIntatte()
     imp.copie = 1;
     DialogoProprieta dialogo("Aula", imp, {{QPageSize(QPageSize::A4)}, true, true});
     dialogo.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogo, windowtesting::kPatienceMs));
     // What the user sees: one ticked button in each pair, the current one.
     QStringList spuntati;
     for (const QRadioButton *b : dialogo.findChildren<QRadioButton *>()) {

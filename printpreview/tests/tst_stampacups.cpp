@@ -6,6 +6,7 @@
 #include "printpreview/tests/finestraprova.h"
 #include "printpreview/ui/frmstampa.h"
 #include "printpreview/ui/stampafinestra.h"
+#include "realprogram.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,10 +134,11 @@ void TstStampaCups::treCopieTreLavori()
     QCOMPARE(ids.size(), 3);
     for (int id : ids) {
         QString pdf;
-        QTRY_VERIFY_WITH_TIMEOUT(!(pdf = pdfDelLavoro(m_cartellaPdf, id)).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(pdf = pdfDelLavoro(m_cartellaPdf, id)).isEmpty(),
+                                 RealProgram::kPatienceMs);
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY(info.waitForFinished(30000));
+        QVERIFY(info.waitForFinished(RealProgram::kPatienceMs));
         const QString out = QString::fromUtf8(info.readAllStandardOutput());
         QVERIFY2(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")).match(out).hasMatch(),
                  qPrintable(out));

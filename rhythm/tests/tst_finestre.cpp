@@ -123,7 +123,7 @@ FormEsercizio &TestFinestre::apri(int numero)
         break;
     }
     f->show();
-    if (!QTest::qWaitForWindowActive(f->widget()))
+    if (!QTest::qWaitForWindowActive(f->widget(), windowtesting::kPatienceMs))
         qFatal("%s not active", qPrintable(f->name()));
     return *qobject_cast<FormEsercizio *>(f);
 }
@@ -148,7 +148,7 @@ void TestFinestre::splashWaitsForAClick()
     avvia(std::make_unique<ScriptedRandom>(QList<float>{d(6, 18), d(9, 18)}));
     FormAvvio &splash = m_app->window<FormAvvio>();
     splash.show();
-    QVERIFY(QTest::qWaitForWindowActive(splash.widget()));
+    QVERIFY(QTest::qWaitForWindowActive(splash.widget(), windowtesting::kPatienceMs));
     QCOMPARE(pixel(splash, vuoto(splash)), 0xFFFFLL);
     for (const Qt::Key k :
          {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_A, Qt::Key_Tab}) {
@@ -171,7 +171,7 @@ void TestFinestre::splashWaitsForAClick()
     QVERIFY(!splash.isLoaded());
     FormMenu &m = m_app->window<FormMenu>();
     QVERIFY(m.isActive());
-    QVERIFY(QTest::qWaitForWindowExposed(m.widget()));
+    QVERIFY(QTest::qWaitForWindowExposed(m.widget(), windowtesting::kPatienceMs));
     QCOMPARE(pixel(m, vuoto(m)), 0xC000LL);
 }
 
@@ -197,7 +197,7 @@ void TestFinestre::menuOpensExercises()
     avvia(std::make_unique<ClockRandom>(3u));
     FormMenu &m = m_app->window<FormMenu>();
     m.show();
-    QVERIFY(QTest::qWaitForWindowActive(m.widget()));
+    QVERIFY(QTest::qWaitForWindowActive(m.widget(), windowtesting::kPatienceMs));
     const QStringList ordine = {"Command7", "Command1", "Command2", "Command3", "BottoneEsci"};
     QCOMPARE(QApplication::focusWidget(), w(m, "Command7"));
     if (tabs < 0) {
@@ -237,7 +237,7 @@ void TestFinestre::menuExit()
     m_env->msgBoxAnswer = answer;
     FormMenu &m = m_app->window<FormMenu>();
     m.show();
-    QVERIFY(QTest::qWaitForWindowActive(m.widget()));
+    QVERIFY(QTest::qWaitForWindowActive(m.widget(), windowtesting::kPatienceMs));
     if (how == "click") {
         clicca(m, centro(m, "BottoneEsci"));
     } else if (how == "space") {

@@ -32,7 +32,7 @@ void TestPercorso::wholeRun()
 
     FormAvvio &splash = app->window<FormAvvio>();
     splash.show();
-    QVERIFY(QTest::qWaitForWindowActive(splash.widget()));
+    QVERIFY(QTest::qWaitForWindowActive(splash.widget(), windowtesting::kPatienceMs));
     clicca(splash, centro(splash, "Shape1", 1));
     windowtesting::flushEvents();
     QVERIFY(!splash.isLoaded());
@@ -42,14 +42,14 @@ void TestPercorso::wholeRun()
     for (const auto &[pulsante, numero] : esercizi) {
         FormMenu &m = app->window<FormMenu>();
         QVERIFY(m.isActive());
-        QVERIFY(QTest::qWaitForWindowExposed(m.widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(m.widget(), windowtesting::kPatienceMs));
         clicca(m, centro(m, pulsante));
         windowtesting::flushEvents();
         QVERIFY(!m.isLoaded());
         Form *f = FormManager::activeForm();
         QVERIFY(f);
         QCOMPARE(f->name(), QStringLiteral("FormEs%1").arg(numero));
-        QVERIFY(QTest::qWaitForWindowExposed(f->widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(f->widget(), windowtesting::kPatienceMs));
         QCOMPARE(testo(*f, "EtichettaEsatti"), QString("0"));
         QCOMPARE(testo(*f, "EtichettaErrati"), QString("0"));
         // One wrong answer, then the right ones until the task is complete.

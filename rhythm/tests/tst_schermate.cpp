@@ -69,7 +69,7 @@ void TestSchermate::windows()
     };
     Form &f = finestre.at(window)(*m_app);
     f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.widget()));
+    QVERIFY(QTest::qWaitForWindowExposed(f.widget(), windowtesting::kPatienceMs));
     QVERIFY(f.widget()->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(f.widget()->geometry(), f.widget()->screen()->geometry());
     // The splash and the exercises carry an icon of their own, the menu none.
@@ -140,7 +140,7 @@ void TestSchermate::titleTouchesNoShape()
 {
     FormAvvio &f = m_app->window<FormAvvio>();
     f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.widget()));
+    QVERIFY(QTest::qWaitForWindowExposed(f.widget(), windowtesting::kPatienceMs));
     auto *titolo = qobject_cast<QLabel *>(f.widget()->control("Label2", 0));
     QCOMPARE(titolo->pos(), QPoint(1080 / 15, 1800 / 15));
     QCOMPARE(titolo->font().family(), QStringLiteral("Arial"));

@@ -50,7 +50,7 @@ private Q_SLOTS:
         const QRect whole(QPoint(0, 0), screen);
         QVERIFY(running.waitFor(
             [&](const QList<RealProgram::Window> &) { return running.geometry(*first) == whole; }));
-        running.settledScreenshot();
+        QVERIFY(running.waitForDrawn(*first));
         QCOMPARE(running.placesShown(*first), QList<QRect>{whole});
         QCOMPARE(running.geometry(*first), whole);
 

@@ -267,7 +267,7 @@ void TestLanguageMenu::markupInALanguageNameShowsAsWritten()
     // The open menu shows the name in the menu's own colours, no word in red.
     auto *menu = qobject_cast<QMenu *>(w->control("mnuLanguages"));
     menu->popup(w->mapToGlobal(QPoint(0, 0)));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(QTest::qWaitForWindowExposed(menu, windowtesting::kPatienceMs));
     QCOMPARE(windowtesting::redPixels(menu), 0);
     menu->hide();
 }

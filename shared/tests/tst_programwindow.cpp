@@ -2,6 +2,7 @@
 #include "forms/formwidget.h"
 #include "programwindow.h"
 #include "windowhelpers.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -66,7 +67,7 @@ private Q_SLOTS:
         QCOMPARE(prova.ctl<QWidget>(QStringLiteral("Command1"))->geometry(),
                  QRect(200, 200, 400, 100));
         QCOMPARE(prova.ctl<QWidget>(QStringLiteral("Label1"))->geometry(), QRect(80, 400, 600, 80));
-        QVERIFY(QTest::qWaitForWindowExposed(prova.widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(prova.widget(), windowtesting::kPatienceMs));
         QCOMPARE(QApplication::focusWidget(), prova.ctl<QWidget>(QStringLiteral("Command1")));
     }
 };

@@ -1,6 +1,7 @@
 #include "qttranslations.h"
 
 #include "messagebox.h"
+#include "windowtesting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -71,7 +72,7 @@ void TestQtTranslations::colourDialogSpeaksTheLanguage()
     useQtTranslations(language);
     QColorDialog dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, windowtesting::kPatienceMs));
     QCOMPARE(dialog.windowTitle(), title);
     QStringList labels;
     for (const QLabel *label : dialog.findChildren<QLabel *>())

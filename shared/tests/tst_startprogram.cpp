@@ -1,3 +1,5 @@
+#include "realprogram.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,7 +29,7 @@ private:
     static bool shows(QProcess &p)
     {
         while (!p.canReadLine())
-            if (!p.waitForReadyRead(30000))
+            if (!p.waitForReadyRead(RealProgram::kPatienceMs))
                 return false;
         return p.readLine() == "shown\n";
     }
@@ -47,7 +49,7 @@ private Q_SLOTS:
 
         QProcess second;
         start(second);
-        QVERIFY(second.waitForFinished(30000));
+        QVERIFY(second.waitForFinished(RealProgram::kPatienceMs));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(second.readAllStandardOutput(), QByteArray());

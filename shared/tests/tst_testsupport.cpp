@@ -137,7 +137,7 @@ void TestTestSupport::checksFindCutTextsAndControlsOutside()
 {
     auto w = finestra();
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(w.get(), windowtesting::kPatienceMs));
     QCOMPARE(windowtesting::cutTexts(w.get()), (QStringList{"Stretto", "Basso"}));
     QCOMPARE(windowtesting::controlsOutside(w.get()), QStringList{"Fuori"});
     // Hidden controls are not the user's problem.
@@ -169,7 +169,7 @@ void TestTestSupport::checksFindOverlapsAndCutMenuItems()
     grande.setPointSizeF(21.6);
     menu->setFont(grande);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, windowtesting::kPatienceMs));
     QCOMPARE(windowtesting::overlappingControls(&w), QStringList{"Largo/Sopra"});
     QCOMPARE(windowtesting::cutMenuItems(&w), QStringList());
     // Qt's own sizing of a large menu font cuts the item.
@@ -208,7 +208,7 @@ void TestTestSupport::paintedAloneIsTheControlsOwnInk()
     design::buildControls(&w, {disco, scritta});
     vbctl::setBackColor(&w, 0xFFFF00);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, windowtesting::kPatienceMs));
 
     auto *etichetta = qobject_cast<QWidget *>(w.control("Scritta"));
     const QImage lettera = windowtesting::paintedAlone(etichetta);
@@ -236,7 +236,7 @@ void TestTestSupport::screenshotsOnlyWhenAsked()
 {
     auto w = finestra();
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(w.get(), windowtesting::kPatienceMs));
     const QSize screen = w->screen()->size();
     const QString file = QStringLiteral("%1/tst_testsupport-%2x%3.png")
                              .arg(windowtesting::screenshotFolder())
@@ -264,7 +264,7 @@ void TestTestSupport::keysGoToTheFocus()
     QVERIFY(!windowtesting::pressKey(Qt::Key_A));
     finestra.show();
     QApplication::setActiveWindow(&finestra);
-    QVERIFY(QTest::qWaitForWindowActive(&finestra));
+    QVERIFY(QTest::qWaitForWindowActive(&finestra, windowtesting::kPatienceMs));
     secondo->setFocus();
     QVERIFY(windowtesting::pressKey(Qt::Key_A));
     QCOMPARE(secondo->text(), QString("a"));

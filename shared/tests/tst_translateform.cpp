@@ -240,7 +240,7 @@ void TestTranslateForm::textsThatLookLikeMarkupShowAsWritten()
     Window w;
     TranslateForm(w.form.get());
     w.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get(), windowtesting::kPatienceMs));
 
     QCOMPARE(w.form->windowTitle(), markup);
     for (const char *name : {"Command1", "Check1", "mnuEsci"})

@@ -1,5 +1,7 @@
 #include "cupsprova.h"
 
+#include "realprogram.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -67,7 +69,7 @@ QList<int> attendiLavori(int prima, const QString &titolo, int copie)
         }
         return tutti && nuovi.size() >= copie;
     };
-    const QDeadlineTimer scadenza(30000);
+    const QDeadlineTimer scadenza(RealProgram::kPatienceMs);
     while (!completati() && !scadenza.hasExpired())
         QTest::qWait(100);
     if (!completati())
@@ -85,7 +87,7 @@ QString pdfDelLavoro(const QString &cartella, int id)
 QImage paginaOrizzontale(const QString &cartella, int id)
 {
     QString pdf;
-    const QDeadlineTimer scadenza(10000);
+    const QDeadlineTimer scadenza(RealProgram::kPatienceMs);
     while ((pdf = pdfDelLavoro(cartella, id)).isEmpty() && !scadenza.hasExpired())
         QTest::qWait(100);
     if (pdf.isEmpty())
@@ -94,7 +96,7 @@ QImage paginaOrizzontale(const QString &cartella, int id)
     QProcess p;
     p.start(QStringLiteral("pdftoppm"),
             {"-r", QString::number(dpi), "-png", "-singlefile", pdf, tmp.filePath("pagina")});
-    p.waitForFinished(30000);
+    p.waitForFinished(RealProgram::kPatienceMs);
     QImage pagina = QImage(tmp.filePath("pagina.png")).convertToFormat(QImage::Format_RGB32);
     // Landscape: a page wider than tall, or a portrait sheet carrying the page turned a
     // quarter to the left, as a printer feeds paper; read it turned back.

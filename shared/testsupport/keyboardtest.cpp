@@ -15,6 +15,9 @@ namespace {
 using Key = RealProgram::Key;
 using Window = RealProgram::Window;
 
+// The rows at the top of a window with a menu bar that only the bar covers.
+constexpr int kBarRows = 12;
+
 // The pixels inside `area` whose colour is `colour` in `shot` and was not in `rest`.
 struct Painted
 {
@@ -88,17 +91,21 @@ bool changedBeyondACursor(const QImage &before, const QImage &now, const QRect &
     return right - left >= 3 && bottom - top >= 3;
 }
 
-// The first window, then each window that the keys of a step lead to.
-std::optional<Window> toWindow(RealProgram &program, const QList<QList<Key>> &steps)
+// The first window, then each window that the keys of a step lead to, each drawn (before its
+// keys); `before`, when given, gets the screen as it was before the last keys.
+std::optional<Window> toWindow(RealProgram &program, const QList<QList<Key>> &steps,
+                               QImage *before = nullptr)
 {
     auto window = program.waitForNextForm();
     for (const QList<Key> &keys : steps) {
-        if (!window)
-            break;
+        if (!window || !program.waitForDrawn(*window))
+            return std::nullopt;
+        if (before)
+            *before = program.screenshot();
         program.press(keys);
         window = program.waitForNextForm(window->id);
     }
-    return window;
+    return window && program.waitForDrawn(*window) ? window : std::nullopt;
 }
 
 // Waits until another window of the program than `window` holds the keyboard: a box over it.
@@ -255,15 +262,19 @@ void MenuBarKeyboardTest::menuBarShowsTheKeyboardsItem()
     options.screen = screen;
     RealProgram program(m_executable, options);
     QVERIFY(program.isStarted());
-    const auto window = toWindow(program, m_toMenuBar);
+    QImage under;
+    // It holds the keyboard; Alt goes to its bar once the bar's first rows are drawn there.
+    const auto window = toWindow(program, m_toMenuBar, &under);
     QVERIFY(window);
+    QVERIFY2(program.waitForDrawn(*window, QRect(0, 0, screen.width(), kBarRows), under),
+             "the window draws no menu bar");
     const QImage rest = program.settledScreenshot();
-    // Measured once the window has settled: until then it may still be taking its place.
+    // Measured once the window is drawn: until then it may still be taking its place.
     const QRect inside = program.geometry(*window);
     // The menu bar runs along the window's top, its items' highlight from its first rows.
     const QRect strip(inside.left(), inside.top(), inside.width(), 80);
     // Only the bar is in its first rows: what else the window redraws meanwhile is not the fill.
-    const QRect barRows(inside.left(), inside.top(), inside.width(), 12);
+    const QRect barRows(inside.left(), inside.top(), inside.width(), kBarRows);
     const auto inTheBar = [&inside](const Painted &p) {
         return isHighlight(p) && p.box.top() <= inside.top() + 6;
     };

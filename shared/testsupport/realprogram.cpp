@@ -104,7 +104,7 @@ RealProgram::RealProgram(const QString &executable, const Options &options)
         wmEnv.insert(QStringLiteral("HOME"), m_temp.filePath(QStringLiteral("home")));
         wmEnv.insert(QStringLiteral("XDG_CONFIG_HOME"), m_temp.filePath(QStringLiteral("home")));
         m_windowManager.setProcessEnvironment(wmEnv);
-        if (!startWindowManager()) {
+        if (!startWindowManager() || (options.windowManagerEnded && !endWindowManager())) {
             xcb_disconnect(m_connection);
             m_connection = nullptr;
             return;
@@ -139,17 +139,30 @@ bool RealProgram::startWindowManager()
     if (!m_windowManager.waitForStarted())
         return false;
     // Running once it has put its check window on the root window.
-    const quint32 check = atom("_NET_SUPPORTING_WM_CHECK");
     const QDeadlineTimer deadline(kPatienceMs);
     while (!deadline.hasExpired() && m_windowManager.state() == QProcess::Running) {
-        const auto reply = own(xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, m_root, check, XCB_ATOM_WINDOW, 0, 1),
-            nullptr));
-        if (reply && xcb_get_property_value_length(reply.get()) == 4)
+        if (rootNamesACheckWindow())
             return true;
         QThread::msleep(kPollMs);
     }
     return false;
+}
+
+bool RealProgram::endWindowManager()
+{
+    m_windowManager.kill();
+    // Its check window goes with its connection; the root's property naming it stays.
+    return m_windowManager.waitForFinished(kPatienceMs) && rootNamesACheckWindow();
+}
+
+bool RealProgram::rootNamesACheckWindow()
+{
+    const auto reply = own(xcb_get_property_reply(m_connection,
+                                                  xcb_get_property(m_connection, 0, m_root,
+                                                                   atom("_NET_SUPPORTING_WM_CHECK"),
+                                                                   XCB_ATOM_WINDOW, 0, 1),
+                                                  nullptr));
+    return reply && xcb_get_property_value_length(reply.get()) == 4;
 }
 
 bool RealProgram::restart()
@@ -533,6 +546,31 @@ QImage RealProgram::screenshot()
     const QImage view(xcb_get_image_data(image.get()), screen->width_in_pixels,
                       screen->height_in_pixels, QImage::Format_RGB32);
     return view.copy();
+}
+
+bool RealProgram::waitForDrawn(const Window &window, const QRect &part, const QImage &under, int ms)
+{
+    return waitFor(
+        [&](const QList<Window> &) {
+            const QImage screen = screenshot();
+            const QRect inside = geometry(window);
+            const QRect area =
+                (part.isEmpty() ? inside : part.translated(inside.topLeft()) & inside) &
+                screen.rect();
+            if (area.isEmpty())
+                return false;
+            const QImage shown = screen.copy(area);
+            if (!under.isNull() && under.copy(area) == shown)
+                return false;
+            const QRgb one = shown.pixel(0, 0);
+            for (int y = 0; y < shown.height(); ++y) {
+                const auto *row = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+                if (std::any_of(row, row + shown.width(), [one](QRgb c) { return c != one; }))
+                    return true;
+            }
+            return false;
+        },
+        ms);
 }
 
 QImage RealProgram::settledScreenshot(int ms)

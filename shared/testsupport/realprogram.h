@@ -43,6 +43,10 @@ public:
         // Memory the program frees goes back at once, so that its peak (peakMegabytes) shows
         // what it held, not what the address sanitizer of a test build keeps aside.
         bool freedMemoryReturned = false;
+        // With windowManager: it ends, killed as a crash ends it, before the program starts, and
+        // leaves its check window's property behind on the root window, naming a window that
+        // is gone.
+        bool windowManagerEnded = false;
     };
 
     struct Window
@@ -130,6 +134,11 @@ public:
     bool waitForFocus(const Window &window, int ms = kPatienceMs);
     // The whole screen as it is shown now.
     QImage screenshot();
+    // Waits until `part` of `window` (in its own coordinates; all of it when empty) is drawn:
+    // it shows more than one colour, where a window not yet drawn shows the bare screen's one,
+    // and something else than `under` (the screen before the window came) showed there.
+    bool waitForDrawn(const Window &window, const QRect &part = {}, const QImage &under = {},
+                      int ms = kPatienceMs);
     // The whole screen once two looks in a row agree (at most `ms`, then the last look).
     QImage settledScreenshot(int ms = 5000);
     // The bytes the program has read so far, from files or anything else; -1 when unknown.
@@ -161,6 +170,10 @@ private:
 
     bool startProgram();
     bool startWindowManager();
+    // Kills the window manager; false unless its property on the root window stays behind.
+    bool endWindowManager();
+    // Whether the root window names a window manager's check window.
+    bool rootNamesACheckWindow();
     // Takes in what the X server has reported of the top-level windows so far.
     void readEvents();
     quint32 atom(const char *name);
