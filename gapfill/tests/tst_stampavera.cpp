@@ -44,7 +44,7 @@ QList<QImage> pagine(const QString &pdf)
     QProcess p;
     p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(cupsprova::dpi),
                                          QStringLiteral("-png"), pdf, tmp.filePath("p")});
-    p.waitForFinished(60000);
+    p.waitForFinished(RealProgram::kPatienceMs);
     QList<QImage> out;
     for (const QString &f :
          QDir(tmp.path()).entryList({QStringLiteral("p-*.png")}, QDir::Files, QDir::Name))
