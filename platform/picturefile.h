@@ -22,9 +22,9 @@ inline constexpr qint64 kDecodePixels = 8192 * 8192;
 // with their libraries, even for a PNG file. A file whose content and suffix disagree is
 // still read by its content. A missing or unreadable file, anything but a regular file (a
 // fifo, a device) and a file over kPictureBytes give a null image, at once.
-// With `scaledSize` valid, the picture is read at that size: a JPEG is decoded at about that
-// size, other formats whole and then scaled; a picture of more than kDecodePixels gives a null
-// image. Without it, a picture of more than kPicturePixels does. Either is known from the
+// With `scaledSize` valid, the picture is read at that size: a JPEG or a PNG is decoded at
+// about that size, a GIF whole and then scaled; a picture of more than kDecodePixels gives a
+// null image. Without it, a picture of more than kPicturePixels does. Either is known from the
 // header, before a pixel is decoded and before the file is read further.
 QImage readPicture(const QString &path, QSize scaledSize = QSize());
 

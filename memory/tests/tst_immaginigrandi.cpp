@@ -111,10 +111,10 @@ void TestImmaginiGrandi::fotoNellArchivio_data()
     QTest::addColumn<QString>("formato");
     // How much more the program may hold at once than with the shipped pictures, in MB.
     QTest::addColumn<long>("inPiu");
-    // A JPEG is decoded at about the size of its frame; other formats whole, one at a time:
-    // 4000 x 3000 pixels take 46 MB.
+    // A JPEG or a PNG is decoded at about the size of its frame, never whole: 4000 x 3000 pixels
+    // would take 46 MB.
     QTest::newRow("photos of 12 and 24 M") << "JPG" << 24L;
-    QTest::newRow("PNG of 12 M named .jpg") << "PNG" << 24L + 46L;
+    QTest::newRow("PNG of 12 M named .jpg") << "PNG" << 24L;
 }
 
 // A teacher's photos in archive 2: the archive's previews in the settings window show them, and

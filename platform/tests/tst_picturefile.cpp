@@ -219,7 +219,7 @@ private Q_SLOTS:
     // A picture is read whole up to 2048 x 2048 pixels (4 194 304), whatever its shape, and at a
     // small size up to 8192 x 8192: a camera's photo shows in a small frame. A larger one is
     // refused from its header, before a pixel is decoded, in every format the programs carry;
-    // a JPEG read small is decoded small.
+    // a JPEG or a PNG read small is decoded small, a GIF whole and then scaled.
     void picturesUpToTheBoundAreRead_data()
     {
         QTest::addColumn<QString>("name");
@@ -230,15 +230,15 @@ private Q_SLOTS:
         QTest::addColumn<long>("smallMegabytes");
         const QSize square(2048, 2048), wide(4096, 1024), large(5000, 5000);
         const QSize past(8193, 8192), photo(4032, 3024);
-        QTest::newRow("PNG at the bound") << "a.png" << square << true << true << 40L;
-        QTest::newRow("PNG a column past") << "b.png" << QSize(2049, 2048) << false << true << 40L;
-        QTest::newRow("PNG a row past") << "c.png" << QSize(2048, 2049) << false << true << 40L;
-        QTest::newRow("wide PNG at the bound") << "d.png" << wide << true << true << 40L;
+        QTest::newRow("PNG at the bound") << "a.png" << square << true << true << 8L;
+        QTest::newRow("PNG a column past") << "b.png" << QSize(2049, 2048) << false << true << 8L;
+        QTest::newRow("PNG a row past") << "c.png" << QSize(2048, 2049) << false << true << 8L;
+        QTest::newRow("wide PNG at the bound") << "d.png" << wide << true << true << 8L;
         QTest::newRow("wide PNG a column past")
-            << "e.png" << QSize(4097, 1024) << false << true << 40L;
+            << "e.png" << QSize(4097, 1024) << false << true << 8L;
         // Decoded whole, then scaled: one whole picture at a time.
-        QTest::newRow("large PNG") << "f.png" << large << false << true << 120L;
-        QTest::newRow("large PNG named .gif") << "g.gif" << large << false << true << 120L;
+        QTest::newRow("large PNG") << "f.png" << large << false << true << 8L;
+        QTest::newRow("large PNG named .gif") << "g.gif" << large << false << true << 8L;
         QTest::newRow("JPEG at the bound") << "h.jpg" << square << true << true << 8L;
         QTest::newRow("large JPEG") << "i.jpg" << large << false << true << 8L;
         QTest::newRow("photo JPEG") << "l.jpg" << photo << false << true << 8L;
@@ -246,6 +246,7 @@ private Q_SLOTS:
         QTest::newRow("JPEG at the decode bound")
             << "n.jpg" << QSize(8192, 8192) << false << true << 8L;
         QTest::newRow("JPEG past the decode bound") << "o.jpg" << past << false << false << 8L;
+        // Decoded whole, then scaled: one whole picture at a time.
         QTest::newRow("GIF at the bound") << "j.gif" << square << true << true << 40L;
         QTest::newRow("large GIF") << "k.gif" << large << false << true << 120L;
         QTest::newRow("GIF past the decode bound") << "p.gif" << past << false << false << 8L;
