@@ -3,54 +3,69 @@
 #include "textcodec.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
-bool withinBound(QSize size)
+qint64 pixels(QSize size)
 {
-    return qint64(size.width()) * size.height() <= kPicturePixels;
+    return qint64(size.width()) * size.height();
 }
 
-QImage decode(const QByteArray &bytes, const QByteArray &format, QSize scaledSize)
+QImage decode(QIODevice &device, const QByteArray &format, QSize scaledSize)
 {
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
+    QImageReader reader(&device, format);
     reader.setAutoDetectImageFormat(format.isEmpty());
-    // The header's size, before a single pixel is decoded.
-    if (!withinBound(reader.size()))
-        return QImage();
-    if (scaledSize.isValid())
+    // The header's size, before a single pixel is decoded. A header that tells none leaves only
+    // the picture itself to tell, after decoding, which a read at a smaller size would hide.
+    const QSize size = reader.size();
+    if (scaledSize.isValid()) {
+        if (!size.isValid() || pixels(size) > kDecodePixels)
+            return QImage();
         reader.setScaledSize(scaledSize);
+    } else if (pixels(size) > kPicturePixels) {
+        return QImage();
+    }
     const QImage image = reader.read();
-    // A reader whose header cannot tell the size, or tells another than the picture's.
-    return withinBound(image.size()) ? image : QImage();
+    // A reader whose header tells another size than the picture's.
+    return pixels(image.size()) <= std::max(kPicturePixels, pixels(scaledSize)) ? image : QImage();
+}
+
+// Read by the reader of `format` first, then, from the start again, by its content.
+QImage decodeDevice(QIODevice &device, const QByteArray &format, QSize scaledSize)
+{
+    if (!format.isEmpty()) {
+        QImage image = decode(device, format, scaledSize);
+        if (!image.isNull() || !device.seek(0))
+            return image;
+    }
+    return decode(device, QByteArray(), scaledSize);
 }
 
 } // namespace
 
 QImage decodePicture(const QByteArray &bytes, const QByteArray &format, QSize scaledSize)
 {
-    if (!format.isEmpty()) {
-        QImage image = decode(bytes, format, scaledSize);
-        if (!image.isNull())
-            return image;
-    }
-    return decode(bytes, QByteArray(), scaledSize);
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return decodeDevice(buffer, format, scaledSize);
 }
 
 QImage readPicture(const QString &path, QSize scaledSize)
 {
-    const std::optional<QByteArray> bytes = textcodec::readWhole(path, kPictureBytes);
-    if (!bytes)
+    // Read from the file as the reader asks, so that a picture refused from its header is not
+    // read further.
+    const std::unique_ptr<QFile> file = textcodec::openRegular(path);
+    if (!file || file->size() > kPictureBytes)
         return QImage();
-    return decodePicture(*bytes, QFileInfo(path).suffix().toLower().toLatin1(), scaledSize);
+    return decodeDevice(*file, QFileInfo(path).suffix().toLower().toLatin1(), scaledSize);
 }
 
 QIcon readIcon(const QString &path)

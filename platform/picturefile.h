@@ -8,18 +8,24 @@
 #include <QSize>
 #include <QString>
 
-// No picture the programs show comes near these: a larger file, or one that would decode to more
-// pixels (16 MiB of them at four bytes each), is no picture of theirs. Their largest has 0.3 M.
+// No picture the programs show comes near these: a larger file, or one that would come out
+// whole at more pixels (16 MiB of them at four bytes each), is no picture of theirs. Their
+// largest has 0.3 M.
 inline constexpr qint64 kPictureBytes = 32 * 1024 * 1024;
 inline constexpr qint64 kPicturePixels = 2048 * 2048;
+// The most pixels a picture read at a smaller size may have: what Qt's readers hold at most in
+// one decode (256 MiB at four bytes a pixel). A camera's photo (12 or 24 M) is well within.
+inline constexpr qint64 kDecodePixels = 8192 * 8192;
 
 // Reads a picture file, as QImage(path) does, but asks only the reader of the format its
 // suffix names: asked to find a format itself, Qt loads every image-format plug-in it has,
 // with their libraries, even for a PNG file. A file whose content and suffix disagree is
 // still read by its content. A missing or unreadable file, anything but a regular file (a
-// fifo, a device), a file over kPictureBytes and a picture of more than kPicturePixels give a
-// null image, at once: the size of a larger one is known from its header, before decoding.
-// With `scaledSize` valid, the picture is read at that size.
+// fifo, a device) and a file over kPictureBytes give a null image, at once.
+// With `scaledSize` valid, the picture is read at that size: a JPEG or a PNG is decoded at
+// about that size, a GIF whole and then scaled; a picture of more than kDecodePixels gives a
+// null image. Without it, a picture of more than kPicturePixels does. Either is known from the
+// header, before a pixel is decoded and before the file is read further.
 QImage readPicture(const QString &path, QSize scaledSize = QSize());
 
 // The picture held in `bytes`, read as readPicture() reads a file whose suffix is `format`.

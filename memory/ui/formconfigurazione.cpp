@@ -238,9 +238,8 @@ void FormConfigurazione::caricaAnteprime()
 {
     for (int i = 0; i < kAnteprime; ++i) {
         auto *anteprima = ctl<ImageBox>(kAnteprima, i);
-        // Inside the frame's line.
         anteprima->setPicture(readPicture(m_app.stato.picturePath(m_app.stato.ArchiveNumber, i + 1),
-                                          anteprima->size() - QSize(2, 2)));
+                                          anteprima->pictureArea().size()));
     }
 }
 

@@ -36,10 +36,10 @@ Control etichetta(const QString &nome, double left, double top, double width, do
 // The file each picture frame was last filled from.
 constexpr const char *kFile = "vascorel2File";
 
-// The frame's picture read from its file at the size the frame draws it, inside its line.
+// The frame's picture read from its file at the size the frame draws it.
 void leggiImmagine(ImageBox *box)
 {
-    box->setPicture(readPicture(box->property(kFile).toString(), box->size() - QSize(2, 2)));
+    box->setPicture(readPicture(box->property(kFile).toString(), box->pictureArea().size()));
 }
 
 } // namespace

@@ -85,11 +85,16 @@ private:
     {
         return qobject_cast<ImageBox *>(c(nome, i))->picture();
     }
-    // The picture shown is gif/<n>.gif or gif/<n>p.gif, as the program keeps it.
+    // The picture shown is gif/<n>.gif or gif/<n>p.gif, as the program keeps it at the size the
+    // control draws it.
     bool mostra(const char *nome, int i, int n, bool sulCerchio)
     {
         const QString file = QStringLiteral("gif/%1%2.gif").arg(n).arg(sulCerchio ? "p" : "");
-        return figura(nome, i).cacheKey() == m_app->figura(file).cacheKey();
+        return figura(nome, i).cacheKey() == m_app->figura(file, area(nome, i)).cacheKey();
+    }
+    QSize area(const char *nome, int i)
+    {
+        return qobject_cast<ImageBox *>(c(nome, i))->pictureArea().size();
     }
     // The right answer to the present number.
     void rispondi(Finestra f, int cerchio);
@@ -235,7 +240,7 @@ void TestFormCollocare::wholeSet()
         for (int i = -1; i < N; ++i)
             if (c(nome, i) && !figura(nome, i).isNull())
                 QVERIFY(figura(nome, i).cacheKey() !=
-                        m_app->figura(QStringLiteral("gif/10p.gif")).cacheKey());
+                        m_app->figura(QStringLiteral("gif/10p.gif"), area(nome, i)).cacheKey());
 
     // "avanti", by a switch: a new set from scratch, the counts kept.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -352,12 +357,15 @@ void TestFormCollocare::resizeKeepsThePlaces()
     apri(Finestra::Form4, copione(Finestra::Form4));
     rispondi(Finestra::Form4, 4);
     QTest::mouseClick(wc("Image1", 0), Qt::LeftButton);
+    QVERIFY(mostra("Image2", 4, 5, true));
+    const qint64 posato = figura("Image2", 4).cacheKey();
     m_w->resize(m_w->width() * 2 / 3, m_w->height() * 2 / 3);
-    // The queue still in its drawn order (child 8 first), the frame on the chosen child.
+    // The queue still in its drawn order (child 8 first), the frame on the chosen child, the
+    // placed child still shown.
     for (int i = 1; i < N; ++i)
         QVERIFY(wc("Image1", i - 1)->x() > wc("Image1", i)->x());
     QCOMPARE(wc("Shape2")->geometry(), wc("Image1", 0)->geometry());
-    QVERIFY(mostra("Image2", 4, 5, true));
+    QCOMPARE(figura("Image2", 4).cacheKey(), posato);
     QCOMPARE(testo("Label3", 4), "5");
     QVERIFY(wc("Image1", 0)->geometry().right() < m_w->width());
 }

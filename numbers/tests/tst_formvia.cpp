@@ -69,6 +69,7 @@ private Q_SLOTS:
     void resizeKeepsThePlaces();
     void focusOnEveryWayIn();
     void picturesKeepTheirColours();
+    void picturesKeptAtTheirSize();
     void paletteUpTo256Colours_data();
     void paletteUpTo256Colours();
 
@@ -500,7 +501,7 @@ void TestFormVia::picturesKeepTheirColours()
     m_app = m_ambiente->makeApp<PomarelleApp>(std::make_unique<ScriptedRandom>(QList<float>{}));
     for (const char *nome : {"gif/3p.gif", "gif/8.gif", "immagini/freccia.png"}) {
         const QImage file(m_app->programFile(QString::fromLatin1(nome)));
-        const QImage kept = m_app->figura(QString::fromLatin1(nome));
+        const QImage kept = m_app->figura(QString::fromLatin1(nome), file.size());
         QCOMPARE(kept.size(), file.size());
         for (int y = 0; y < file.height(); ++y)
             for (int x = 0; x < file.width(); ++x)
@@ -509,7 +510,19 @@ void TestFormVia::picturesKeepTheirColours()
                         qPrintable(QStringLiteral("%1 differs at %2,%3").arg(nome).arg(x).arg(y)));
     }
     // The children's pictures, with few colours, are kept with a palette.
-    QCOMPARE(m_app->figura("gif/3p.gif").format(), QImage::Format_Indexed8);
+    QCOMPARE(m_app->figura("gif/3p.gif", QSize(480, 640)).format(), QImage::Format_Indexed8);
+}
+
+// A picture is kept at each size it is drawn at, read at that size once.
+void TestFormVia::picturesKeptAtTheirSize()
+{
+    m_app = m_ambiente->makeApp<PomarelleApp>(std::make_unique<ScriptedRandom>(QList<float>{}));
+    const QString nome = QStringLiteral("gif/3p.gif");
+    const QImage piccola = m_app->figura(nome, QSize(60, 80));
+    QCOMPARE(piccola.size(), QSize(60, 80));
+    QCOMPARE(m_app->figura(nome, QSize(60, 80)).cacheKey(), piccola.cacheKey());
+    QCOMPARE(m_app->figura(nome, QSize(90, 120)).size(), QSize(90, 120));
+    QCOMPARE(m_app->figura(nome, QSize(60, 80)).cacheKey(), piccola.cacheKey());
 }
 
 void TestFormVia::paletteUpTo256Colours_data()
@@ -535,7 +548,7 @@ void TestFormVia::paletteUpTo256Colours()
     }
     m_app = m_ambiente->makeApp<PomarelleApp>();
     QVERIFY(disegno.save(m_app->programFile(QStringLiteral("gif/prova.png"))));
-    const QImage kept = m_app->figura(QStringLiteral("gif/prova.png"));
+    const QImage kept = m_app->figura(QStringLiteral("gif/prova.png"), disegno.size());
     QCOMPARE(kept.format(), formato);
     QCOMPARE(kept.convertToFormat(QImage::Format_RGB32), disegno);
 }

@@ -2,8 +2,8 @@
 // immagini/puntatore.png, of 2048 x 2048 pixels (padded with bytes its reader ignores to 16 MiB,
 // so that every read of it shows in the bytes the program reads), and every child's picture of
 // gif/ of 4000 x 4000. The pointer shows scaled down to a pointer's 256 x 256 and is read once;
-// the children's pictures are no pictures of the program's and are left out; the program goes
-// on answering from the splash through two exercises and holds little memory.
+// the children show, read at the size they are drawn at; the program goes on answering from the
+// splash through two exercises and holds little memory.
 
 #include "closequestion.h"
 #include "oddfiles.h"
@@ -11,6 +11,22 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+namespace {
+
+// A child of gif/ shows: its one colour covers at least a small child's place on the screen.
+bool mostraBambino(RealProgram &programma)
+{
+    const QImage schermo = programma.screenshot();
+    int n = 0;
+    for (int y = 0; y < schermo.height(); y += 2) {
+        for (int x = 0; x < schermo.width(); x += 2)
+            n += schermo.pixel(x, y) == oddfiles::kLargePictureColour;
+    }
+    return n > 1000;
+}
+
+} // namespace
 
 class TestImmaginiGrandi : public QObject
 {
@@ -48,11 +64,13 @@ void TestImmaginiGrandi::immaginiGrandi()
     programma.press({{P::kSpace}});
     const auto salta = programma.waitForNextForm(menu->id);
     QVERIFY(salta);
+    QVERIFY(programma.waitFor([&](const QList<P::Window> &) { return mostraBambino(programma); }));
     const auto menu2 = closeAndSayYes(programma, *salta);
     QVERIFY(menu2);
     programma.press(QList<P::Key>(11, {P::kTab}) << P::Key{P::kSpace});
     const auto avanti = programma.waitForNextForm(menu2->id);
     QVERIFY(avanti);
+    QVERIFY(programma.waitFor([&](const QList<P::Window> &) { return mostraBambino(programma); }));
     QVERIFY(closeAndSayYes(programma, *avanti));
 
     checkReadAndHeld(programma, 2 * oddfiles::kPaddedPictureBytes, 200);

@@ -216,9 +216,14 @@ void FormEsercizio::rispostaSbagliata(bool suono)
 
 void FormEsercizio::mostraFigura(QObject *immagine, int n, bool sulCerchio)
 {
-    poniFigura(immagine, m_app.figura(QStringLiteral("gif/%1%2.gif")
-                                          .arg(n)
-                                          .arg(sulCerchio ? QStringLiteral("p") : QString())));
+    auto *i = qobject_cast<ImageBox *>(immagine);
+    if (!i)
+        return;
+    poniFigura(
+        i,
+        m_app.figura(
+            QStringLiteral("gif/%1%2.gif").arg(n).arg(sulCerchio ? QStringLiteral("p") : QString()),
+            i->pictureArea().size()));
 }
 
 void FormEsercizio::togliFigura(QObject *immagine)

@@ -61,11 +61,12 @@ QImage conTavolozza(const QImage &figura)
 
 } // namespace
 
-QImage PomarelleApp::figura(const QString &relativo)
+QImage PomarelleApp::figura(const QString &relativo, QSize dimensione)
 {
-    auto it = m_figure.find(relativo);
+    const std::pair chiave(relativo, dimensione);
+    auto it = m_figure.find(chiave);
     if (it == m_figure.end())
-        it = m_figure.insert(relativo, conTavolozza(readPicture(programFile(relativo))));
+        it = m_figure.insert(chiave, conTavolozza(readPicture(programFile(relativo), dimensione)));
     return *it;
 }
 

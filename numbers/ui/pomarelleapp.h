@@ -6,6 +6,9 @@
 
 #include <QHash>
 #include <QImage>
+#include <QSize>
+
+#include <utility>
 
 namespace pomarelle {
 
@@ -24,10 +27,10 @@ public:
     // The large arrow pointer of every clickable control.
     void impostaPuntatore(QWidget *w) const;
 
-    // A picture beside the program ("gif/3p.gif"), read once and then kept; a null image
-    // when it is missing, unreadable or no picture file at all (a device, a fifo, a file far
-    // too large), so that the window goes on without it.
-    QImage figura(const QString &relativo);
+    // A picture beside the program ("gif/3p.gif") at the size it is drawn at, read once at each
+    // size and then kept; a null image when it is missing, unreadable or no picture file at all
+    // (a device, a fifo, a file far too large), so that the window goes on without it.
+    QImage figura(const QString &relativo, QSize dimensione);
     // The spoken number n (voci/<n>.wav), whatever the sound switch says.
     void parla(int n);
 
@@ -37,7 +40,7 @@ public:
 
 private:
     ModuloColoriSuoni m_coloriSuoni;
-    QHash<QString, QImage> m_figure;
+    QHash<std::pair<QString, QSize>, QImage> m_figure;
 };
 
 } // namespace pomarelle

@@ -28,6 +28,11 @@ void ImageBox::setBorder(bool on)
     update();
 }
 
+QRect ImageBox::pictureArea() const
+{
+    return m_border ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
 void ImageBox::copyStateFrom(const ImageBox &other)
 {
     m_stretch = other.m_stretch;
@@ -44,7 +49,7 @@ void ImageBox::fitToPicture()
 void ImageBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect inside = m_border ? rect().adjusted(1, 1, -1, -1) : rect();
+    const QRect inside = pictureArea();
     if (!m_picture.isNull()) {
         if (m_stretch) {
             // Drawn unscaled when it already has the size it is drawn at.

@@ -21,6 +21,9 @@ public:
     // emptied image still shows its frame. A stretched picture fills the inside. Off at first.
     bool hasBorder() const { return m_border; }
     void setBorder(bool on);
+    // Where a stretched picture is drawn: the control, inside its line when it has one. A
+    // picture read at this size is drawn as it is.
+    QRect pictureArea() const;
 
     void copyStateFrom(const ImageBox &other);
 

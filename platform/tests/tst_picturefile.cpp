@@ -13,6 +13,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <memory>
 
@@ -49,6 +50,48 @@ QByteArray png(const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+QByteArray jpeg(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // A low quality: a few KB for a large picture of one colour.
+    image.save(&buffer, "JPG", 20);
+    return bytes;
+}
+
+constexpr QSize square()
+{
+    return {2048, 2048};
+}
+
+// `picture`, a GIF or a JPEG, with its header telling `size` in place of its own.
+QByteArray withHeaderSize(QByteArray picture, QSize size)
+{
+    const auto width = quint16(size.width()), height = quint16(size.height());
+    if (picture.startsWith("GIF")) {
+        // The logical screen, after the signature.
+        qToLittleEndian(width, picture.data() + 6);
+        qToLittleEndian(height, picture.data() + 8);
+        // The image, after its separator and its place.
+        const qsizetype at = picture.indexOf(',', 13);
+        qToLittleEndian(width, picture.data() + at + 5);
+        qToLittleEndian(height, picture.data() + at + 7);
+    } else {
+        // The frame header: its marker, length and precision, then height and width.
+        const qsizetype at = picture.indexOf(QByteArrayView("\xff\xc0", 2));
+        qToBigEndian(height, picture.data() + at + 5);
+        qToBigEndian(width, picture.data() + at + 7);
+    }
+    return picture;
+}
+
+int colourDistance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
 }
 
 } // namespace
@@ -173,59 +216,111 @@ private Q_SLOTS:
         QCOMPARE(readPicture(path, QSize(6, 4)).size(), read ? QSize(6, 4) : QSize(0, 0));
     }
 
-    // A picture is read up to 2048 x 2048 pixels (4 194 304), whatever its shape; a larger one
-    // is refused from its header, before a pixel is decoded, in every format the programs
-    // carry and also when it is asked for at a small size.
+    // A picture is read whole up to 2048 x 2048 pixels (4 194 304), whatever its shape, and at a
+    // small size up to 8192 x 8192: a camera's photo shows in a small frame. A larger one is
+    // refused from its header, before a pixel is decoded, in every format the programs carry;
+    // a JPEG or a PNG read small is decoded small, a GIF whole and then scaled.
     void picturesUpToTheBoundAreRead_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("small");
+        // How much more the read at a small size may hold at once, in MB.
+        QTest::addColumn<long>("smallMegabytes");
         const QSize square(2048, 2048), wide(4096, 1024), large(5000, 5000);
-        QTest::newRow("PNG at the bound") << "a.png" << square << true;
-        QTest::newRow("PNG a column past") << "b.png" << QSize(2049, 2048) << false;
-        QTest::newRow("PNG a row past") << "c.png" << QSize(2048, 2049) << false;
-        QTest::newRow("wide PNG at the bound") << "d.png" << wide << true;
-        QTest::newRow("wide PNG a column past") << "e.png" << QSize(4097, 1024) << false;
-        QTest::newRow("large PNG") << "f.png" << large << false;
-        QTest::newRow("large PNG named .gif") << "g.gif" << large << false;
-        QTest::newRow("JPEG at the bound") << "h.jpg" << square << true;
-        QTest::newRow("large JPEG") << "i.jpg" << large << false;
-        QTest::newRow("GIF at the bound") << "j.gif" << square << true;
-        QTest::newRow("large GIF") << "k.gif" << large << false;
+        const QSize past(8193, 8192), photo(4032, 3024);
+        QTest::newRow("PNG at the bound") << "a.png" << square << true << true << 8L;
+        QTest::newRow("PNG a column past") << "b.png" << QSize(2049, 2048) << false << true << 8L;
+        QTest::newRow("PNG a row past") << "c.png" << QSize(2048, 2049) << false << true << 8L;
+        QTest::newRow("wide PNG at the bound") << "d.png" << wide << true << true << 8L;
+        QTest::newRow("wide PNG a column past")
+            << "e.png" << QSize(4097, 1024) << false << true << 8L;
+        // Decoded whole, then scaled: one whole picture at a time.
+        QTest::newRow("large PNG") << "f.png" << large << false << true << 8L;
+        QTest::newRow("large PNG named .gif") << "g.gif" << large << false << true << 8L;
+        QTest::newRow("JPEG at the bound") << "h.jpg" << square << true << true << 8L;
+        QTest::newRow("large JPEG") << "i.jpg" << large << false << true << 8L;
+        QTest::newRow("photo JPEG") << "l.jpg" << photo << false << true << 8L;
+        QTest::newRow("24 M photo JPEG") << "m.jpg" << QSize(6000, 4000) << false << true << 8L;
+        QTest::newRow("JPEG at the decode bound")
+            << "n.jpg" << QSize(8192, 8192) << false << true << 8L;
+        QTest::newRow("JPEG past the decode bound") << "o.jpg" << past << false << false << 8L;
+        // Decoded whole, then scaled: one whole picture at a time.
+        QTest::newRow("GIF at the bound") << "j.gif" << square << true << true << 40L;
+        QTest::newRow("large GIF") << "k.gif" << large << false << true << 120L;
+        QTest::newRow("GIF past the decode bound") << "p.gif" << past << false << false << 8L;
     }
 
     void picturesUpToTheBoundAreRead()
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        QFETCH(bool, read);
+        QFETCH(bool, whole);
+        QFETCH(bool, small);
+        QFETCH(long, smallMegabytes);
         const QString path = m_dir.filePath(name);
         const QString suffix = QFileInfo(name).suffix();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
         // Qt writes no GIF: those come from the test's data, made by tools/make_large_pictures.sh.
+        // Past 2048 x 2048 a JPEG is made small, its header then telling the size: decoding
+        // reaches the end of its data early and goes on in grey.
         if (suffix == QLatin1String("gif") && name != QLatin1String("g.gif")) {
-            QVERIFY(QFile::copy(QStringLiteral("%1/%2x%3.gif")
-                                    .arg(qEnvironmentVariable("TRALVI_TEST_DATA"))
-                                    .arg(size.width())
-                                    .arg(size.height()),
-                                path));
+            QFile gif(QStringLiteral("%1/%2.gif")
+                          .arg(qEnvironmentVariable("TRALVI_TEST_DATA"),
+                               size == square() ? QStringLiteral("2048x2048")
+                                                : QStringLiteral("5000x5000")));
+            QVERIFY(gif.open(QIODevice::ReadOnly));
+            QVERIFY(file.write(withHeaderSize(gif.readAll(), size)) > 0);
         } else if (suffix == QLatin1String("jpg")) {
-            QImage picture(size, QImage::Format_RGB32);
-            picture.fill(Qt::darkCyan);
-            QVERIFY(picture.save(path, "JPG"));
+            QImage picture(size.boundedTo(square()), QImage::Format_RGB32);
+            picture.fill(oddfiles::kLargePictureColour);
+            QVERIFY(file.write(withHeaderSize(jpeg(picture), size)) > 0);
         } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.write(oddfiles::largePicture(size)) > 0);
         }
+        file.close();
         QVERIFY(oddfiles::resetPeak());
         const long before = oddfiles::peakMegabytes();
-        const QImage whole = readPicture(path);
-        const QImage small = readPicture(path, QSize(32, 32));
-        QCOMPARE(whole.size(), read ? size : QSize(0, 0));
-        QCOMPARE(small.size(), read ? QSize(32, 32) : QSize(0, 0));
-        if (!read) // 5000 x 5000 pixels would take 95 MB
+        QCOMPARE(readPicture(path).size(), whole ? size : QSize(0, 0));
+        if (!whole) // 5000 x 5000 pixels would take 95 MB
             QCOMPARE_LT(oddfiles::peakMegabytes() - before, 8);
+        QVERIFY(oddfiles::resetPeak());
+        const long beforeSmall = oddfiles::peakMegabytes();
+        const QImage read = readPicture(path, QSize(32, 24));
+        QCOMPARE(read.size(), small ? QSize(32, 24) : QSize(0, 0));
+        QCOMPARE_LT(oddfiles::peakMegabytes() - beforeSmall, smallMegabytes);
+        // The picture's own colour, at the top, where the data of a JPEG made small lies.
+        if (small)
+            QCOMPARE_LT(colourDistance(read.pixel(0, 0), oddfiles::kLargePictureColour), 40);
+    }
+
+    // A picture refused for its size is refused from its header: the rest of its file, 16 MiB
+    // here, is never read.
+    void refusedFromTheHeaderAlone_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("scaledSize");
+        QTest::newRow("whole, a column past") << QSize(2049, 2048) << QSize();
+        QTest::newRow("small, a column past the decode bound") << QSize(8193, 8192) << QSize(8, 8);
+    }
+
+    void refusedFromTheHeaderAlone()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, scaledSize);
+        const QString path = m_dir.filePath(QStringLiteral("padded.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(file.write(withHeaderSize(jpeg(picture), size)
+                               .leftJustified(oddfiles::kPaddedPictureBytes, '\0')) > 0);
+        file.close();
+        const qint64 read = oddfiles::bytesRead();
+        QVERIFY(readPicture(path, scaledSize).isNull());
+        QCOMPARE_LT(oddfiles::bytesRead() - read, 256 * 1024);
     }
 
     // A pointer's picture no larger than 256 x 256 stays as it is; a larger one is scaled down
