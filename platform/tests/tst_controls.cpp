@@ -287,11 +287,11 @@ private Q_SLOTS:
         auto *bar = qobject_cast<QScrollBar *>(w.control(QStringLiteral("HScroll3")));
         QVERIFY(button && bar);
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w, kLongMs));
+        QVERIFY(QTest::qWaitForWindowActive(&w, windowtesting::kPatienceMs));
         button->setFocus();
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), button, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), button, windowtesting::kPatienceMs);
         QTest::keyClick(button, Qt::Key_Tab);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), bar, kLongMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), bar, windowtesting::kPatienceMs);
         if (key != 0) {
             QTest::keyClick(bar, Qt::Key(key));
         } else {
