@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QScreen>
 #include <QWidget>
 
 #include <utility>
@@ -54,6 +55,17 @@ std::unique_ptr<clsResize> sizeToScreen(FormWidget *form, int percent)
     resizer->setSourceForm(form);
     resizer->SizeFormToScreen(static_cast<quint8>(percent));
     return resizer;
+}
+
+void fillWorkArea(QWidget *w)
+{
+    if (const QScreen *screen = w->screen()) {
+        const QRect outer = w->frameGeometry(), inner = w->geometry();
+        w->setGeometry(screen->availableGeometry().adjusted(
+            inner.left() - outer.left(), inner.top() - outer.top(), inner.right() - outer.right(),
+            inner.bottom() - outer.bottom()));
+    }
+    w->setWindowState(w->windowState() | Qt::WindowMaximized);
 }
 
 void setPointer(QWidget *w, const QString &picturePath, bool systemPointer, QPoint hotSpot)

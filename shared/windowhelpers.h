@@ -21,6 +21,11 @@ void setDesignArea(FormWidget *form, double width, double height);
 // resize handler then lets it keep the controls in proportion.
 std::unique_ptr<clsResize> sizeToScreen(FormWidget *form, int percent);
 
+// The window takes its screen's whole work area, its frame included as far as it is known, and
+// asks to be maximised: a window manager frames a window only once it shows, and then fits
+// that frame to the work area itself, title bar and all, the same way every time.
+void fillWorkArea(QWidget *w);
+
 // The program's own mouse pointer, the picture at `picturePath`, on `w`; the system's arrow
 // when `systemPointer` is true, a pointing hand when the picture is missing. The hot spot is
 // `hotSpot` in the picture's pixels, or when it is null a third of the way along the top edge

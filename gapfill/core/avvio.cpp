@@ -19,7 +19,7 @@ bool Main(Lacunetto &stato, const AmbienteAvvio &ambiente)
     stato.SettingsFolder = paths::settingsRoot();
     stato.ParseOptions(ambiente.argomenti);
     stato.NormalizeSettingsFolder();
-    if (!ambiente.FileExists(stato.SettingsPath + QStringLiteral("leggimi.txt")))
+    if (!ambiente.FileExists(trovato(stato.SettingsPath + QStringLiteral("leggimi.txt"))))
         stato.WriteReadme();
     stato.ReadSettings();
     return true;

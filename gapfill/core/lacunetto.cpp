@@ -15,15 +15,20 @@ bool separatore(QChar c)
     return c == u'/' || c == u'\\';
 }
 
-// The existing entry for `percorso` without regard to the case of its name, or the path a
-// new file gets.
-QString trovato(const QString &percorso)
+// The user may write the settings folder the Windows way: a backslash separates folders just
+// as '/' does, so the folder made and the files written into it are the same folder.
+QString suDisco(const QString &percorso)
 {
-    const QFileInfo info(percorso);
-    return paths::resolve(info.path(), info.fileName());
+    return QString(percorso).replace(u'\\', u'/');
 }
 
 } // namespace
+
+QString trovato(const QString &percorso)
+{
+    const QFileInfo info(suDisco(percorso));
+    return paths::resolve(info.path(), info.fileName());
+}
 
 Lacunetto::Lacunetto()
 {
@@ -73,9 +78,10 @@ void Lacunetto::NormalizeSettingsFolder()
 
 bool Lacunetto::WriteReadme() const
 {
-    if (CreateSettingsFolder && !QFileInfo(SettingsFolder).isDir()) {
+    const QString cartella = suDisco(SettingsFolder);
+    if (CreateSettingsFolder && !QFileInfo(cartella).isDir()) {
         const bool creata =
-            cartellaDaRigaComando ? QDir().mkdir(SettingsFolder) : QDir().mkpath(SettingsFolder);
+            cartellaDaRigaComando ? QDir().mkdir(cartella) : QDir().mkpath(cartella);
         if (!creata)
             return false;
     }

@@ -12,6 +12,11 @@ namespace lacunetto {
 // and not used.
 inline void HandleParameter(const QString &, bool) {}
 
+// A file of the settings folder (SettingsPath and a name, or SettingsFile) as the file system
+// takes it: '\' separates folders like '/', and an existing entry is found without regard to
+// the case of its name.
+QString trovato(const QString &percorso);
+
 // The program-wide state every window of the program reads and writes: folders, settings,
 // the child's name and the command line, and what every exercise starts from
 // (ImpostazioniEsercizio). The exercise itself keeps its own state.

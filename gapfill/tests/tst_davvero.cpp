@@ -3,6 +3,9 @@
 #include "testfiles.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -10,7 +13,8 @@
 using namespace lacunetto::vero;
 
 // Lacunetto's windows as a user meets them, in the real program: the font size typed in the
-// font dialog, the exit question in another language, the menu after a change of language.
+// font dialog, the exit question in another language, the menu after a change of language,
+// the settings folder named on the command line.
 class TestDavvero : public QObject
 {
     Q_OBJECT
@@ -21,6 +25,8 @@ private Q_SLOTS:
     void dimensioneScritta();
     void domandaInItaliano();
     void menuDopoLaLingua();
+    void cartellaImpostazioni_data();
+    void cartellaImpostazioni();
 
 private:
     // Lacunetto started in `lingua`: from a copy of its folder, whose language choice this is.
@@ -214,6 +220,68 @@ void TestDavvero::menuDopoLaLingua()
     });
     QVERIFY(!viste[1].isNull());
     QVERIFY(uguali);
+}
+
+void TestDavvero::cartellaImpostazioni_data()
+{
+    QTest::addColumn<QString>("argomento");
+    QTest::addColumn<QString>("prima");    // a folder there before the start, or none
+    QTest::addColumn<QStringList>("dopo"); // everything in the current folder after "Esci"
+    QTest::addColumn<bool>("avviso");      // the settings cannot be kept: a warning first
+    const QStringList inDati = {"C:", "C:/dati", "C:/dati/lacunetto2.ini", "C:/dati/leggimi.txt"};
+    QTest::newRow("C:\\dati\\") << "I=C:\\dati\\"
+                                << "C:" << inDati << false;
+    QTest::newRow("C:\\dati") << "I=C:\\dati"
+                              << "C:" << inDati << false;
+    QTest::newRow("C:/dati/") << "I=C:/dati/"
+                              << "C:" << inDati << false;
+    QTest::newRow("dati\\") << "I=dati\\"
+                            << "" << QStringList{"dati", "dati/lacunetto2.ini", "dati/leggimi.txt"}
+                            << false;
+    // One level is made, and C: is missing: nothing at all is written.
+    QTest::newRow("C:\\dati\\ with no C:") << "I=C:\\dati\\"
+                                           << "" << QStringList{} << true;
+}
+
+// Lacunetto started from a folder of its own with "I=": the readme written at start and the
+// settings written at "Esci" are inside the folder it made, with a backslash separating
+// folders just as '/' does.
+void TestDavvero::cartellaImpostazioni()
+{
+    QFETCH(QString, argomento);
+    QFETCH(QString, prima);
+    QFETCH(QStringList, dopo);
+    QFETCH(bool, avviso);
+    QTemporaryDir corrente;
+    QVERIFY(corrente.isValid());
+    if (!prima.isEmpty())
+        QVERIFY(QDir(corrente.path()).mkdir(prima));
+    // The program starts in the test's current folder, where the relative path leads.
+    const QString primaDelTest = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(corrente.path()));
+    const auto ritorno = qScopeGuard([&] { QDir::setCurrent(primaDelTest); });
+    P::Options opzioni;
+    opzioni.arguments = {argomento};
+    RealProgram programma(QStringLiteral(TRALVI_PROGRAM_FILE), opzioni);
+    QVERIFY(programma.isStarted());
+    const auto esercizio = passaNome(programma);
+    QVERIFY(esercizio);
+    programma.press(esci());
+    // The warning, when there is one, then the exit question: each answered with Enter.
+    for (int finestre = 1; finestre <= (avviso ? 2 : 1); ++finestre) {
+        QVERIFY(programma.waitFor(
+            [&](const QList<P::Window> &) { return programma.dialogsShown() == finestre; }));
+        QVERIFY(programma.waitForDialog());
+        programma.press({{P::kReturn}});
+    }
+    QCOMPARE(programma.waitForExit(), std::optional<int>(0));
+    QStringList trovati;
+    QDirIterator tutti(corrente.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (tutti.hasNext())
+        trovati.append(QDir(corrente.path()).relativeFilePath(tutti.next()));
+    trovati.sort();
+    QCOMPARE(trovati, dopo);
 }
 
 int main(int argc, char *argv[])

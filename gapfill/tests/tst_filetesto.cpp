@@ -10,9 +10,9 @@
 
 using namespace lacunetto;
 
-// A text file comes from outside: only a regular file of at most kMaxByteTesto bytes is read,
-// and no more than that of it; anything else is refused as a text that cannot be read, at
-// once and without taking the file in.
+// A text file comes from outside: only a regular file of at most 64 KiB is read, and no more
+// than that of it; anything else is refused as a text that cannot be read, at once and without
+// taking the file in.
 class TestFileTesto : public QObject
 {
     Q_OBJECT
@@ -23,6 +23,7 @@ private Q_SLOTS:
         m_temp = std::make_unique<QTemporaryDir>();
         QVERIFY(m_temp->isValid());
     }
+    void aFileUpToTheBoundIsRead_data();
     void aFileUpToTheBoundIsRead();
     void oddFilesAreRefusedAtOnce_data();
     void oddFilesAreRefusedAtOnce();
@@ -51,22 +52,30 @@ QString TestFileTesto::faiFile(const QString &kind)
     return oddfiles::make(kind, percorso, kTesto) ? percorso : QString();
 }
 
+void TestFileTesto::aFileUpToTheBoundIsRead_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<bool>("letto");
+    QTest::newRow("64 KiB: read") << 65536 << true;
+    QTest::newRow("one byte more: refused") << 65537 << false;
+}
+
 void TestFileTesto::aFileUpToTheBoundIsRead()
 {
+    QFETCH(int, byte);
+    QFETCH(bool, letto);
     const ServiziEsercizio servizi;
-    QByteArray pieno = kTesto;
-    pieno += QByteArray(kMaxByteTesto - pieno.size(), 'x');
-    const QString giusto = m_temp->filePath(QStringLiteral("giusto.txt"));
-    testfiles::writeFile(giusto, pieno);
-    QCOMPARE(servizi.leggi(giusto), std::optional<QByteArray>(pieno));
+    const QByteArray testo = kTesto + QByteArray(byte - kTesto.size(), 'x');
+    const std::optional<QByteArray> atteso =
+        letto ? std::optional<QByteArray>(testo) : std::nullopt;
+    const QString file = m_temp->filePath(QStringLiteral("testo.txt"));
+    testfiles::writeFile(file, testo);
+    QCOMPARE(servizi.leggi(file), atteso);
     // Through a link, as the file it names.
     const QString collegamento = m_temp->filePath(QStringLiteral("collegamento.txt"));
-    QVERIFY(QFile::link(giusto, collegamento));
-    QCOMPARE(servizi.leggi(collegamento), std::optional<QByteArray>(pieno));
+    QVERIFY(QFile::link(file, collegamento));
+    QCOMPARE(servizi.leggi(collegamento), atteso);
 
-    const QString troppo = m_temp->filePath(QStringLiteral("troppo.txt"));
-    testfiles::writeFile(troppo, pieno + 'x');
-    QCOMPARE(servizi.leggi(troppo), std::nullopt);
     QCOMPARE(servizi.leggi(m_temp->filePath(QStringLiteral("manca.txt"))), std::nullopt);
     QCOMPARE(servizi.leggi(m_temp->path()), std::nullopt);
 }

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void missingFileGivesTheDefaults();
     void fileNameFoundWithoutRegardToCase();
     void hugeFileIsReadOnlyAsFarAsNeeded();
+    void theBoundCutsTheFile_data();
+    void theBoundCutsTheFile();
     void oddFileGivesTheDefaults_data();
     void oddFileGivesTheDefaults();
     void failedWriteKeepsTheOldFile_data();
@@ -176,7 +178,7 @@ void TestImpostazioni::fileNameFoundWithoutRegardToCase()
 
 void TestImpostazioni::hugeFileIsReadOnlyAsFarAsNeeded()
 {
-    QByteArray nome(impostazioni::kMaxBytes + 10, 'x');
+    QByteArray nome(65536 + 10, 'x');
     testfiles::writeFile(m_temp->filePath("lacunetto2.ini"),
                          nome + "\r\n 12\r\nb\r\n 9\r\nsuoni attivi\r\n");
     Lacunetto stato = statoIn(m_temp->path());
@@ -192,6 +194,29 @@ void TestImpostazioni::hugeFileIsReadOnlyAsFarAsNeeded()
     // Its start only: the rest is never taken in.
     QVERIFY2(oddfiles::peakMegabytes() - prima < 8,
              qPrintable(QString::number(oddfiles::peakMegabytes())));
+}
+
+void TestImpostazioni::theBoundCutsTheFile_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<bool>("suoni");
+    QTest::newRow("64 KiB: all of it") << 65536 << true;
+    // The last byte lies beyond: the fifth line reads "suoni attiv".
+    QTest::newRow("one byte more: cut") << 65537 << false;
+}
+
+// A file of `byte` bytes that ends with the fifth line, "suoni attivi", and no line end.
+void TestImpostazioni::theBoundCutsTheFile()
+{
+    QFETCH(int, byte);
+    QFETCH(bool, suoni);
+    const QByteArray resto = "\r\n 8\r\nb\r\n 9\r\nsuoni attivi";
+    const QByteArray nome(byte - resto.size(), 'x');
+    testfiles::writeFile(m_temp->filePath("lacunetto2.ini"), nome + resto);
+    Lacunetto stato = statoIn(m_temp->path());
+    stato.ReadSettings();
+    QCOMPARE(static_cast<const Impostazioni &>(stato),
+             (Impostazioni{QString::fromLatin1(nome), 8, "b", 9, suoni}));
 }
 
 void TestImpostazioni::oddFileGivesTheDefaults_data()

@@ -7,7 +7,7 @@ using namespace lacunetto::vero;
 
 // The about window of the real program covers the screen: under a window manager its whole
 // frame, title bar included, and nothing of it lies beyond; without one the window itself.
-// "Chiudi" leads back to the exercise.
+// "Chiudi" leads back to the exercise, and the window opened again comes up just the same.
 class TestInformazioni : public QObject
 {
     Q_OBJECT
@@ -37,24 +37,37 @@ void TestInformazioni::schermoIntero()
     QVERIFY(programma.isStarted());
     const auto esercizio = passaNome(programma);
     QVERIFY(esercizio);
-    programma.press(about());
-    const auto info = nuovaFinestra(programma, {esercizio->id}, false);
-    QVERIFY(info);
     const QRect tutto(QPoint(0, 0), schermo);
-    QList<QRect> posti;
-    const bool coperto = programma.waitFor([&](const QList<P::Window> &) {
-        posti = programma.placesShown(*info);
-        return !posti.isEmpty() && posti.last() == tutto;
-    });
-    QVERIFY2(coperto, qPrintable(QDebug::toString(posti)));
-    // Its inside lies below the title bar, which the frame holds on the screen.
-    if (windowManager)
-        QVERIFY(programma.geometry(*info).top() > 0);
-    QVERIFY(tutto.contains(programma.geometry(*info)));
-    // "Chiudi", which holds the focus.
-    QVERIFY(programma.waitForFocus(*info));
-    programma.press({{P::kReturn}});
-    QVERIFY(waitForOnly(programma, *esercizio));
+    // Opened again and again in one run, it comes up the same way every time.
+    std::optional<QRect> primo;
+    for (int volta = 1; volta <= 5; ++volta) {
+        // The menu's keys go to the exercise window once it holds the keyboard again.
+        QVERIFY(programma.waitForFocus(*esercizio));
+        programma.press(about());
+        const auto info = nuovaFinestra(programma, {esercizio->id}, false);
+        QVERIFY(info);
+        QList<QRect> posti;
+        const bool coperto = programma.waitFor([&](const QList<P::Window> &) {
+            posti = programma.placesShown(*info);
+            return !posti.isEmpty() && posti.last() == tutto;
+        });
+        QVERIFY2(
+            coperto,
+            qPrintable(QStringLiteral("opening %1: %2").arg(volta).arg(QDebug::toString(posti))));
+        // "Chiudi", which holds the focus.
+        QVERIFY(programma.waitForFocus(*info));
+        QCOMPARE(programma.placesShown(*info).last(), tutto);
+        // Its inside lies below the title bar, which the frame holds on the screen.
+        const QRect dentro = programma.geometry(*info);
+        if (windowManager)
+            QVERIFY2(dentro.top() > 0, qPrintable(QDebug::toString(dentro)));
+        QVERIFY2(tutto.contains(dentro), qPrintable(QDebug::toString(dentro)));
+        if (!primo)
+            primo = dentro;
+        QCOMPARE(dentro, *primo);
+        programma.press({{P::kReturn}});
+        QVERIFY(waitForOnly(programma, *esercizio));
+    }
 }
 
 int main(int argc, char *argv[])

@@ -11,9 +11,7 @@
 #include "translateform.h"
 #include "windowhelpers.h"
 
-#include <QEvent>
 #include <QPushButton>
-#include <QScreen>
 
 namespace lacunetto {
 
@@ -37,37 +35,7 @@ FormWidget *FormInfo::createWidget()
     auto *chiudi = qobject_cast<QPushButton *>(w->control(QStringLiteral("Command1")));
     chiudi->setAutoDefault(true);
     connect(chiudi, &QPushButton::clicked, this, &Form::unload);
-    w->installEventFilter(this);
     return w;
-}
-
-QMargins FormInfo::cornice() const
-{
-    const QRect fuori = widget()->frameGeometry(), dentro = widget()->geometry();
-    return {dentro.left() - fuori.left(), dentro.top() - fuori.top(),
-            fuori.right() - dentro.right(), fuori.bottom() - dentro.bottom()};
-}
-
-void FormInfo::riempiSchermo()
-{
-    FormWidget *w = widget();
-    const QScreen *schermo = w->screen();
-    if (!schermo)
-        return;
-    m_cornice = cornice();
-    w->resize(schermo->geometry().size().shrunkBy(m_cornice));
-    // A top-level window's move places its frame.
-    w->move(schermo->geometry().topLeft());
-}
-
-bool FormInfo::eventFilter(QObject *oggetto, QEvent *evento)
-{
-    // A window manager frames the window only once it is shown: then it is fitted again.
-    if (oggetto == widget() &&
-        (evento->type() == QEvent::Move || evento->type() == QEvent::Resize) &&
-        cornice() != m_cornice)
-        riempiSchermo();
-    return Form::eventFilter(oggetto, evento);
 }
 
 void FormInfo::onLoad()
@@ -80,7 +48,7 @@ void FormInfo::onLoad()
 
 void FormInfo::onActivate()
 {
-    riempiSchermo();
+    windowhelpers::fillWorkArea(widget());
     const QString a = QStringLiteral("\r\n");
     vbctl::setCaption(widget()->control(QStringLiteral("Label1")),
                       QStringLiteral("Software di") + a +

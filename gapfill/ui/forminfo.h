@@ -2,8 +2,6 @@
 
 #include "forms/form.h"
 
-#include <QMargins>
-
 #include <memory>
 
 class clsResize;
@@ -25,17 +23,10 @@ protected:
     FormWidget *createWidget() override;
     void onLoad() override;
     void onActivate() override;
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
-    // The window manager's frame around the window: none until it has taken the window.
-    QMargins cornice() const;
-    // The whole frame, title bar included, covers the screen.
-    void riempiSchermo();
-
     LacunettoApp &m_app;
     std::unique_ptr<clsResize> m_resizer;
-    QMargins m_cornice; // the frame the window was last fitted with
 };
 
 } // namespace lacunetto

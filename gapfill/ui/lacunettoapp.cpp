@@ -45,7 +45,7 @@ void LacunettoApp::preparaFinestra(FormWidget *w) const
 
 void LacunettoApp::impostazioniSalvate(bool salvate)
 {
-    m_avviso.afterSave(salvate, stato.SettingsFile);
+    m_avviso.afterSave(salvate, trovato(stato.SettingsFile));
 }
 
 } // namespace lacunetto

@@ -13,7 +13,6 @@
 #include "windowhelpers.h"
 
 #include <QPushButton>
-#include <QScreen>
 
 namespace trivanti {
 
@@ -100,7 +99,7 @@ void FormInfo::Form_Resize()
 
 void FormInfo::onActivate()
 {
-    occupaLoSchermo();
+    windowhelpers::fillWorkArea(widget());
     vbctl::setCaption(widget()->control(QStringLiteral("Label1")), kTesto1);
     vbctl::setCaption(widget()->control(QStringLiteral("Label3")), kTesto2);
     QString righe;
@@ -110,21 +109,6 @@ void FormInfo::onActivate()
             righe += riga + QStringLiteral("\r\n");
     }
     vbctl::setCaption(widget()->control(QStringLiteral("Label4")), righe);
-}
-
-// The whole work area, the frame included as far as it is known. A window manager frames the
-// window only once it shows, so its frame is not known yet: maximised, the window manager
-// itself fits the frame to the work area.
-void FormInfo::occupaLoSchermo()
-{
-    QWidget *w = widget();
-    if (const QScreen *schermo = w->screen()) {
-        const QRect fuori = w->frameGeometry(), dentro = w->geometry();
-        w->setGeometry(schermo->availableGeometry().adjusted(
-            dentro.left() - fuori.left(), dentro.top() - fuori.top(),
-            dentro.right() - fuori.right(), dentro.bottom() - fuori.bottom()));
-    }
-    w->setWindowState(w->windowState() | Qt::WindowMaximized);
 }
 
 void FormInfo::Command1_Click()

@@ -28,7 +28,6 @@ protected:
     void onActivate() override;
 
 private:
-    void occupaLoSchermo();
     void Form_Resize();
     void Command1_Click();
     void Image1_Click();
