@@ -180,10 +180,12 @@ void TestNumeriCerchi::childrenOnTheirCircles()
     }
     QVERIFY(windowtesting::saveScreenshot(m_w, QStringLiteral("numeri-") + nome));
     for (int p = 1; p <= N; ++p) {
-        const QImage figura = m_app->figura(QStringLiteral("gif/%1p.gif").arg(p));
-        QVERIFY(!figura.isNull());
         for (int i = 0; i < N; ++i) {
-            qobject_cast<ImageBox *>(m_w->control("Image2", i))->setPicture(figura);
+            auto *box = qobject_cast<ImageBox *>(m_w->control("Image2", i));
+            const QImage figura =
+                m_app->figura(QStringLiteral("gif/%1p.gif").arg(p), box->pictureArea().size());
+            QVERIFY(!figura.isNull());
+            box->setPicture(figura);
             vbctl::setCaption(m_w->control("Label3", i), QString::number(i + 1));
         }
         const QStringList coperti = numeriCoperti(m_w);

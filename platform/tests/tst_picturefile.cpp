@@ -236,7 +236,7 @@ private Q_SLOTS:
         QTest::newRow("wide PNG at the bound") << "d.png" << wide << true << true << 8L;
         QTest::newRow("wide PNG a column past")
             << "e.png" << QSize(4097, 1024) << false << true << 8L;
-        // Decoded whole, then scaled: one whole picture at a time.
+        // Qt's PNG reader scales as it reads, row by row: the read holds little more.
         QTest::newRow("large PNG") << "f.png" << large << false << true << 8L;
         QTest::newRow("large PNG named .gif") << "g.gif" << large << false << true << 8L;
         QTest::newRow("JPEG at the bound") << "h.jpg" << square << true << true << 8L;
