@@ -13,8 +13,9 @@
 // largest has 0.3 M.
 inline constexpr qint64 kPictureBytes = 32 * 1024 * 1024;
 inline constexpr qint64 kPicturePixels = 2048 * 2048;
-// The most pixels a picture read at a smaller size may have: what Qt's readers hold at most in
-// one decode (256 MiB at four bytes a pixel). A camera's photo (12 or 24 M) is well within.
+// The most pixels a picture read at a smaller size may have (64 M): the JPEG and PNG readers
+// decode it at about the size asked, and a reader that decodes whole first is held by Qt's own
+// allocation limit (128 MiB). A camera's photo (12 or 24 M) is well within.
 inline constexpr qint64 kDecodePixels = 8192 * 8192;
 
 // Reads a picture file, as QImage(path) does, but asks only the reader of the format its
