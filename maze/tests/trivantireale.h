@@ -76,7 +76,8 @@ std::optional<Finestra> finestraSopra(RealProgram &programma, const Finestra &so
 std::optional<Finestra> informazioni(RealProgram &programma, const Finestra &menu);
 
 // Clicks item `indice` (0 the first) of the menu bar of `finestra`, found on the screen as a
-// stretch of text in the bar along its top edge. False when the bar has no such item.
+// stretch of text in the bar along its top edge. False when the bar has no such item. Only for a
+// window the screen already shows: a window just opened may still show what was under it.
 bool cliccaVoceDelMenu(RealProgram &programma, const Finestra &finestra, int indice);
 
 // With TRALVI_SCREENSHOTS set, saves the screen as <build folder>/screenshots/<nome>-<W>x<H>.png.
@@ -130,8 +131,8 @@ private:
 
 // Walks the five mazes of a level on the maze window `labirinto` to their goals, pressing
 // Space on the next-maze button between them: the window that follows the fifth (the
-// level-completed window), as soon as it holds the keyboard. The profile's walls are in `muri`, its start marker in `simbolo`
-// and its forward path in `percorso`.
+// level-completed window), as soon as it holds the keyboard. The profile's walls are in `muri`, its
+// start marker in `simbolo` and its forward path in `percorso`.
 std::optional<Finestra> cinqueLabirinti(RealProgram &programma, const Finestra &labirinto,
                                         int righe, int colonne, QRgb muri, QRgb simbolo,
                                         QRgb percorso, Passi &passi);

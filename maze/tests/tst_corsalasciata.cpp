@@ -21,11 +21,15 @@ namespace {
 
 enum class Uscita { TornaAlMenu, Chiusura };
 
-// "Torna al menù", the last item of the running maze's menu bar, as soon as the bar is drawn.
+// "Torna al menù", the last item of the running maze's menu bar, once the maze is drawn: until
+// then the screen may still show the menu's own bar there, whose third item is elsewhere.
 bool tornaAlMenu(RealProgram &programma, const Finestra &corsa)
 {
     return aspettaLoSchermo(programma,
-                            [&](const QImage &) { return cliccaVoceDelMenu(programma, corsa, 2); })
+                            [&](const QImage &schermo) {
+                                return mostraUnLabirinto(schermo, kMuri) &&
+                                       cliccaVoceDelMenu(programma, corsa, 2);
+                            })
         .has_value();
 }
 
