@@ -192,6 +192,16 @@ bool cliccaVoceDelMenu(RealProgram &programma, const Finestra &finestra, int ind
     return true;
 }
 
+bool cliccaVoceDelLabirinto(RealProgram &programma, const Finestra &labirinto, int indice)
+{
+    return aspettaLoSchermo(programma,
+                            [&](const QImage &schermo) {
+                                return mostraUnLabirinto(schermo, kMuri) &&
+                                       cliccaVoceDelMenu(programma, labirinto, indice);
+                            })
+        .has_value();
+}
+
 void salvaSchermata(RealProgram &programma, const QString &nome)
 {
     if (!qEnvironmentVariableIsSet("TRALVI_SCREENSHOTS"))

@@ -79,6 +79,9 @@ std::optional<Finestra> informazioni(RealProgram &programma, const Finestra &men
 // stretch of text in the bar along its top edge. False when the bar has no such item. Only for a
 // window the screen already shows: a window just opened may still show what was under it.
 bool cliccaVoceDelMenu(RealProgram &programma, const Finestra &finestra, int indice);
+// The same on a maze window of a profile with walls in kMuri, once the screen shows its maze:
+// until then it may still show the menu's own bar there. False when that never comes.
+bool cliccaVoceDelLabirinto(RealProgram &programma, const Finestra &labirinto, int indice);
 
 // With TRALVI_SCREENSHOTS set, saves the screen as <build folder>/screenshots/<nome>-<W>x<H>.png.
 void salvaSchermata(RealProgram &programma, const QString &nome);

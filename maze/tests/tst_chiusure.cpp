@@ -33,20 +33,19 @@ private:
 
 namespace {
 
-bool mostraIlLabirinto(const QImage &schermo)
-{
-    return mostraUnLabirinto(schermo, kMuri);
-}
-
-// "Stampa", the last item of the menu "Trivanti", once the maze is drawn: the print window over
-// the maze, which waits for it.
+// "Stampa", the last item of the menu "Trivanti": the print window over the maze, which waits
+// for it.
 std::optional<Finestra> stampa(RealProgram &programma, const Finestra &labirinto)
 {
-    if (!aspettaLoSchermo(programma, mostraIlLabirinto) ||
-        !cliccaVoceDelMenu(programma, labirinto, 0))
+    if (!cliccaVoceDelLabirinto(programma, labirinto, 0))
         return std::nullopt;
     programma.press({{kSu}, {RealProgram::kReturn}});
     return finestraSopra(programma, labirinto);
+}
+
+bool mostraIlLabirinto(const QImage &schermo)
+{
+    return mostraUnLabirinto(schermo, kMuri);
 }
 
 // The status bar along the bottom of the maze window `finestra` (25 pixels high): the player,

@@ -21,16 +21,10 @@ namespace {
 
 enum class Uscita { TornaAlMenu, Chiusura };
 
-// "Torna al menù", the last item of the running maze's menu bar, once the maze is drawn: until
-// then the screen may still show the menu's own bar there, whose third item is elsewhere.
+// "Torna al menù", the last item of the running maze's menu bar.
 bool tornaAlMenu(RealProgram &programma, const Finestra &corsa)
 {
-    return aspettaLoSchermo(programma,
-                            [&](const QImage &schermo) {
-                                return mostraUnLabirinto(schermo, kMuri) &&
-                                       cliccaVoceDelMenu(programma, corsa, 2);
-                            })
-        .has_value();
+    return cliccaVoceDelLabirinto(programma, corsa, 2);
 }
 
 } // namespace
