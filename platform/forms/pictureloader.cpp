@@ -4,6 +4,7 @@
 #include "picturefile.h"
 
 #include <QEvent>
+#include <QFutureWatcher>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -108,16 +109,22 @@ void PictureLoader::read(const QString &path, QSize size, const QString &key)
         });
         return;
     }
-    QtConcurrent::run(QThreadPool::globalInstance(), [shared = m_generation, generation, path, size,
-                                                      finish = m_finish] {
-        if (*shared != generation)
-            return QImage();
-        const QImage read = readPicture(path, size);
-        return finish ? finish(read) : read;
-    }).then(this, [this, key, generation](const QImage &picture) {
+    // A watcher, not a continuation with this loader as its context: Qt 6.4 asserts that the
+    // context of a continuation still lives when the read ends, and a window may close first.
+    auto *watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, key, generation] {
+        watcher->deleteLater();
         if (*m_generation == generation)
-            arrived(key, picture);
+            arrived(key, watcher->result());
     });
+    watcher->setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(),
+                          [shared = m_generation, generation, path, size, finish = m_finish] {
+                              if (*shared != generation)
+                                  return QImage();
+                              const QImage read = readPicture(path, size);
+                              return finish ? finish(read) : read;
+                          }));
 }
 
 void PictureLoader::arrived(const QString &key, const QImage &read)
@@ -153,6 +160,7 @@ void PictureLoader::forgetBox(ImageBox *box)
 {
     m_watched.remove(box);
     m_wanted.remove(box);
+    m_waitBoxes.removeAll(box);
     if (m_drawing)
         drawn(box);
     else
@@ -174,16 +182,14 @@ void PictureLoader::advanceWait()
 {
     if (!m_then || m_drawing)
         return;
-    for (const QPointer<ImageBox> &box : std::as_const(m_waitBoxes)) {
-        if (box && m_wanted.contains(box))
+    for (ImageBox *box : std::as_const(m_waitBoxes)) {
+        if (m_wanted.contains(box))
             return;
     }
     // Every picture is in its box: each box is drawn once more from now on, and the wait ends
     // after the first drawing of the last of them.
     m_drawing = true;
-    for (const QPointer<ImageBox> &box : std::as_const(m_waitBoxes)) {
-        if (!box)
-            continue;
+    for (ImageBox *box : std::as_const(m_waitBoxes)) {
         m_undrawn.insert(box);
         box->installEventFilter(this);
         box->update();
@@ -203,10 +209,8 @@ void PictureLoader::drawn(ImageBox *box)
     m_undrawn.remove(box);
     if (!m_drawing || !m_undrawn.isEmpty())
         return;
-    for (const QPointer<ImageBox> &b : std::as_const(m_waitBoxes)) {
-        if (b)
-            b->removeEventFilter(this);
-    }
+    for (ImageBox *b : std::as_const(m_waitBoxes))
+        b->removeEventFilter(this);
     // A box is drawn into the window's picture, and that picture is put on the screen in the
     // same turn of the event loop: the wait ends in the next one, once it is on the screen.
     const int waitId = m_waitId;
@@ -221,10 +225,8 @@ void PictureLoader::drawn(ImageBox *box)
 
 void PictureLoader::dropWait()
 {
-    for (const QPointer<ImageBox> &box : std::as_const(m_waitBoxes)) {
-        if (box)
-            box->removeEventFilter(this);
-    }
+    for (ImageBox *box : std::as_const(m_waitBoxes))
+        box->removeEventFilter(this);
     m_waitBoxes.clear();
     m_undrawn.clear();
     m_then = nullptr;

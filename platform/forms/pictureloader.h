@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -88,7 +87,7 @@ private:
     // Raised by forget(): a read of an older generation is skipped, or its picture dropped.
     std::shared_ptr<std::atomic_int> m_generation;
 
-    QList<QPointer<ImageBox>> m_waitBoxes;
+    QList<ImageBox *> m_waitBoxes;
     QSet<ImageBox *> m_undrawn;
     std::function<void()> m_then;
     bool m_drawing = false;
