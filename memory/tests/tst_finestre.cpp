@@ -7,6 +7,7 @@
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
+#include "forms/pictureloader.h"
 #include "programenvironment.h"
 #include "testfiles.h"
 #include "vbcolor.h"
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void unwritableSettingsStillReturnToMenu();
 
 private:
+    // The settings window opened from the menu, its previews read; null when they never are.
     FormWidget *apriConfigurazione();
     FormWidget *finestra(Form &f) { return f.widget(); }
     // Picture `immagine` of archive `archivio` in the test's program folder.
@@ -75,6 +77,13 @@ QObject *c(FormWidget *w, const QString &name, int index = -1)
 QColor sfondo(QWidget *w)
 {
     return w->palette().color(w->backgroundRole());
+}
+
+// Every preview of `w` holds the picture it is to show.
+bool lette(FormWidget *w)
+{
+    auto *anteprime = w->findChild<PictureLoader *>();
+    return QTest::qWaitFor([&] { return anteprime->idle(); }, windowtesting::kPatienceMs);
 }
 
 // The preview as it should look: the archive's picture read at the frame's inner size.
@@ -109,7 +118,8 @@ FormWidget *TestFinestre::apriConfigurazione()
     m_app->window<FormMenu>().show();
     qobject_cast<QPushButton *>(c(m_app->window<FormMenu>().widget(), "Command1"))->click();
     windowtesting::flushEvents();
-    return m_app->window<FormConfigurazione>().widget();
+    FormWidget *w = m_app->window<FormConfigurazione>().widget();
+    return lette(w) ? w : nullptr;
 }
 
 void TestFinestre::splashOpensTheMenu()
@@ -228,6 +238,8 @@ void TestFinestre::closeRequestsAskTheWindowsOwnWayOut()
     QCOMPARE(m_env->messages[0].style, 36);
 
     FormWidget *w = apriConfigurazione();
+
+    QVERIFY(w);
     w->close();
     QVERIFY(m_app->window<FormConfigurazione>().isLoaded());
     QCOMPARE(m_env->messages.size(), 2);
@@ -243,6 +255,7 @@ void TestFinestre::settingsFirstVisit()
                                 "Azzurro Vivo",   "Lilla",        "Viola Chiaro",  "Viola Vivo",
                                 "Grigio Chiaro",  "BluVivo",      "Viola Intenso", "Nero"};
     FormWidget *w = apriConfigurazione();
+    QVERIFY(w);
     QCOMPARE(w->geometry(), w->screen()->geometry());
     QCOMPARE(vbctl::caption(c(w, "Label1")), QString("velocità = 10"));
     QCOMPARE(vbctl::caption(c(w, "Label2")), QString("Archivio in uso 1"));
@@ -298,6 +311,7 @@ void TestFinestre::settingsByKeys()
         {"and Shift+Tab back to the speed bar", {Key_Backtab}, "HScroll1", -1, 10, 2, 12},
     };
     FormWidget *w = apriConfigurazione();
+    QVERIFY(w);
     QApplication::setActiveWindow(w);
     QVERIFY(QTest::qWaitForWindowActive(w, windowtesting::kPatienceMs));
     auto *anteprima = qobject_cast<ImageBox *>(c(w, "Image1", 19));
@@ -309,6 +323,7 @@ void TestFinestre::settingsByKeys()
         QVERIFY2(vbctl::caption(c(w, "Label1")) == QStringLiteral("velocità = %1").arg(p.velocita),
                  p.cosa);
         QVERIFY2(m_app->stato.ArchiveNumber == p.archivio, p.cosa);
+        QVERIFY2(lette(w), p.cosa);
         if (!m_app->stato.UseAllArchives) {
             QVERIFY2(vbctl::caption(c(w, "Label2")) ==
                          QStringLiteral("Archivio in uso %1").arg(p.archivio),
@@ -325,11 +340,13 @@ void TestFinestre::settingsByKeys()
 void TestFinestre::sharedColourSelectsTheLaterButton()
 {
     FormWidget *w = apriConfigurazione();
+    QVERIFY(w);
     qobject_cast<QRadioButton *>(c(w, "Option4", 14))->click();
     QCOMPARE(m_app->stato.BackColorSetting, 0xFFC0FF);
     qobject_cast<QAction *>(c(w, "mnuTorna"))->trigger();
     windowtesting::flushEvents();
     w = apriConfigurazione();
+    QVERIFY(w);
     QVERIFY(qobject_cast<QRadioButton *>(c(w, "Option4", 15))->isChecked());
     QVERIFY(!qobject_cast<QRadioButton *>(c(w, "Option4", 14))->isChecked());
 }
@@ -338,6 +355,7 @@ void TestFinestre::allArchivesHidesPreviewsAndArchiveBar()
 {
     m_app->stato.ArchiveNumber = 3;
     FormWidget *w = apriConfigurazione();
+    QVERIFY(w);
     auto *tutti = qobject_cast<QCheckBox *>(c(w, "Check1"));
     auto *barra = qobject_cast<QScrollBar *>(c(w, "HScroll6"));
     barra->setValue(5);
@@ -353,6 +371,7 @@ void TestFinestre::allArchivesHidesPreviewsAndArchiveBar()
     QCOMPARE(testfiles::readFile(fileImpostazioni()),
              QByteArray(" 16777152 \r\n 10\r\n 5\r\nvero\r\n"));
     w = apriConfigurazione();
+    QVERIFY(w);
     tutti = qobject_cast<QCheckBox *>(c(w, "Check1"));
     QVERIFY(tutti->isChecked());
     QVERIFY(!qobject_cast<QWidget *>(c(w, "HScroll6"))->isVisible());
@@ -361,6 +380,7 @@ void TestFinestre::allArchivesHidesPreviewsAndArchiveBar()
     tutti->click();
     QVERIFY(!m_app->stato.UseAllArchives);
     QVERIFY(qobject_cast<QWidget *>(c(w, "HScroll6"))->isVisible());
+    QVERIFY(lette(w));
     for (int i = 0; i < 20; ++i) {
         auto *a = qobject_cast<ImageBox *>(c(w, "Image1", i));
         QVERIFY(a->isVisible());
@@ -372,12 +392,14 @@ void TestFinestre::archiveBarReplacesPreviews()
 {
     m_app->stato.ArchiveNumber = 3;
     FormWidget *w = apriConfigurazione();
+    QVERIFY(w);
     QCOMPARE(vbctl::caption(c(w, "Label2")), QString("Archivio in uso 3"));
     auto *barra = qobject_cast<QScrollBar *>(c(w, "HScroll6"));
     QCOMPARE(barra->value(), 3);
     barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(m_app->stato.ArchiveNumber, 4);
     QCOMPARE(vbctl::caption(c(w, "Label2")), QString("Archivio in uso 4"));
+    QVERIFY(lette(w));
     for (int i = 0; i < 20; ++i) {
         auto *a = qobject_cast<ImageBox *>(c(w, "Image1", i));
         QCOMPARE(a->picture(), attesa(immagine(4, i + 1), a->size() - QSize(2, 2)));
@@ -387,6 +409,7 @@ void TestFinestre::archiveBarReplacesPreviews()
 void TestFinestre::returnNoKeepsWindowYesWritesAndShowsMenuInColour()
 {
     FormWidget *w = apriConfigurazione();
+    QVERIFY(w);
     qobject_cast<QRadioButton *>(c(w, "Option4", 3))->click();
     m_env->msgBoxAnswer = vb::vbNo;
     qobject_cast<QAction *>(c(w, "mnuTorna"))->trigger();
@@ -407,6 +430,7 @@ void TestFinestre::returnNoKeepsWindowYesWritesAndShowsMenuInColour()
 void TestFinestre::colourClickSetsEveryBackground()
 {
     FormWidget *w = apriConfigurazione();
+    QVERIFY(w);
     // Bianco, Verde Chiaro, BluVivo, Nero: the button, the setting, the colour on the screen.
     const std::tuple<int, int, QColor> colori[] = {{0, 0xFFFFFF, QColor(0xFF, 0xFF, 0xFF)},
                                                    {9, 0x80FF80, QColor(0x80, 0xFF, 0x80)},
@@ -429,6 +453,7 @@ void TestFinestre::colourInNoEntrySelectsNothing()
 {
     m_app->stato.BackColorSetting = 0x123456;
     FormWidget *w = apriConfigurazione();
+    QVERIFY(w);
     for (int i = 0; i < 20; ++i)
         QVERIFY(!qobject_cast<QRadioButton *>(c(w, "Option4", i))->isChecked());
     QCOMPARE(m_app->stato.BackColorSetting, 0x123456);
@@ -444,6 +469,7 @@ void TestFinestre::missingPreviewLeavesEmptyFrame()
     rotta.write("non una immagine");
     rotta.close();
     FormWidget *w = apriConfigurazione();
+    QVERIFY(w);
     for (int i = 0; i < 20; ++i) {
         auto *a = qobject_cast<ImageBox *>(c(w, "Image1", i));
         QVERIFY(a->isVisible());
@@ -461,6 +487,7 @@ void TestFinestre::unwritableSettingsStillReturnToMenu()
     QDir(m_env->settingsRoot()).removeRecursively();
     testfiles::writeFile(m_env->settingsRoot(), "x");
     FormWidget *w = apriConfigurazione();
+    QVERIFY(w);
     qobject_cast<QRadioButton *>(c(w, "Option4", 10))->click();
     qobject_cast<QAction *>(c(w, "mnuTorna"))->trigger();
     windowtesting::flushEvents();

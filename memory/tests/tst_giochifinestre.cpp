@@ -6,6 +6,7 @@
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
+#include "forms/pictureloader.h"
 #include "programenvironment.h"
 #include "twips.h"
 #include "vbtimer.h"
@@ -88,29 +89,47 @@ void clic(Form &f, int index)
     QTest::mouseClick(img(f, "Image2", index), Qt::LeftButton);
 }
 
-// Shown as the menu shows it, its display held: a display ends when the test ticks its timer,
-// never by the clock, which a busy machine may outrun while it shows the window.
-void mostra(Form &f)
+// The display on the screen, every picture of it drawn, and its time running.
+bool inVista(Form &f)
+{
+    return QTest::qWaitFor([&] { return timer(f)->enabled(); }, windowtesting::kPatienceMs);
+}
+
+// Every frame of the window holds the picture it is to show.
+bool lette(Form &f)
+{
+    auto *immagini = f.widget()->findChild<PictureLoader *>();
+    return QTest::qWaitFor([&] { return immagini->idle(); }, windowtesting::kPatienceMs);
+}
+
+// Shown as the menu shows it, until its first display is on the screen, the display held: a
+// display ends when the test ticks its timer, never by the clock, which a busy machine may
+// outrun while it shows the window.
+bool mostra(Form &f)
 {
     f.show();
     timer(f)->blockSignals(true);
+    return inVista(f);
 }
 
-// One tick of the held display timer, as its interval would bring it; false when it is
-// disabled.
+// Once the display is on the screen, one tick of its held timer, as its interval would bring
+// it, and the choices read; false when no display comes.
 bool scatta(Form &f)
 {
+    if (!inVista(f))
+        return false;
     VbTimer *t = timer(f);
     t->blockSignals(false);
     const bool scattato = windowtesting::tick(t);
     t->blockSignals(true);
-    return scattato;
+    return scattato && lette(f);
 }
 
 // Shown as mostra() shows it, and the active window, so the keys reach it.
 bool apri(Form &f)
 {
-    mostra(f);
+    if (!mostra(f))
+        return false;
     QApplication::setActiveWindow(f.widget());
     return QTest::qWaitForWindowActive(f.widget(), windowtesting::kPatienceMs);
 }
@@ -207,12 +226,16 @@ void TestGiochiFinestre::rememberGame()
     m_app->stato.DisplaySpeed = 4;
     m_app->stato.RightCount = 5;
     Form2 &f = m_app->window<Form2>();
-    mostra(f);
-    // Showing: the picture to remember is there at once.
+    f.show();
+    // The display's time runs only once its picture is on the screen.
+    QVERIFY(!timer(f)->enabled());
+    QVERIFY(inVista(f));
+    timer(f)->blockSignals(true);
+    // Showing: the picture to remember, read at the size of its frame on the whole screen.
     QVERIFY(visibile(f, "Image1"));
-    QVERIFY(!img(f, "Image1", -1)->picture().isNull());
+    QCOMPARE(img(f, "Image1", -1)->picture().size(), img(f, "Image1", -1)->pictureArea().size());
+    QCOMPARE(f.widget()->geometry(), f.widget()->screen()->geometry());
     QCOMPARE(timer(f)->interval(), 1200);
-    QVERIFY(timer(f)->enabled());
     QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 0"));
     QCOMPARE(testo(f, "EtichettaErrati"), QString(" 0"));
     QVERIFY(visibile(f, "ComandoIconaSi"));
@@ -245,7 +268,9 @@ void TestGiochiFinestre::rememberGame()
     QVERIFY(!visibile(f, "ComandoIconaSi"));
     QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
     QVERIFY(visibile(f, "Image1"));
-    QVERIFY(timer(f)->enabled());
+    // Its time runs again once the picture is on the screen again.
+    QVERIFY(!timer(f)->enabled());
+    QVERIFY(inVista(f));
     QCOMPARE(recordedSounds(*m_app).played.size(), 1);
     QVERIFY(recordedSounds(*m_app).played[0].endsWith("suoni/no.wav"));
 
@@ -285,14 +310,15 @@ void TestGiochiFinestre::rememberGame()
     QVERIFY(!visibile(f, "Command1"));
     QVERIFY(!cornice->isVisible());
     QVERIFY(visibile(f, "Image1"));
-    QVERIFY(timer(f)->enabled());
+    QVERIFY(!timer(f)->enabled());
+    QVERIFY(inVista(f));
 }
 
 void TestGiochiFinestre::rememberLeaving()
 {
     avvia({per(7, 20), 0, 0, per(3, 20)});
     Form1 &f = m_app->window<Form1>();
-    mostra(f);
+    QVERIFY(mostra(f));
     m_env->msgBoxAnswer = vb::vbNo;
     qobject_cast<QAction *>(c(f, "mnuEsci"))->trigger();
     QCOMPARE(m_env->messages.last().prompt, QString("Vuoi tornare al menù?"));
@@ -315,7 +341,7 @@ void TestGiochiFinestre::sequenceRebuilt()
     // Pictures 4, 5, 6; slots reversed.
     avvia({per(4, 20), per(5, 20), per(6, 20), 0.9f, 0.6f, 0.0f, 0.1f, 0.1f, 0.1f, 0.1f});
     Form7 &f = m_app->window<Form7>();
-    mostra(f);
+    QVERIFY(mostra(f));
     QImage pezzi[3];
     for (int k = 0; k < 3; ++k) {
         pezzi[k] = img(f, "Image1", k)->picture();
@@ -330,6 +356,7 @@ void TestGiochiFinestre::sequenceRebuilt()
     }
     QCOMPARE(left(f, 2), 600.0);
     for (int k = 0; k < 3; ++k) {
+        QCOMPARE(img(f, "Image2", k)->picture(), pezzi[k]);
         clic(f, k);
         QCOMPARE(img(f, "Image1", k)->picture(), pezzi[k]);
         QVERIFY(img(f, "Image2", k)->picture().isNull());
@@ -348,14 +375,14 @@ void TestGiochiFinestre::sequenceWrongClickReplaysAll()
     avvia({per(1, 20), per(2, 20), per(3, 20), per(4, 20), per(5, 20), 0, 0, 0, 0, 0});
     m_app->stato.SoundOn = false;
     Form5 &f = m_app->window<Form5>();
-    mostra(f);
+    QVERIFY(mostra(f));
     QVERIFY(scatta(f));
     for (int k = 0; k < 3; ++k)
         clic(f, k);
     clic(f, 4);
     QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
     QVERIFY(visibile(f, "ComandoIconaNo"));
-    QVERIFY(timer(f)->enabled());
+    QVERIFY(inVista(f));
     for (int k = 0; k < 5; ++k) {
         QVERIFY(!img(f, "Image1", k)->picture().isNull());
         QVERIFY(!visibile(f, "Image2", k));
@@ -373,7 +400,7 @@ void TestGiochiFinestre::soundsOff()
     avvia({per(7, 20), 0, 0, per(3, 20), 0, 0});
     m_app->stato.SoundOn = false;
     Form1 &f = m_app->window<Form1>();
-    mostra(f);
+    QVERIFY(mostra(f));
     QVERIFY(scatta(f));
     clic(f, 1);
     QVERIFY(scatta(f));
@@ -408,7 +435,7 @@ void TestGiochiFinestre::switchesPlayASequence()
     QVERIFY(windowtesting::pressKey(Qt::Key_Return)); // position 2 was due: the whole row again
     QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
     QVERIFY(!visibile(f, "Cursore"));
-    QVERIFY(timer(f)->enabled());
+    QVERIFY(inVista(f));
 
     QVERIFY(scatta(f));
     for (int i = 0; i < 4; ++i) {
@@ -423,7 +450,7 @@ void TestGiochiFinestre::switchesPlayASequence()
     QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QVERIFY(!visibile(f, "Cursore"));
     QVERIFY(!avanti->isVisible());
-    QVERIFY(timer(f)->enabled());
+    QVERIFY(inVista(f));
     QCOMPARE(f.stato().NextPosition, 0);
 }
 
@@ -439,6 +466,7 @@ void TestGiochiFinestre::switchesPlayARememberGame()
     QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
     QVERIFY(visibile(f, "Image1"));
+    QVERIFY(inVista(f));
     QVERIFY(windowtesting::pressKey(Qt::Key_Space));
     QVERIFY(windowtesting::pressKey(Qt::Key_Return));
     QVERIFY(!visibile(f, "Cursore"));
@@ -512,7 +540,7 @@ void TestGiochiFinestre::switchesPlayThreeExercisesInARow()
         QVERIFY(windowtesting::pressKey(Qt::Key_Space));
         QVERIFY(windowtesting::pressKey(Qt::Key_Return));
         QVERIFY(!visibile(f, "Cursore"));
-        QVERIFY(timer(f)->enabled());
+        QVERIFY(inVista(f));
         QCOMPARE(m_app->stato.RightCount + m_app->stato.WrongCount, (esercizio - 1) * giusteOgni);
         QVERIFY(scatta(f));
         for (int k = 0; k < giusteOgni; ++k) {
@@ -556,7 +584,7 @@ void TestGiochiFinestre::placesOnTheScreen()
     m_app->stato.SoundOn = false;
     const Disposizione &d = kDisposizioni[window - 1];
     FormGioco &f = d.apri(*m_app);
-    mostra(f);
+    QVERIFY(mostra(f));
     windowtesting::flushEvents();
     const QRect schermo = f.widget()->screen()->geometry();
     QCOMPARE(f.widget()->frameGeometry(), schermo);
@@ -611,7 +639,7 @@ void TestGiochiFinestre::screenshots()
     m_app->stato.SoundOn = false;
     Form &f = window == 4 ? static_cast<Form &>(m_app->window<Form4>())
                           : static_cast<Form &>(m_app->window<Form5>());
-    mostra(f);
+    QVERIFY(mostra(f));
     windowtesting::flushEvents();
     if (state > 0)
         QVERIFY(scatta(f));

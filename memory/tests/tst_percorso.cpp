@@ -6,6 +6,7 @@
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
+#include "forms/pictureloader.h"
 #include "programenvironment.h"
 #include "testfiles.h"
 #include "vbcolor.h"
@@ -72,6 +73,28 @@ QString testo(Form &f, const QString &name)
 QColor sfondo(Form &f)
 {
     return f.widget()->grab().toImage().pixelColor(2, f.widget()->height() - 3);
+}
+
+// Every picture frame of `f` holds the picture it is to show.
+bool lette(Form &f)
+{
+    auto *immagini = f.widget()->findChild<PictureLoader *>();
+    return QTest::qWaitFor([&] { return immagini->idle(); }, windowtesting::kPatienceMs);
+}
+
+// The display of game `g` over, by its own time or by a tick once it is on the screen, and
+// the choices read.
+bool finisci(Form &g)
+{
+    auto *timer = w<VbTimer>(g, "Timer1");
+    auto *scelta = w<QWidget>(g, "Image2", 0);
+    const auto finita = [&] { return scelta->isVisible(); };
+    if (!QTest::qWaitFor([&] { return timer->enabled() || finita(); }, windowtesting::kPatienceMs))
+        return false;
+    // Short displays may end by themselves meanwhile: 300 ms are short for a test build.
+    if (timer->enabled())
+        windowtesting::tick(timer);
+    return finita() && lette(g);
 }
 
 // A menu button pressed with the mouse, or from the keyboard: Tab from where the focus is
@@ -166,6 +189,7 @@ void TestPercorso::wholeProgram()
     QTest::mouseClick(archivio, Qt::LeftButton, {}, freccia);
     QTest::mouseClick(archivio, Qt::LeftButton, {}, freccia);
     QCOMPARE(testo(configurazione, "Label2"), QString("Archivio in uso 3"));
+    QVERIFY(lette(configurazione));
     auto *anteprima = w<ImageBox>(configurazione, "Image1", 19);
     QCOMPARE(anteprima->picture(), attesa(cartella, 3, 20, anteprima));
     // "Rosa Scuro", &H8080FF.
@@ -204,12 +228,9 @@ void TestPercorso::wholeProgram()
         auto *pulsanteAvanti = w<QPushButton>(g, "Command1");
         for (int esercizio = 1; esercizio <= 2; ++esercizio) {
             const QString quale = QStringLiteral("%1, exercise %2").arg(nome).arg(esercizio);
-            // A display may end by itself while events run: 300 ms are short for a test build.
-            if (timer->enabled())
-                QVERIFY(windowtesting::tick(timer));
-            QVERIFY(w<QWidget>(g, "Image2", 0)->isVisible());
+            QVERIFY2(finisci(g), qPrintable(quale));
             if (esercizio == 1) {
-                // The pictures read at load are as sharp as the full-screen window shows them.
+                // The pictures are read as sharp as the full-screen window shows them.
                 auto *letta = ricorda ? w<ImageBox>(g, "Image1") : w<ImageBox>(g, "Image2", 0);
                 QCOMPARE(letta->picture().size(), letta->size() - QSize(2, 2));
             }
@@ -222,7 +243,7 @@ void TestPercorso::wholeProgram()
                     // A wrong answer shows the picture again; then the right one.
                     QVERIFY2(scegli(g, n - 1, n, interruttori), qPrintable(quale));
                     QCOMPARE(testo(g, "EtichettaErrati"), QString(" 1"));
-                    QVERIFY(windowtesting::tick(timer));
+                    QVERIFY2(finisci(g), qPrintable(quale));
                 }
                 QVERIFY2(scegli(g, 0, n, interruttori), qPrintable(quale));
                 QCOMPARE(testo(g, "EtichettaEsatti"), ' ' + QString::number(esercizio));
@@ -245,7 +266,7 @@ void TestPercorso::wholeProgram()
                             esercizio == 1 ? Qt::Key_Space : Qt::Key_Return),
                      qPrintable(quale));
             QVERIFY(!pulsanteAvanti->isVisible());
-            QVERIFY(timer->enabled());
+            QVERIFY(!w<QWidget>(g, "Image2", 0)->isVisible());
         }
         // Then back to the menu.
         w<QAction>(g, "mnuEsci")->trigger();
@@ -261,9 +282,7 @@ void TestPercorso::wholeProgram()
     QCOMPARE(ancora.name(), QString("Form5"));
     QCOMPARE(testo(ancora, "EtichettaEsatti"), QString(" 0"));
     QVERIFY(!w<QWidget>(ancora, "Cursore")->isVisible());
-    auto *timer = w<VbTimer>(ancora, "Timer1");
-    if (timer->enabled())
-        QVERIFY(windowtesting::tick(timer));
+    QVERIFY(finisci(ancora));
     for (int k = 0; k < 5; ++k)
         QVERIFY(scegli(ancora, k, 5, true));
     QCOMPARE(testo(ancora, "EtichettaEsatti"), QString(" 5"));

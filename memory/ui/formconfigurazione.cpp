@@ -6,7 +6,7 @@
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
-#include "picturefile.h"
+#include "forms/pictureloader.h"
 #include "windowhelpers.h"
 
 #include <QAction>
@@ -103,6 +103,7 @@ FormConfigurazione::FormConfigurazione(Vascorel2App &app)
 FormWidget *FormConfigurazione::buildWindow()
 {
     auto *w = new FormWidget(name());
+    m_anteprime = new PictureLoader(w);
     design::buildControls(w, controlli());
     design::buildMenus(w, {design::menuItem(QStringLiteral("mnuTorna"),
                                             QStringLiteral("Torna al menù            "))});
@@ -236,10 +237,11 @@ void FormConfigurazione::onUnload()
 
 void FormConfigurazione::caricaAnteprime()
 {
+    // A file replaced since the last look shows as it is now.
+    m_anteprime->forget();
     for (int i = 0; i < kAnteprime; ++i) {
-        auto *anteprima = ctl<ImageBox>(kAnteprima, i);
-        anteprima->setPicture(readPicture(m_app.stato.picturePath(m_app.stato.ArchiveNumber, i + 1),
-                                          anteprima->pictureArea().size()));
+        m_anteprime->show(ctl<ImageBox>(kAnteprima, i),
+                          m_app.stato.picturePath(m_app.stato.ArchiveNumber, i + 1));
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "memory/ui/finestra.h"
 
+#include <QPointer>
+
+class PictureLoader;
+
 namespace vascorel2 {
 
 // The settings: display speed, archive (or all archives) with its twenty previews, and the
@@ -26,10 +30,12 @@ protected:
     void closeRequest() override { mnuTorna_Click(); }
 
 private:
-    // The twenty previews of archive ArchiveNumber, each read at the size it is drawn; a
-    // picture that cannot be read, or that is no plain file of a picture's size (a fifo, a
-    // device), leaves an empty frame at once.
+    // The twenty previews of archive ArchiveNumber, each read at the size it is drawn, side by
+    // side on the machine's cores; each frame is empty until its picture is read, and stays so
+    // when it cannot be read or is no plain file of a picture's size (a fifo, a device).
     void caricaAnteprime();
+
+    QPointer<PictureLoader> m_anteprime; // the loaded window's
 };
 
 } // namespace vascorel2

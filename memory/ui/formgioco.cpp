@@ -7,8 +7,8 @@
 #include "forms/designtable.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
+#include "forms/pictureloader.h"
 #include "keycodes.h"
-#include "picturefile.h"
 #include "vbmath.h"
 #include "vbnumbers.h"
 #include "vbtimer.h"
@@ -33,15 +33,6 @@ Control etichetta(const QString &nome, double left, double top, double width, do
     return c;
 }
 
-// The file each picture frame was last filled from.
-constexpr const char *kFile = "vascorel2File";
-
-// The frame's picture read from its file at the size the frame draws it.
-void leggiImmagine(ImageBox *box)
-{
-    box->setPicture(readPicture(box->property(kFile).toString(), box->pictureArea().size()));
-}
-
 } // namespace
 
 FormGioco::FormGioco(const QString &name, Vascorel2App &app, int iconaTop, int primoPosto)
@@ -52,6 +43,7 @@ FormGioco::FormGioco(const QString &name, Vascorel2App &app, int iconaTop, int p
 FormWidget *FormGioco::buildWindow()
 {
     auto *w = new FormWidget(name());
+    m_immagini = new PictureLoader(w);
     std::vector<Control> t;
     t.push_back(
         etichetta(QStringLiteral("Label3"), 1680, 360, 855, 375, QStringLiteral("Esatti"), 12));
@@ -135,18 +127,15 @@ void FormGioco::onLoad()
     mostraConteggi();
     // DisplaySpeed is 1..20, so the display lasts 300 to 6000 ms.
     Timer1()->setInterval(m_app.stato.DisplaySpeed * 300);
+    // The window is not at its size yet: its frames are read once the screen gives it.
+    m_immagini->hold();
     GeneraEsercizio();
 }
 
 void FormGioco::onActivate()
 {
     Finestra::onActivate();
-    // The first exercise was read at load, on the smaller window: read again at full size.
-    for (QObject *o : widget()->controls()) {
-        auto *box = qobject_cast<ImageBox *>(o);
-        if (box && box->property(kFile).isValid() && !box->picture().isNull())
-            leggiImmagine(box);
-    }
+    m_immagini->release();
     m_slotSpacing = static_cast<int>(vb::round(vbctl::measure(Image2(1), vbctl::Measure::Left) -
                                                vbctl::measure(Image2(0), vbctl::Measure::Left)));
 }
@@ -216,8 +205,24 @@ QWidget *FormGioco::cursore() const
 
 void FormGioco::caricaImmagine(ImageBox *box, int archive, int picture)
 {
-    box->setProperty(kFile, m_app.stato.picturePath(archive, picture));
-    leggiImmagine(box);
+    m_immagini->show(box, m_app.stato.picturePath(archive, picture));
+}
+
+void FormGioco::svuota(ImageBox *box)
+{
+    m_immagini->clear(box);
+}
+
+void FormGioco::nuovoEsercizio()
+{
+    m_immagini->forget();
+}
+
+void FormGioco::avviaVisualizzazione(const QList<ImageBox *> &display)
+{
+    // A display counted from the timer alone would end early by however long its pictures
+    // took to read and draw: on a busy machine, before the child saw them.
+    m_immagini->whenDrawn(display, [this] { Timer1()->setEnabled(true); });
 }
 
 VbTimer *FormGioco::Timer1() const

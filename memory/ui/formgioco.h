@@ -3,7 +3,11 @@
 #include "memory/ui/finestra.h"
 #include "memory/ui/vascorel2app.h"
 
+#include <QList>
+#include <QPointer>
+
 class ImageBox;
+class PictureLoader;
 class VbTimer;
 
 namespace vascorel2 {
@@ -44,13 +48,21 @@ protected:
 
     FormWidget *buildWindow() override;
     void onLoad() override;
-    // Measures SlotSpacing on the window as the screen sized it.
+    // Reads the pictures of the first exercise at the size the screen gives their frames;
+    // measures SlotSpacing on the window as the screen sized it.
     void onActivate() override;
     void closeRequest() override { mnuEsci_Click(); }
 
-    // Reads picture `picture` of archive `archive` at the size `box` draws it; an empty frame,
-    // at once, when it cannot be read or is no plain file of a picture's size.
+    // `box` shows picture `picture` of archive `archive`, read at the size the box draws it,
+    // once for the exercise, beside the other pictures asked for; an empty frame until then,
+    // and for good when it cannot be read or is no plain file of a picture's size.
     void caricaImmagine(ImageBox *box, int archive, int picture);
+    // `box` emptied.
+    void svuota(ImageBox *box);
+    // A new exercise: its pictures are read anew, so a file replaced since shows as it is now.
+    void nuovoEsercizio();
+    // A display: its time runs from when `display` is on the screen, every picture drawn.
+    void avviaVisualizzazione(const QList<ImageBox *> &display);
     // A right or wrong answer: its face and its count.
     void mostraEsito(bool giusto);
     void mostraConteggi();
@@ -68,6 +80,7 @@ private:
 
     int m_iconaTop;
     int m_primoPosto;
+    QPointer<PictureLoader> m_immagini; // the loaded window's
     int m_slotSpacing = 0;
     // The slot the cursor frames or framed last; -1 after each shuffle.
     int m_postoCursore = -1;

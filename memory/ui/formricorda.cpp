@@ -68,6 +68,7 @@ void FormRicorda::GeneraEsercizio()
 {
     nascondiAvanti();
     m_gioco.GeneraEsercizio();
+    nuovoEsercizio();
     vbctl::setVisible(ctl(QStringLiteral("Shape1")), false);
     auto *immagine = ctl<ImageBox>(QStringLiteral("Image1"));
     immagine->setVisible(true);
@@ -76,7 +77,7 @@ void FormRicorda::GeneraEsercizio()
         Image2(i)->setVisible(false);
     }
     caricaImmagine(immagine, m_gioco.ExerciseArchive, m_gioco.TargetNumber);
-    Timer1()->setEnabled(true);
+    avviaVisualizzazione({immagine});
 }
 
 void FormRicorda::Timer1_Timer()
@@ -110,10 +111,11 @@ void FormRicorda::Image2_Click(int index)
             Image2(i)->setEnabled(false);
         return;
     }
-    vbctl::setVisible(ctl(QStringLiteral("Image1")), true);
+    auto *immagine = ctl<ImageBox>(QStringLiteral("Image1"));
+    immagine->setVisible(true);
     for (int i = 0; i < m_progetto.n; ++i)
         Image2(i)->setVisible(false);
-    Timer1()->setEnabled(true);
+    avviaVisualizzazione({immagine});
 }
 
 void FormRicorda::Command1_Click()

@@ -48,23 +48,26 @@ void FormSequenza::aggiungiControlli(FormWidget *w)
 void FormSequenza::GeneraEsercizio()
 {
     m_gioco.GeneraEsercizio();
+    nuovoEsercizio();
     mostraSequenza();
 }
 
 void FormSequenza::mostraSequenza()
 {
     nascondiAvanti();
-    // Both rows are read from the files at every display; nothing is kept between them.
-    for (int k = 0; k < m_progetto.n; ++k)
+    // The row and its choices show each picture from one read, kept for the replays.
+    QList<ImageBox *> riga;
+    for (int k = 0; k < m_progetto.n; ++k) {
         caricaImmagine(Image1(k), m_gioco.ExerciseArchive, m_gioco.SequencePictures[k]);
-    for (int k = 0; k < m_progetto.n; ++k)
         caricaImmagine(Image2(k), m_gioco.ExerciseArchive, m_gioco.SequencePictures[k]);
+        riga.append(Image1(k));
+    }
     for (int k = 0; k < m_progetto.n; ++k) {
         Image1(k)->setVisible(true);
         Image2(k)->setEnabled(true);
         Image2(k)->setVisible(false);
     }
-    Timer1()->setEnabled(true);
+    avviaVisualizzazione(riga);
 }
 
 void FormSequenza::Timer1_Timer()
@@ -73,7 +76,7 @@ void FormSequenza::Timer1_Timer()
     m_gioco.fineVisualizzazione();
     ScombiccheraPosti();
     for (int k = 0; k < m_progetto.n; ++k) {
-        Image1(k)->setPicture(QImage());
+        svuota(Image1(k));
         Image2(k)->setVisible(true);
     }
 }
@@ -85,8 +88,8 @@ void FormSequenza::Image2_Click(int index)
         return;
     mostraEsito(esito == Esito::Giusto);
     if (esito == Esito::Giusto) {
-        Image1(index)->setPicture(Image2(index)->picture());
-        Image2(index)->setPicture(QImage());
+        caricaImmagine(Image1(index), m_gioco.ExerciseArchive, m_gioco.SequencePictures[index]);
+        svuota(Image2(index));
         Image2(index)->setEnabled(false);
         if (m_gioco.fase() == GiocoSequenza::Fase::Complete)
             mostraAvanti();
@@ -103,6 +106,7 @@ void FormSequenza::Image2_Click(int index)
 void FormSequenza::Command1_Click()
 {
     m_gioco.avanti();
+    nuovoEsercizio();
     mostraSequenza();
 }
 

@@ -38,7 +38,7 @@ protected:
     void Image2_Click(int index) override;
 
 private:
-    // Shows the sequence the rules hold: both rows read from the files, the choices hidden.
+    // Shows the sequence the rules hold in the row, the choices hidden, for one display.
     void mostraSequenza();
     ImageBox *Image1(int index) const;
 };

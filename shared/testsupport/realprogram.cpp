@@ -530,21 +530,25 @@ QList<QRect> RealProgram::placesShown(const Window &window)
     return m_topLevels.value(top).shown;
 }
 
-QImage RealProgram::screenshot()
+QImage RealProgram::screenshot(const QRect &part)
 {
     if (!m_connection)
         return {};
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-    const auto image = own(
-        xcb_get_image_reply(m_connection,
-                            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, 0, 0,
-                                          screen->width_in_pixels, screen->height_in_pixels, ~0u),
-                            nullptr));
+    const QRect whole(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    const QRect area = part.isEmpty() ? whole : part & whole;
+    if (area.isEmpty())
+        return {};
+    const auto image =
+        own(xcb_get_image_reply(m_connection,
+                                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root,
+                                              area.x(), area.y(), area.width(), area.height(), ~0u),
+                                nullptr));
     if (!image || screen->root_depth != 24)
         return {};
     // Depth 24 comes as 32 bits a pixel, blue first: Qt's RGB32 on a little-endian machine.
-    const QImage view(xcb_get_image_data(image.get()), screen->width_in_pixels,
-                      screen->height_in_pixels, QImage::Format_RGB32);
+    const QImage view(xcb_get_image_data(image.get()), area.width(), area.height(),
+                      QImage::Format_RGB32);
     return view.copy();
 }
 

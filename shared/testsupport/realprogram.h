@@ -132,8 +132,8 @@ public:
     quint32 focusWindow();
     // Waits until `window` holds the keyboard, at most `ms`.
     bool waitForFocus(const Window &window, int ms = kPatienceMs);
-    // The whole screen as it is shown now.
-    QImage screenshot();
+    // The whole screen as it is shown now; only `part` of it when given, which comes faster.
+    QImage screenshot(const QRect &part = {});
     // Waits until `part` of `window` (in its own coordinates; all of it when empty) is drawn:
     // it shows more than one colour, where a window not yet drawn shows the bare screen's one,
     // and something else than `under` (the screen before the window came) showed there.
