@@ -31,6 +31,7 @@ private Q_SLOTS:
     void rememberLeaving();
     void sequenceRebuilt();
     void sequenceWrongClickReplaysAll();
+    void aReplacedPictureShowsAtTheNextExercise();
     void soundsOff();
     void switchesPlayASequence();
     void switchesPlayARememberGame();
@@ -393,6 +394,39 @@ void TestGiochiFinestre::sequenceWrongClickReplaysAll()
     QVERIFY(scatta(f));
     clic(f, 0);
     QCOMPARE(testo(f, "EtichettaEsatti"), QString(" 4"));
+}
+
+// A teacher changes a picture of the archive while a child plays: the replay of the sequence
+// keeps what the child was shown, the next exercise shows the new picture.
+void TestGiochiFinestre::aReplacedPictureShowsAtTheNextExercise()
+{
+    // Pictures 1 and 2; slots 1, 0 (a wrong first click); then pictures 1 and 2 again.
+    avvia({per(1, 20), per(2, 20), 0.9f, 0, 0, 0, per(1, 20), per(2, 20)});
+    m_app->stato.SoundOn = false;
+    Form8 &f = m_app->window<Form8>();
+    QVERIFY(mostra(f));
+    const QImage prima = img(f, "Image1", 0)->picture();
+    QImage rossa(400, 300, QImage::Format_RGB32);
+    rossa.fill(Qt::red);
+    const QString file = m_app->stato.picturePath(2, 1);
+    QVERIFY(QFile::remove(file));
+    QVERIFY(rossa.save(file, "JPG"));
+    QVERIFY(scatta(f));
+    clic(f, 1);
+    QCOMPARE(testo(f, "EtichettaErrati"), QString(" 1"));
+    QVERIFY(inVista(f));
+    QCOMPARE(img(f, "Image1", 0)->picture(), prima);
+    QVERIFY(scatta(f));
+    clic(f, 0);
+    clic(f, 1);
+    QVERIFY(visibile(f, "Command1"));
+    qobject_cast<QPushButton *>(c(f, "Command1"))->click();
+    QVERIFY(inVista(f));
+    const QImage dopo = img(f, "Image1", 0)->picture();
+    const QColor mezzo = dopo.pixelColor(dopo.width() / 2, dopo.height() / 2);
+    QVERIFY2(mezzo.red() > 200 && mezzo.green() < 60 && mezzo.blue() < 60,
+             qPrintable(mezzo.name()));
+    QCOMPARE(f.stato().SequencePictures[0], 1);
 }
 
 void TestGiochiFinestre::soundsOff()

@@ -4,6 +4,7 @@
 #include "memory/ui/vascorel2app.h"
 
 #include "forms/formwidget.h"
+#include "forms/pictureloader.h"
 #include "programenvironment.h"
 #include "windowtesting.h"
 
@@ -51,6 +52,9 @@ void TestSchermate::windows()
     f->show();
     windowtesting::flushEvents();
     FormWidget *w = f->widget();
+    // The previews as the screen shows them once read.
+    if (auto *anteprime = w->findChild<PictureLoader *>())
+        QTRY_VERIFY_WITH_TIMEOUT(anteprime->idle(), windowtesting::kPatienceMs);
     QCOMPARE(w->geometry(), w->screen()->geometry());
     const QStringList tagliati = windowtesting::cutTexts(w);
     QVERIFY2(tagliati.isEmpty(), qPrintable(tagliati.join(' ')));
