@@ -6,8 +6,10 @@
 
 #include "fonts.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFontInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void roundTrip();
     void missingFileGivesTheDefaults();
     void fileNameFoundWithoutRegardToCase();
+    void backslashSeparatesFolders_data();
+    void backslashSeparatesFolders();
     void hugeFileIsReadOnlyAsFarAsNeeded();
     void theBoundCutsTheFile_data();
     void theBoundCutsTheFile();
@@ -174,6 +178,52 @@ void TestImpostazioni::fileNameFoundWithoutRegardToCase()
     QVERIFY(stato.WriteSettings());
     QCOMPARE(QDir(m_temp->path()).entryList(QDir::Files), QStringList{"Lacunetto2.INI"});
     QVERIFY(testfiles::readFile(m_temp->filePath("Lacunetto2.INI")).startsWith("a\r\n 20\r\n"));
+}
+
+void TestImpostazioni::backslashSeparatesFolders_data()
+{
+    QTest::addColumn<QString>("cartella"); // as given, from the current folder
+    QTest::addColumn<QString>("file");     // the settings file already there
+    QTest::newRow("C:\\dati") << "C:\\dati"
+                              << "C:/dati/lacunetto2.ini";
+    QTest::newRow("closing backslash") << "C:\\dati\\"
+                                       << "C:/dati/lacunetto2.ini";
+    QTest::newRow("name in other capitals") << "C:\\dati"
+                                            << "C:/dati/LACUNETTO2.ini";
+    QTest::newRow("both separators") << "C:/dati\\imp"
+                                     << "C:/dati/imp/Lacunetto2.INI";
+}
+
+// A settings folder written the Windows way, read from the folder the program runs in: the
+// settings file and the readme are the ones inside it, and nothing lands beside them.
+void TestImpostazioni::backslashSeparatesFolders()
+{
+    QFETCH(QString, cartella);
+    QFETCH(QString, file);
+    const QString primaDelTest = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_temp->path()));
+    const auto ritorno = qScopeGuard([&] { QDir::setCurrent(primaDelTest); });
+    const QString dentro = QFileInfo(file).path();
+    QVERIFY(QDir().mkpath(dentro));
+    testfiles::writeFile(file, "a\r\n 8\r\nb\r\n 9\r\nsuoni attivi\r\n");
+    Lacunetto stato = statoIn(cartella);
+    stato.ReadSettings();
+    QCOMPARE(static_cast<const Impostazioni &>(stato), (Impostazioni{"a", 8, "b", 9, true}));
+    stato.TextFontSize = 20;
+    QVERIFY(stato.WriteSettings());
+    QVERIFY(stato.WriteReadme());
+    QCOMPARE(testfiles::readFile(file), QByteArray("a\r\n 20\r\nb\r\n 9\r\nsuoni attivi\r\n"));
+    QStringList trovati;
+    QDirIterator tutti(QStringLiteral("."), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (tutti.hasNext())
+        trovati.append(QDir().relativeFilePath(tutti.next()));
+    trovati.sort();
+    QStringList attesi = {file, dentro + "/leggimi.txt"};
+    for (QString su = dentro; su != "."; su = QFileInfo(su).path())
+        attesi.append(su);
+    attesi.sort();
+    QCOMPARE(trovati, attesi);
 }
 
 void TestImpostazioni::hugeFileIsReadOnlyAsFarAsNeeded()

@@ -1,6 +1,7 @@
 #include "maze/tests/ambientetrivanti.h"
 
 #include "colordialog.h"
+#include "focusframe.h"
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/line.h"
@@ -265,6 +266,7 @@ void TestFormConfigura::speedBarByKeysAndWheel()
     QTest::mouseClick(ctl<QRadioButton>(QStringLiteral("Option4"), 2), Qt::LeftButton);
     QCOMPARE(m_amb->stato().ModalitaInput, 2);
     auto *barra = ctl<QScrollBar>(QStringLiteral("HScroll3"));
+    const QImage senzaFuoco = barra->grab().toImage();
     // Tab goes round the window's controls: the bar comes before the round does.
     QWidget *partenza = QApplication::focusWidget();
     QVERIFY(partenza);
@@ -272,6 +274,18 @@ void TestFormConfigura::speedBarByKeysAndWheel()
         QVERIFY(windowtesting::pressKey(Qt::Key_Tab));
         QVERIFY(QApplication::focusWidget() != partenza);
     }
+    // There the bar shows the focus frame a check box's caption shows, until Tab leaves it.
+    const QImage conFuoco = barra->grab().toImage();
+    const QRect segno = focusframe::changedArea(senzaFuoco, conFuoco);
+    QVERIFY(!segno.isEmpty());
+    QCOMPARE(conFuoco, focusframe::framed(senzaFuoco, barra, segno));
+    QVERIFY(windowtesting::saveScreenshot(w, QStringLiteral("FormConfigura-velocita-fuoco")));
+    QVERIFY(windowtesting::pressKey(Qt::Key_Tab));
+    QVERIFY(QApplication::focusWidget() != barra);
+    QCOMPARE(barra->grab().toImage(), senzaFuoco);
+    QVERIFY(windowtesting::pressKey(Qt::Key_Backtab));
+    QCOMPARE(QApplication::focusWidget(), barra);
+    QCOMPARE(barra->grab().toImage(), conFuoco);
     if (tasto != 0) {
         QVERIFY(windowtesting::pressKey(Qt::Key(tasto)));
     } else {

@@ -28,6 +28,9 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 
 namespace design {
 namespace {
@@ -54,6 +57,24 @@ protected:
         // Left points at the low end, or at the high one in a mirrored layout.
         triggerAction(left != isRightToLeft() ? SliderSingleStepSub : SliderSingleStepAdd);
         event->accept();
+    }
+
+    // The style draws no focus on a scroll bar: the thumb takes the focus frame that a check
+    // box's or an option button's caption takes, so the keyboard's user sees where keys go.
+    void paintEvent(QPaintEvent *event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStyleOptionSlider bar;
+        initStyleOption(&bar);
+        QStyleOptionFocusRect mark;
+        mark.initFrom(this);
+        mark.rect =
+            style()
+                ->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this)
+                .adjusted(2, 2, -2, -2);
+        QStylePainter(this).drawPrimitive(QStyle::PE_FrameFocusRect, mark);
     }
 };
 

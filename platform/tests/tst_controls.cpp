@@ -1,3 +1,4 @@
+#include "focusframe.h"
 #include "forms/commandbutton.h"
 #include "forms/controls.h"
 #include "forms/designtable.h"
@@ -34,6 +35,35 @@ class TestControls : public QObject
     Q_OBJECT
 
 private:
+    // A settings window with an OK button, then a speed bar from 1 to 20 at 10: shown, the
+    // focus on the button. Null when it never gets there.
+    static std::unique_ptr<FormWidget> showBarWindow()
+    {
+        auto w = std::make_unique<FormWidget>(QStringLiteral("FormConfigura"));
+        design::buildControls(w.get(), {{.kind = Kind::CommandButton,
+                                         .name = "Command1",
+                                         .width = 1200,
+                                         .height = 375,
+                                         .caption = "OK"},
+                                        {.kind = Kind::HScrollBar,
+                                         .name = "HScroll3",
+                                         .top = 600,
+                                         .width = 3000,
+                                         .height = 375,
+                                         .min = 1,
+                                         .max = 20,
+                                         .value = 10}});
+        auto *button = qobject_cast<QWidget *>(w->control(QStringLiteral("Command1")));
+        w->show();
+        if (!QTest::qWaitForWindowActive(w.get(), windowtesting::kPatienceMs))
+            return nullptr;
+        button->setFocus();
+        if (!QTest::qWaitFor([button] { return QApplication::focusWidget() == button; },
+                             windowtesting::kPatienceMs))
+            return nullptr;
+        return w;
+    }
+
     // A small window in the shape of the level menu: a frame with an option array, a combo,
     // a timer, a status bar and menus with a created-at-run-time item array.
     static FormWidget *makeWindow()
@@ -269,27 +299,11 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, wheel);
         QFETCH(int, value);
-        FormWidget w(QStringLiteral("FormConfigura"));
-        design::buildControls(&w, {{.kind = Kind::CommandButton,
-                                    .name = "Command1",
-                                    .width = 1200,
-                                    .height = 375,
-                                    .caption = "OK"},
-                                   {.kind = Kind::HScrollBar,
-                                    .name = "HScroll3",
-                                    .top = 600,
-                                    .width = 3000,
-                                    .height = 375,
-                                    .min = 1,
-                                    .max = 20,
-                                    .value = 10}});
-        auto *button = qobject_cast<QWidget *>(w.control(QStringLiteral("Command1")));
-        auto *bar = qobject_cast<QScrollBar *>(w.control(QStringLiteral("HScroll3")));
-        QVERIFY(button && bar);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w, windowtesting::kPatienceMs));
-        button->setFocus();
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), button, windowtesting::kPatienceMs);
+        const std::unique_ptr<FormWidget> w = showBarWindow();
+        QVERIFY(w);
+        auto *button = qobject_cast<QWidget *>(w->control(QStringLiteral("Command1")));
+        auto *bar = qobject_cast<QScrollBar *>(w->control(QStringLiteral("HScroll3")));
+        QVERIFY(bar);
         QTest::keyClick(button, Qt::Key_Tab);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), bar, windowtesting::kPatienceMs);
         if (key != 0) {
@@ -301,6 +315,28 @@ private Q_SLOTS:
             QApplication::sendEvent(bar, &turn);
         }
         QCOMPARE(bar->value(), value);
+    }
+
+    // Tab shows where the keys go: the bar takes the focus frame that a check box's caption
+    // takes, inside its edges, and loses it with the focus.
+    void scrollBarShowsTheFocus()
+    {
+        const std::unique_ptr<FormWidget> w = showBarWindow();
+        QVERIFY(w);
+        auto *button = qobject_cast<QWidget *>(w->control(QStringLiteral("Command1")));
+        auto *bar = qobject_cast<QScrollBar *>(w->control(QStringLiteral("HScroll3")));
+        QVERIFY(bar);
+        const QImage without = bar->grab().toImage();
+        QTest::keyClick(button, Qt::Key_Tab);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), bar, windowtesting::kPatienceMs);
+        const QImage with = bar->grab().toImage();
+        const QRect mark = focusframe::changedArea(without, with);
+        QVERIFY(!mark.isEmpty());
+        QVERIFY(bar->rect().marginsRemoved(QMargins(1, 1, 1, 1)).contains(mark));
+        QCOMPARE(with, focusframe::framed(without, bar, mark));
+        QTest::keyClick(bar, Qt::Key_Tab);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), button, windowtesting::kPatienceMs);
+        QCOMPARE(bar->grab().toImage(), without);
     }
 
     void measuresRoundTrip_data()

@@ -1,4 +1,5 @@
 #include "messagebox.h"
+#include "qtcatalogue.h"
 #include "windowtesting.h"
 
 #include <QAbstractButton>
@@ -6,10 +7,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -26,6 +31,21 @@ void whenBoxShows(const std::function<void(QMessageBox *)> &act)
             }
         }
     });
+}
+
+// The answer to the box that `ask` shows, its default button pressed, and its buttons' texts
+// in alphabetical order.
+std::pair<int, QStringList> answerAndButtons(const std::function<int()> &ask)
+{
+    QStringList shown;
+    whenBoxShows([&](QMessageBox *box) {
+        for (QAbstractButton *b : box->buttons())
+            shown.append(b->text());
+        box->defaultButton()->click();
+    });
+    const int answer = ask();
+    shown.sort();
+    return {answer, shown};
 }
 
 } // namespace
@@ -104,15 +124,52 @@ private Q_SLOTS:
         QFETCH(int, style);
         QFETCH(QStringList, texts);
         QFETCH(int, answer);
-        QStringList shown;
-        whenBoxShows([&](QMessageBox *box) {
-            for (QAbstractButton *b : box->buttons())
-                shown.append(b->text());
-            box->defaultButton()->click();
-        });
-        QCOMPARE(vb::MsgBox(QStringLiteral("Vuoi uscire dal programma?"), style), answer);
-        shown.sort();
+        const auto [answered, shown] = answerAndButtons(
+            [style] { return vb::MsgBox(QStringLiteral("Vuoi uscire dal programma?"), style); });
+        QCOMPARE(answered, answer);
         QCOMPARE(shown, texts);
+    }
+
+    // A text read in one language keeps its buttons in that language, whatever Qt
+    // translation the program loaded since; a plain box speaks the loaded one.
+    void buttonsInTheLanguageGiven_data()
+    {
+        QTest::addColumn<QLocale>("loaded");
+        QTest::addColumn<QLocale>("given");
+        QTest::addColumn<QStringList>("loadedTexts");
+        QTest::addColumn<QStringList>("givenTexts");
+        const QStringList italian{"&No", "&Sì", "Annulla"};
+        const QStringList english{"&No", "&Yes", "Cancel"};
+        QTest::newRow("English over the Italian translation")
+            << QLocale(QLocale::Italian) << QLocale(QLocale::English) << italian << english;
+        QTest::newRow("Italian over the English translation")
+            << QLocale(QLocale::English) << QLocale(QLocale::Italian) << english << italian;
+        QTest::newRow("Italian over the German translation")
+            << QLocale(QLocale::German) << QLocale(QLocale::Italian)
+            << QStringList{"&Ja", "&Nein", "Abbrechen"} << italian;
+    }
+
+    void buttonsInTheLanguageGiven()
+    {
+        QFETCH(QLocale, loaded);
+        QFETCH(QLocale, given);
+        QFETCH(QStringList, loadedTexts);
+        QFETCH(QStringList, givenTexts);
+        const std::unique_ptr<QTranslator> translation = qtCatalogue(loaded);
+        QVERIFY(translation);
+        // Qt's own texts are English: its English catalogue holds none, and is not loaded.
+        if (!translation->isEmpty())
+            QVERIFY(QCoreApplication::installTranslator(translation.get()));
+        const auto unload =
+            qScopeGuard([&] { QCoreApplication::removeTranslator(translation.get()); });
+        const QString prompt = QStringLiteral("Vuoi tornare al menù?");
+        const auto plain = answerAndButtons([&] { return vb::MsgBox(prompt, 35); });
+        QCOMPARE(plain.first, int(vb::vbYes));
+        QCOMPARE(plain.second, loadedTexts);
+        const auto inGiven =
+            answerAndButtons([&] { return vb::MsgBoxIn(prompt, 35, QString(), given); });
+        QCOMPARE(inGiven.first, int(vb::vbYes));
+        QCOMPARE(inGiven.second, givenTexts);
     }
 
     void escapeAnswersNoOrCancel_data()
