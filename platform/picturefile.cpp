@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
+#include <QtEndian>
 
 #include <algorithm>
 #include <memory>
@@ -18,18 +19,92 @@ qint64 pixels(QSize size)
     return qint64(size.width()) * size.height();
 }
 
+// A picture's header as it decides what its reader's decode holds, read before the reader reads
+// a byte of it.
+struct Header
+{
+    // Decoded at about the size asked, row by row: every other picture is decoded whole first.
+    bool scaledAsRead = false;
+    // A GIF's logical screen: its reader decodes into one of that size, though the size it tells
+    // is the picture's when the screen is over ten times larger.
+    QSize screen;
+};
+
+// Whether the JPEG whose segments begin at `at` comes in one scan of all its colours, as its frame
+// header and its first scan's header tell, before any picture data. A progressive JPEG, or one of a
+// scan for each colour, is held by its reader as coefficients (two bytes a sample) until its last
+// scan is read.
+bool jpegInOneScan(QIODevice &device, qint64 at)
+{
+    int colours = 0;
+    // A JPEG has a few dozen segments before its first scan.
+    for (int segment = 0; segment < 256 && device.seek(at); ++segment) {
+        // Marker, length and, in a frame header, precision, height, width and colours.
+        const QByteArray head = device.read(10);
+        if (head.size() < 4 || uchar(head[0]) != 0xff)
+            return false;
+        const auto marker = uchar(head[1]);
+        if (marker == 0xff) { // a fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xda)
+            return colours > 0 && head.size() > 4 && uchar(head[4]) >= colours;
+        if (marker == 0xc2 || marker == 0xc6 || marker == 0xca || marker == 0xce)
+            return false;
+        if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 &&
+            marker != 0xcc) {
+            if (head.size() < 10)
+                return false;
+            colours = uchar(head[9]);
+        }
+        const int length = qFromBigEndian<quint16>(head.constData() + 2);
+        if (length < 2)
+            return false;
+        at += 2 + length;
+    }
+    return false;
+}
+
+Header readHeader(QIODevice &device)
+{
+    const qint64 start = device.pos();
+    // A PNG's signature and header chunk: its size, bit depth, colour type and interlacing.
+    const QByteArray head = device.peek(29);
+    Header header;
+    if (head.size() == 29 && head.startsWith("\x89PNG\r\n\x1a\n") && head.mid(12, 4) == "IHDR") {
+        // 8-bit colour, grey with alpha or colour with alpha; Qt's reader decodes every other
+        // kind at its own size.
+        const auto depth = uchar(head[24]), colour = uchar(head[25]), interlace = uchar(head[28]);
+        header.scaledAsRead =
+            depth == 8 && (colour == 2 || colour == 4 || colour == 6) && interlace == 0;
+    } else if (head.startsWith("\xff\xd8")) {
+        header.scaledAsRead = jpegInOneScan(device, start + 2);
+    } else if (head.size() >= 10 && head.startsWith("GIF8")) {
+        header.screen = QSize(qFromLittleEndian<quint16>(head.constData() + 6),
+                              qFromLittleEndian<quint16>(head.constData() + 8));
+    }
+    device.seek(start);
+    return header;
+}
+
 QImage decode(QIODevice &device, const QByteArray &format, QSize scaledSize)
 {
+    const Header header = readHeader(device);
     QImageReader reader(&device, format);
     reader.setAutoDetectImageFormat(format.isEmpty());
     // The header's size, before a single pixel is decoded. A header that tells none leaves only
     // the picture itself to tell, after decoding, which a read at a smaller size would hide.
     const QSize size = reader.size();
+    const qint64 decoded = std::max(pixels(size), pixels(header.screen));
     if (scaledSize.isValid()) {
-        if (!size.isValid() || pixels(size) > kDecodePixels)
+        // A picture smaller than the size asked either way is decoded at its own size.
+        const bool small = header.scaledAsRead && size.width() >= scaledSize.width() &&
+                           size.height() >= scaledSize.height();
+        if (!size.isValid() || decoded > (small ? kDecodePixels : kWholeDecodePixels))
             return QImage();
         reader.setScaledSize(scaledSize);
-    } else if (pixels(size) > kPicturePixels) {
+    } else if (decoded > kPicturePixels) {
         return QImage();
     }
     const QImage image = reader.read();

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -52,13 +54,16 @@ QByteArray png(const QImage &image)
     return bytes;
 }
 
-QByteArray jpeg(const QImage &image)
+QByteArray jpeg(const QImage &image, bool progressive = false)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
     // A low quality: a few KB for a large picture of one colour.
-    image.save(&buffer, "JPG", 20);
+    writer.setQuality(20);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
     return bytes;
 }
 
@@ -67,25 +72,101 @@ constexpr QSize square()
     return {2048, 2048};
 }
 
-// `picture`, a GIF or a JPEG, with its header telling `size` in place of its own.
-QByteArray withHeaderSize(QByteArray picture, QSize size)
+// `picture`, a GIF or a JPEG, with its header telling `size` in place of its own; a GIF's logical
+// screen `screen`, when given, in place of `size`.
+QByteArray withHeaderSize(QByteArray picture, QSize size, QSize screen = QSize())
 {
     const auto width = quint16(size.width()), height = quint16(size.height());
     if (picture.startsWith("GIF")) {
         // The logical screen, after the signature.
-        qToLittleEndian(width, picture.data() + 6);
-        qToLittleEndian(height, picture.data() + 8);
+        qToLittleEndian(quint16(screen.isValid() ? screen.width() : width), picture.data() + 6);
+        qToLittleEndian(quint16(screen.isValid() ? screen.height() : height), picture.data() + 8);
         // The image, after its separator and its place.
         const qsizetype at = picture.indexOf(',', 13);
         qToLittleEndian(width, picture.data() + at + 5);
         qToLittleEndian(height, picture.data() + at + 7);
     } else {
-        // The frame header: its marker, length and precision, then height and width.
-        const qsizetype at = picture.indexOf(QByteArrayView("\xff\xc0", 2));
+        // The frame header, baseline or progressive: its marker, length and precision, then
+        // height and width.
+        qsizetype at = picture.indexOf(QByteArrayView("\xff\xc0", 2));
+        if (at < 0)
+            at = picture.indexOf(QByteArrayView("\xff\xc2", 2));
         qToBigEndian(height, picture.data() + at + 5);
         qToBigEndian(width, picture.data() + at + 7);
     }
     return picture;
+}
+
+// `jpeg`, of three colours in one scan, with its first scan's header naming only the first
+// colour: a JPEG that comes in a scan for each colour begins so.
+QByteArray withScanForEachColour(QByteArray jpeg)
+{
+    const qsizetype at = jpeg.indexOf(QByteArrayView("\xff\xda", 2));
+    // Marker, length, colours, each colour's tables, then the spectral selection.
+    const int length = qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+    return jpeg.replace(at, 2 + length,
+                        QByteArray("\xff\xda\x00\x08\x01", 5) + jpeg.mid(at + 5, 2) +
+                            QByteArray("\x00\x3f\x00", 3));
+}
+
+// `picture` as Apple's icons, whose reader tells no size before it decodes, padded to
+// oddfiles::kPaddedPictureBytes by a block that reader skips.
+QByteArray paddedIcon(const QImage &picture)
+{
+    QByteArray icon;
+    QBuffer buffer(&icon);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "ICNS");
+    // The container, then each block, begins with its type and its length.
+    QByteArray block("icnV\0\0\0\0", 8);
+    qToBigEndian(quint32(oddfiles::kPaddedPictureBytes - icon.size()), block.data() + 4);
+    icon = (icon + block).leftJustified(oddfiles::kPaddedPictureBytes, '\0');
+    qToBigEndian(quint32(icon.size()), icon.data() + 4);
+    return icon;
+}
+
+// A PNG of `size` pixels in oddfiles::kLargePictureColour, of 8-bit colour and interlaced (Qt
+// writes none): its rows pass by pass, each row its filter byte and its pixels.
+QByteArray interlacedPng(QSize size)
+{
+    const auto chunk = [](const QByteArray &type, const QByteArray &data) {
+        QByteArray length(4, '\0'), check(4, '\0');
+        qToBigEndian(quint32(data.size()), length.data());
+        quint32 crc = ~0u;
+        for (const char byte : type + data) {
+            crc ^= uchar(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = crc >> 1 ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        qToBigEndian(~crc, check.data());
+        return length + type + data + check;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(size.width()), header.data());
+    qToBigEndian(quint32(size.height()), header.data() + 4);
+    header[8] = 8;  // bits a sample
+    header[9] = 2;  // colour
+    header[12] = 1; // interlaced
+    const QRgb colour = oddfiles::kLargePictureColour;
+    const char rgb[] = {char(qRed(colour)), char(qGreen(colour)), char(qBlue(colour))};
+    const QByteArray pixel(rgb, 3);
+    QByteArray rows;
+    // Each pass's first column and row, and its steps.
+    for (const auto &[x, y, dx, dy] : {std::array{0, 0, 8, 8},
+                                       {4, 0, 8, 8},
+                                       {0, 4, 4, 8},
+                                       {2, 0, 4, 4},
+                                       {0, 2, 2, 4},
+                                       {1, 0, 2, 2},
+                                       {0, 1, 1, 2}}) {
+        const int columns = (size.width() - x + dx - 1) / dx;
+        const int passRows = (size.height() - y + dy - 1) / dy;
+        if (columns > 0 && passRows > 0)
+            rows += (QByteArray(1, '\0') + pixel.repeated(columns)).repeated(passRows);
+    }
+    // qCompress puts the length before the zlib stream.
+    return QByteArray("\x89PNG\r\n\x1a\n") + chunk("IHDR", header) +
+           chunk("IDAT", qCompress(rows).mid(4)) + chunk("IEND", {});
 }
 
 int colourDistance(QRgb a, QRgb b)
@@ -217,45 +298,85 @@ private Q_SLOTS:
     }
 
     // A picture is read whole up to 2048 x 2048 pixels (4 194 304), whatever its shape, and at a
-    // small size up to 8192 x 8192: a camera's photo shows in a small frame. A larger one is
-    // refused from its header, before a pixel is decoded, in every format the programs carry;
-    // a JPEG or a PNG read small is decoded small, a GIF whole and then scaled.
+    // small size up to 8192 x 8192 when its reader decodes it small (a JPEG of one scan, a PNG of
+    // 8-bit colour): a camera's photo shows in a small frame. A picture its reader decodes whole
+    // before scaling it (a GIF, a progressive JPEG, a PNG of a palette or interlaced) is read at a
+    // small size up to 4096 x 4096, holding no more than 128 MiB. A larger one is refused from its
+    // header, before a pixel is decoded, in every format the programs carry.
     void picturesUpToTheBoundAreRead_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
+        // How it is written beyond its format: "progressive" (a JPEG), "palette" or "interlaced"
+        // (a PNG), "small screen" (a GIF whose picture, 256 x 256, is drawn on a logical screen
+        // of `size`).
+        QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<bool>("whole");
         QTest::addColumn<bool>("small");
         // How much more the read at a small size may hold at once, in MB.
         QTest::addColumn<long>("smallMegabytes");
         const QSize square(2048, 2048), wide(4096, 1024), large(5000, 5000);
-        const QSize past(8193, 8192), photo(4032, 3024);
-        QTest::newRow("PNG at the bound") << "a.png" << square << true << true << 8L;
-        QTest::newRow("PNG a column past") << "b.png" << QSize(2049, 2048) << false << true << 8L;
-        QTest::newRow("PNG a row past") << "c.png" << QSize(2048, 2049) << false << true << 8L;
-        QTest::newRow("wide PNG at the bound") << "d.png" << wide << true << true << 8L;
+        const QSize past(8193, 8192), photo(4032, 3024), eightThousand(8000, 8000);
+        const QSize wholeBound(4096, 4096), columnPast(4097, 4096), rowPast(4096, 4097);
+        const QByteArray plain;
+        QTest::newRow("PNG at the bound") << "a.png" << square << plain << true << true << 8L;
+        QTest::newRow("PNG a column past")
+            << "b.png" << QSize(2049, 2048) << plain << false << true << 8L;
+        QTest::newRow("PNG a row past")
+            << "c.png" << QSize(2048, 2049) << plain << false << true << 8L;
+        QTest::newRow("wide PNG at the bound") << "d.png" << wide << plain << true << true << 8L;
         QTest::newRow("wide PNG a column past")
-            << "e.png" << QSize(4097, 1024) << false << true << 8L;
+            << "e.png" << QSize(4097, 1024) << plain << false << true << 8L;
         // Qt's PNG reader scales as it reads, row by row: the read holds little more.
-        QTest::newRow("large PNG") << "f.png" << large << false << true << 8L;
-        QTest::newRow("large PNG named .gif") << "g.gif" << large << false << true << 8L;
-        QTest::newRow("JPEG at the bound") << "h.jpg" << square << true << true << 8L;
-        QTest::newRow("large JPEG") << "i.jpg" << large << false << true << 8L;
-        QTest::newRow("photo JPEG") << "l.jpg" << photo << false << true << 8L;
-        QTest::newRow("24 M photo JPEG") << "m.jpg" << QSize(6000, 4000) << false << true << 8L;
+        QTest::newRow("large PNG") << "f.png" << large << plain << false << true << 8L;
+        QTest::newRow("large PNG named .gif") << "g.gif" << large << plain << false << true << 8L;
+        QTest::newRow("JPEG at the bound") << "h.jpg" << square << plain << true << true << 8L;
+        QTest::newRow("large JPEG") << "i.jpg" << large << plain << false << true << 8L;
+        QTest::newRow("photo JPEG") << "l.jpg" << photo << plain << false << true << 8L;
+        QTest::newRow("24 M photo JPEG")
+            << "m.jpg" << QSize(6000, 4000) << plain << false << true << 8L;
+        QTest::newRow("8000 x 8000 JPEG")
+            << "q.jpg" << eightThousand << plain << false << true << 8L;
         QTest::newRow("JPEG at the decode bound")
-            << "n.jpg" << QSize(8192, 8192) << false << true << 8L;
-        QTest::newRow("JPEG past the decode bound") << "o.jpg" << past << false << false << 8L;
+            << "n.jpg" << QSize(8192, 8192) << plain << false << true << 8L;
+        QTest::newRow("JPEG past the decode bound")
+            << "o.jpg" << past << plain << false << false << 8L;
         // Decoded whole, then scaled: one whole picture at a time.
-        QTest::newRow("GIF at the bound") << "j.gif" << square << true << true << 40L;
-        QTest::newRow("large GIF") << "k.gif" << large << false << true << 120L;
-        QTest::newRow("GIF past the decode bound") << "p.gif" << past << false << false << 8L;
+        QTest::newRow("GIF at the bound") << "j.gif" << square << plain << true << true << 40L;
+        QTest::newRow("GIF at the whole-decode bound")
+            << "r.gif" << wholeBound << plain << false << true << 80L;
+        QTest::newRow("GIF a column past the whole-decode bound")
+            << "s.gif" << columnPast << plain << false << false << 8L;
+        QTest::newRow("large GIF") << "k.gif" << large << plain << false << false << 8L;
+        QTest::newRow("GIF past the decode bound")
+            << "p.gif" << past << plain << false << false << 8L;
+        // Its reader tells the picture's size, but decodes into the whole screen.
+        QTest::newRow("GIF of a screen past the whole-decode bound")
+            << "t.gif" << columnPast << QByteArray("small screen") << false << false << 8L;
+        // The reader holds every scan's coefficients, here 3 bytes a pixel.
+        const QByteArray progressive("progressive");
+        QTest::newRow("progressive JPEG at the whole-decode bound")
+            << "u.jpg" << wholeBound << progressive << false << true << 64L;
+        QTest::newRow("progressive JPEG a row past the whole-decode bound")
+            << "v.jpg" << rowPast << progressive << false << false << 8L;
+        QTest::newRow("8000 x 8000 progressive JPEG")
+            << "w.jpg" << eightThousand << progressive << false << false << 8L;
+        // A palette is decoded whole, then made 32-bit to be scaled.
+        QTest::newRow("palette PNG at the whole-decode bound")
+            << "x.png" << wholeBound << QByteArray("palette") << false << true << 120L;
+        QTest::newRow("palette PNG a column past the whole-decode bound")
+            << "y.png" << columnPast << QByteArray("palette") << false << false << 8L;
+        QTest::newRow("interlaced PNG at the whole-decode bound")
+            << "z.png" << wholeBound << QByteArray("interlaced") << false << true << 80L;
+        QTest::newRow("interlaced PNG a row past the whole-decode bound")
+            << "za.png" << rowPast << QByteArray("interlaced") << false << false << 8L;
     }
 
     void picturesUpToTheBoundAreRead()
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
+        QFETCH(QByteArray, kind);
         QFETCH(bool, whole);
         QFETCH(bool, small);
         QFETCH(long, smallMegabytes);
@@ -272,11 +393,21 @@ private Q_SLOTS:
                                size == square() ? QStringLiteral("2048x2048")
                                                 : QStringLiteral("5000x5000")));
             QVERIFY(gif.open(QIODevice::ReadOnly));
-            QVERIFY(file.write(withHeaderSize(gif.readAll(), size)) > 0);
+            const QByteArray written = kind.isEmpty()
+                                           ? withHeaderSize(gif.readAll(), size)
+                                           : withHeaderSize(gif.readAll(), QSize(256, 256), size);
+            QVERIFY(file.write(written) > 0);
         } else if (suffix == QLatin1String("jpg")) {
             QImage picture(size.boundedTo(square()), QImage::Format_RGB32);
             picture.fill(oddfiles::kLargePictureColour);
-            QVERIFY(file.write(withHeaderSize(jpeg(picture), size)) > 0);
+            QVERIFY(file.write(withHeaderSize(jpeg(picture, kind == "progressive"), size)) > 0);
+        } else if (kind == "palette") {
+            QImage picture(size, QImage::Format_Indexed8);
+            picture.setColorTable({oddfiles::kLargePictureColour});
+            picture.fill(0);
+            QVERIFY(file.write(png(picture)) > 0);
+        } else if (kind == "interlaced") {
+            QVERIFY(file.write(interlacedPng(size)) > 0);
         } else {
             QVERIFY(file.write(oddfiles::largePicture(size)) > 0);
         }
@@ -297,26 +428,38 @@ private Q_SLOTS:
     }
 
     // A picture refused for its size is refused from its header: the rest of its file, 16 MiB
-    // here, is never read.
+    // here, is never read. So is one read at a small size whose header tells no size.
     void refusedFromTheHeaderAlone_data()
     {
-        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("picture");
         QTest::addColumn<QSize>("scaledSize");
-        QTest::newRow("whole, a column past") << QSize(2049, 2048) << QSize();
-        QTest::newRow("small, a column past the decode bound") << QSize(8193, 8192) << QSize(8, 8);
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        const QByteArray baseline = jpeg(picture);
+        const QSize wholePast(4097, 4096);
+        QTest::newRow("whole, a column past")
+            << withHeaderSize(baseline, QSize(2049, 2048)) << QSize();
+        QTest::newRow("small, a column past the decode bound")
+            << withHeaderSize(baseline, QSize(8193, 8192)) << QSize(8, 8);
+        const QByteArray progressive = jpeg(picture, true);
+        QTest::newRow("small, progressive, a column past the whole-decode bound")
+            << withHeaderSize(progressive, wholePast) << QSize(8, 8);
+        QTest::newRow("small, a scan for each colour, a column past the whole-decode bound")
+            << withScanForEachColour(withHeaderSize(baseline, wholePast)) << QSize(8, 8);
+        // Wider than the picture, which its reader then decodes at its own size.
+        QTest::newRow("wider than the picture, a column past the whole-decode bound")
+            << withHeaderSize(baseline, wholePast) << QSize(5000, 8);
+        QTest::newRow("small, a header that tells no size") << paddedIcon(picture) << QSize(8, 8);
     }
 
     void refusedFromTheHeaderAlone()
     {
-        QFETCH(QSize, size);
+        QFETCH(QByteArray, picture);
         QFETCH(QSize, scaledSize);
         const QString path = m_dir.filePath(QStringLiteral("padded.png"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QImage picture(16, 16, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        QVERIFY(file.write(withHeaderSize(jpeg(picture), size)
-                               .leftJustified(oddfiles::kPaddedPictureBytes, '\0')) > 0);
+        QVERIFY(file.write(picture.leftJustified(oddfiles::kPaddedPictureBytes, '\0')) > 0);
         file.close();
         const qint64 read = oddfiles::bytesRead();
         QVERIFY(readPicture(path, scaledSize).isNull());
