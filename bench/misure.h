@@ -44,15 +44,16 @@ inline double millisecondiDiCalcolo()
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The resident memory line of /proc/self/status ("41236 kB").
-inline QByteArray memoriaResidente()
+// A memory line of /proc/self/status ("41236 kB"): `campo` is "VmRSS:" (resident now) or
+// "VmHWM:" (the most resident so far).
+inline QByteArray memoriaResidente(const QByteArray &campo = "VmRSS:")
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return {};
     for (const QByteArray &riga : status.readAll().split('\n'))
-        if (riga.startsWith("VmRSS:"))
-            return riga.mid(6).trimmed();
+        if (riga.startsWith(campo))
+            return riga.mid(campo.size()).trimmed();
     return {};
 }
 
@@ -60,6 +61,21 @@ inline QByteArray memoriaResidente()
 inline double residenteMB()
 {
     return memoriaResidente().split(' ').first().toDouble() / 1024.0;
+}
+
+// The most memory resident at once since the process started, or since the last
+// azzeraPicco(), in megabytes.
+inline double piccoMB()
+{
+    return memoriaResidente("VmHWM:").split(' ').first().toDouble() / 1024.0;
+}
+
+// The peak of piccoMB() brought down to what is resident now; false where the kernel does not
+// allow it.
+inline bool azzeraPicco()
+{
+    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
+    return azzera.open(QIODevice::WriteOnly) && azzera.write("5") == 1;
 }
 
 // The machine's load when a figure is taken ("load average 0.52 0.61 0.70"): figures taken on a
