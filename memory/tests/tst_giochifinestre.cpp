@@ -357,7 +357,8 @@ void TestGiochiFinestre::sequenceRebuilt()
     }
     QCOMPARE(left(f, 2), 600.0);
     for (int k = 0; k < 3; ++k) {
-        QCOMPARE(img(f, "Image2", k)->picture(), pezzi[k]);
+        // The row and the choices show each picture from one read.
+        QCOMPARE(img(f, "Image2", k)->picture().cacheKey(), pezzi[k].cacheKey());
         clic(f, k);
         QCOMPARE(img(f, "Image1", k)->picture(), pezzi[k]);
         QVERIFY(img(f, "Image2", k)->picture().isNull());
