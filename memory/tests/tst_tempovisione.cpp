@@ -156,7 +156,7 @@ int distanza(QColor a, QColor b)
 struct Visione
 {
     qint64 almeno = -1; // at least this long, in ms
-    QImage mostrata;    // the screen while the row was shown
+    QImage mostrata;    // the whole screen once the row's first picture showed
 };
 
 // Looks at the screen, does `azione` once a look shows no row, and goes on looking until the
@@ -171,15 +171,20 @@ std::optional<Visione> cronometra(P &programma, const std::function<void()> &azi
     qint64 ultimaSenza = 0; // when the last look without the row was asked for
     azione();
     std::optional<Visione> v;
-    int sguardi = 0;
     while (orologio.elapsed() < P::kPatienceMs) {
+        // The band alone, but for the whole screen while the row's first picture is awaited.
+        const bool intero = v && v->mostrata.isNull();
         const qint64 chiesta = orologio.elapsed();
-        const QImage banda = programma.screenshot(kBanda);
+        const QImage schermo = programma.screenshot(intero ? QRect() : kBanda);
         const qint64 avuta = orologio.elapsed();
-        ++sguardi;
-        if (rigaMostrata(banda)) {
-            if (!v)
-                v = Visione{-1, programma.screenshot()};
+        if (rigaMostrata(intero ? schermo.copy(kBanda) : schermo)) {
+            if (!v) {
+                v = Visione{};
+            } else if (intero) {
+                const QRect primo = riga(schermo).value(0);
+                if (!primo.isEmpty() && disegnato(schermo, primo))
+                    v->mostrata = schermo;
+            }
         } else if (v) {
             v->almeno = avuta - ultimaSenza;
             return v;
@@ -254,6 +259,7 @@ void TestTempoVisione::rigaPerTuttoIlTempo()
         QVERIFY(finestra);
 
         // A wrong answer: a choice that is not the row's first picture.
+        QVERIFY2(!prima->mostrata.isNull(), qPrintable(gioco + ": the row's first never showed"));
         const QRect primo = riga(prima->mostrata).value(0);
         QVERIFY(!primo.isEmpty());
         const QColor atteso = mezzo(prima->mostrata, primo);
