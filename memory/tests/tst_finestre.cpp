@@ -7,7 +7,6 @@
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
-#include "forms/pictureloader.h"
 #include "programenvironment.h"
 #include "testfiles.h"
 #include "vbcolor.h"
@@ -79,13 +78,6 @@ QColor sfondo(QWidget *w)
     return w->palette().color(w->backgroundRole());
 }
 
-// Every preview of `w` holds the picture it is to show.
-bool lette(FormWidget *w)
-{
-    auto *anteprime = w->findChild<PictureLoader *>();
-    return QTest::qWaitFor([&] { return anteprime->idle(); }, windowtesting::kPatienceMs);
-}
-
 // The preview as it should look: the archive's picture read at the frame's inner size.
 QImage attesa(const QString &percorso, QSize dentro)
 {
@@ -119,7 +111,7 @@ FormWidget *TestFinestre::apriConfigurazione()
     qobject_cast<QPushButton *>(c(m_app->window<FormMenu>().widget(), "Command1"))->click();
     windowtesting::flushEvents();
     FormWidget *w = m_app->window<FormConfigurazione>().widget();
-    return lette(w) ? w : nullptr;
+    return windowtesting::picturesRead(w) ? w : nullptr;
 }
 
 void TestFinestre::splashOpensTheMenu()
@@ -323,7 +315,7 @@ void TestFinestre::settingsByKeys()
         QVERIFY2(vbctl::caption(c(w, "Label1")) == QStringLiteral("velocità = %1").arg(p.velocita),
                  p.cosa);
         QVERIFY2(m_app->stato.ArchiveNumber == p.archivio, p.cosa);
-        QVERIFY2(lette(w), p.cosa);
+        QVERIFY2(windowtesting::picturesRead(w), p.cosa);
         if (!m_app->stato.UseAllArchives) {
             QVERIFY2(vbctl::caption(c(w, "Label2")) ==
                          QStringLiteral("Archivio in uso %1").arg(p.archivio),
@@ -380,7 +372,7 @@ void TestFinestre::allArchivesHidesPreviewsAndArchiveBar()
     tutti->click();
     QVERIFY(!m_app->stato.UseAllArchives);
     QVERIFY(qobject_cast<QWidget *>(c(w, "HScroll6"))->isVisible());
-    QVERIFY(lette(w));
+    QVERIFY(windowtesting::picturesRead(w));
     for (int i = 0; i < 20; ++i) {
         auto *a = qobject_cast<ImageBox *>(c(w, "Image1", i));
         QVERIFY(a->isVisible());
@@ -399,7 +391,7 @@ void TestFinestre::archiveBarReplacesPreviews()
     barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(m_app->stato.ArchiveNumber, 4);
     QCOMPARE(vbctl::caption(c(w, "Label2")), QString("Archivio in uso 4"));
-    QVERIFY(lette(w));
+    QVERIFY(windowtesting::picturesRead(w));
     for (int i = 0; i < 20; ++i) {
         auto *a = qobject_cast<ImageBox *>(c(w, "Image1", i));
         QCOMPARE(a->picture(), attesa(immagine(4, i + 1), a->size() - QSize(2, 2)));

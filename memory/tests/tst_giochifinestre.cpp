@@ -6,7 +6,6 @@
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
-#include "forms/pictureloader.h"
 #include "programenvironment.h"
 #include "twips.h"
 #include "vbtimer.h"
@@ -96,13 +95,6 @@ bool inVista(Form &f)
     return QTest::qWaitFor([&] { return timer(f)->enabled(); }, windowtesting::kPatienceMs);
 }
 
-// Every frame of the window holds the picture it is to show.
-bool lette(Form &f)
-{
-    auto *immagini = f.widget()->findChild<PictureLoader *>();
-    return QTest::qWaitFor([&] { return immagini->idle(); }, windowtesting::kPatienceMs);
-}
-
 // Shown as the menu shows it, until its first display is on the screen, the display held: a
 // display ends when the test ticks its timer, never by the clock, which a busy machine may
 // outrun while it shows the window.
@@ -123,7 +115,7 @@ bool scatta(Form &f)
     t->blockSignals(false);
     const bool scattato = windowtesting::tick(t);
     t->blockSignals(true);
-    return scattato && lette(f);
+    return scattato && windowtesting::picturesRead(f.widget());
 }
 
 // Shown as mostra() shows it, and the active window, so the keys reach it.

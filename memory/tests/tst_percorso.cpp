@@ -6,7 +6,6 @@
 #include "forms/controls.h"
 #include "forms/formwidget.h"
 #include "forms/imagebox.h"
-#include "forms/pictureloader.h"
 #include "programenvironment.h"
 #include "testfiles.h"
 #include "vbcolor.h"
@@ -75,13 +74,6 @@ QColor sfondo(Form &f)
     return f.widget()->grab().toImage().pixelColor(2, f.widget()->height() - 3);
 }
 
-// Every picture frame of `f` holds the picture it is to show.
-bool lette(Form &f)
-{
-    auto *immagini = f.widget()->findChild<PictureLoader *>();
-    return QTest::qWaitFor([&] { return immagini->idle(); }, windowtesting::kPatienceMs);
-}
-
 // The display of game `g` over, by its own time or by a tick once it is on the screen, and
 // the choices read.
 bool finisci(Form &g)
@@ -94,7 +86,7 @@ bool finisci(Form &g)
     // Short displays may end by themselves meanwhile: 300 ms are short for a test build.
     if (timer->enabled())
         windowtesting::tick(timer);
-    return finita() && lette(g);
+    return finita() && windowtesting::picturesRead(g.widget());
 }
 
 // A menu button pressed with the mouse, or from the keyboard: Tab from where the focus is
@@ -189,7 +181,7 @@ void TestPercorso::wholeProgram()
     QTest::mouseClick(archivio, Qt::LeftButton, {}, freccia);
     QTest::mouseClick(archivio, Qt::LeftButton, {}, freccia);
     QCOMPARE(testo(configurazione, "Label2"), QString("Archivio in uso 3"));
-    QVERIFY(lette(configurazione));
+    QVERIFY(windowtesting::picturesRead(configurazione.widget()));
     auto *anteprima = w<ImageBox>(configurazione, "Image1", 19);
     QCOMPARE(anteprima->picture(), attesa(cartella, 3, 20, anteprima));
     // "Rosa Scuro", &H8080FF.

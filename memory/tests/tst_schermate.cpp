@@ -4,7 +4,6 @@
 #include "memory/ui/vascorel2app.h"
 
 #include "forms/formwidget.h"
-#include "forms/pictureloader.h"
 #include "programenvironment.h"
 #include "windowtesting.h"
 
@@ -53,8 +52,7 @@ void TestSchermate::windows()
     windowtesting::flushEvents();
     FormWidget *w = f->widget();
     // The previews as the screen shows them once read.
-    if (auto *anteprime = w->findChild<PictureLoader *>())
-        QTRY_VERIFY_WITH_TIMEOUT(anteprime->idle(), windowtesting::kPatienceMs);
+    QVERIFY(windowtesting::picturesRead(w));
     QCOMPARE(w->geometry(), w->screen()->geometry());
     const QStringList tagliati = windowtesting::cutTexts(w);
     QVERIFY2(tagliati.isEmpty(), qPrintable(tagliati.join(' ')));

@@ -3,6 +3,7 @@
 #include "forms/commandbutton.h"
 #include "forms/formwidget.h"
 #include "forms/line.h"
+#include "forms/pictureloader.h"
 #include "forms/shape.h"
 #include "vbtimer.h"
 
@@ -176,6 +177,17 @@ bool tick(QObject *timer)
         return false;
     Q_EMIT t->timeout();
     return true;
+}
+
+bool picturesRead(QWidget *window)
+{
+    const auto loaders = window->findChildren<PictureLoader *>();
+    return QTest::qWaitFor(
+        [&] {
+            return std::all_of(loaders.cbegin(), loaders.cend(),
+                               [](const PictureLoader *l) { return l->idle(); });
+        },
+        kPatienceMs);
 }
 
 bool pressKey(Qt::Key key)

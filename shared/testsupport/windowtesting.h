@@ -54,6 +54,10 @@ QImage paintedAlone(QWidget *w);
 // tick) when the timer is disabled or is no timer.
 bool tick(QObject *timer);
 
+// Waits until every picture the controls of `window` read side by side is in its control
+// (PictureLoader::idle()), at most the suite's patience; false when one is still awaited.
+bool picturesRead(QWidget *window);
+
 // `key` pressed and released as a real key press goes: to the widget that has the focus, shown
 // or not. False, with nothing sent, when no widget has it.
 bool pressKey(Qt::Key key);
