@@ -79,32 +79,6 @@ qsizetype threads()
         .size();
 }
 
-// The loudest sample so far of a recording of raw 16-bit samples that grows while it is
-// listened to: each look reads only what came since the last.
-class Listener
-{
-public:
-    explicit Listener(const QString &recording) : m_file(recording) {}
-
-    int loudest()
-    {
-        if (!m_file.isOpen() && !m_file.open(QIODevice::ReadOnly))
-            return 0;
-        m_pending += m_file.readAll();
-        qsizetype i = 0;
-        for (; i + 1 < m_pending.size(); i += 2)
-            m_most = std::max(m_most,
-                              std::abs(int(qFromLittleEndian<qint16>(m_pending.constData() + i))));
-        m_pending.remove(0, i);
-        return m_most;
-    }
-
-private:
-    QFile m_file;
-    QByteArray m_pending;
-    int m_most = 0;
-};
-
 // The sound players the channel made: Qt Multimedia's, known by name, since this test links
 // none of it.
 QList<QObject *> players(const SoundChannel &channel)
