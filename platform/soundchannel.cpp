@@ -34,11 +34,12 @@ void SoundChannel::play(const QString &path)
         return;
     const QFileInfo asked(path);
     const QString found = paths::resolve(asked.absolutePath(), asked.fileName());
-    if (!QFileInfo(found).isFile() || !isPlayableWave(found))
+    const std::optional<WaveSound> sound = readWave(found);
+    if (!sound)
         return;
     m_playing = found;
     if (SoundEngine *e = engine())
-        e->play(found);
+        e->play(*sound);
 }
 
 QString SoundChannel::pluginIn(const QString &programFolder)

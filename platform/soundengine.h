@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "wavefile.h"
 
 class QObject;
 
@@ -12,14 +12,13 @@ class SoundEngine
 {
 public:
     virtual ~SoundEngine() = default;
-    // Cuts the sound playing, if any, and starts the whole, playable wave file `path`;
-    // nothing waits for it to load.
-    virtual void play(const QString &path) = 0;
+    // Cuts the sound playing, if any, and starts `sound`; nothing waits for it to play.
+    virtual void play(const WaveSound &sound) = 0;
     // Cuts the sound playing; nothing when none plays.
     virtual void stop() = 0;
 };
 
-// The plug-in's one entry point, named kMakeSoundEngine: an engine whose players are children
+// The plug-in's one entry point, named kMakeSoundEngine: an engine whose outputs are children
 // of `owner` (and go with it), or null on a machine without an audio output, which it then
 // reports in one line for the whole run.
 extern "C" {

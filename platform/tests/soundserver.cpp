@@ -5,8 +5,11 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QtEndian>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 
 #include <sys/prctl.h>
 
@@ -65,6 +68,63 @@ bool SoundServer::record(const QString &path)
                      {QStringLiteral("--server=") + m_address,
                       QStringLiteral("--device=prova.monitor"), QStringLiteral("--raw"),
                       QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                      QStringLiteral("--rate=8000"), path});
+                      QStringLiteral("--rate=8000"), QStringLiteral("--latency-msec=20"), path});
     return m_recorder.waitForStarted();
+}
+
+namespace {
+
+constexpr int kFrame = 80;        // samples: 10 ms
+constexpr int kSilence = 2000;    // the loudest sample of a silent frame, at most
+constexpr int kLowCrossings = 16; // sign changes in a frame of 800 Hz
+constexpr int kSteadyFrames = 4;
+constexpr int kQuietFrames = 10;
+
+} // namespace
+
+int Listener::loudest()
+{
+    listen();
+    return m_most;
+}
+
+QString Listener::tones()
+{
+    listen();
+    return m_tones;
+}
+
+bool Listener::quiet()
+{
+    listen();
+    return m_tone == u' ' && m_frames >= kQuietFrames;
+}
+
+void Listener::listen()
+{
+    if (!m_file.isOpen() && !m_file.open(QIODevice::ReadOnly))
+        return;
+    m_pending += m_file.readAll();
+    qsizetype at = 0;
+    for (; at + 2 * kFrame <= m_pending.size(); at += 2 * kFrame)
+        hear(m_pending.constData() + at);
+    m_pending.remove(0, at);
+}
+
+void Listener::hear(const char *frame)
+{
+    int loudest = 0, crossings = 0;
+    bool wasNegative = false;
+    for (int i = 0; i < kFrame; ++i) {
+        const int sample = qFromLittleEndian<qint16>(frame + 2 * i);
+        loudest = std::max(loudest, std::abs(sample));
+        crossings += i > 0 && (sample < 0) != wasNegative;
+        wasNegative = sample < 0;
+    }
+    m_most = std::max(m_most, loudest);
+    const char16_t tone = loudest <= kSilence ? u' ' : crossings < kLowCrossings ? u'L' : u'H';
+    m_frames = tone == m_tone ? m_frames + 1 : 1;
+    m_tone = tone;
+    if (tone != u' ' && m_frames == kSteadyFrames && !m_tones.endsWith(QChar(tone)))
+        m_tones += QChar(tone);
 }

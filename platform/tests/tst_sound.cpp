@@ -1,3 +1,4 @@
+#include "busymachine.h"
 #include "fluidmusic.h"
 #include "messagebox.h"
 #include "oddfiles.h"
@@ -10,14 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 #include <QtEndian>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 namespace {
 
@@ -40,7 +39,35 @@ QByteArray smallMidi(int notes)
     return file;
 }
 
-// A short PCM wave: 8 kHz, mono, `samples` / 8000 s (0.1 s) of a tone at 8000 of full scale.
+// How a wave file says its samples are stored.
+struct WaveFormat
+{
+    quint16 tag = 1; // 1 whole numbers, 3 floats, 2 a compression
+    quint16 bits = 16;
+    quint16 channels = 1;
+    quint32 rate = 8000;
+};
+
+// A wave file of `format` holding `samples` as they are.
+QByteArray waveFile(const WaveFormat &format, const QByteArray &samples)
+{
+    const quint16 frame = format.channels * format.bits / 8;
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << format.tag << format.channels << format.rate << format.rate * frame
+        << frame << format.bits;
+    out.writeRawData("data", 4);
+    out << quint32(samples.size());
+    out.writeRawData(samples.constData(), int(samples.size()));
+    return file;
+}
+
+// A short PCM wave: 8 kHz, mono, `count` / 8000 s (0.1 s) of a tone at 8000 of full scale, in
+// 16-bit samples whatever the format says.
 QByteArray smallWave(quint16 formatTag = 1, quint16 bits = 16, int count = 800)
 {
     QByteArray samples;
@@ -48,18 +75,48 @@ QByteArray smallWave(quint16 formatTag = 1, quint16 bits = 16, int count = 800)
     s.setByteOrder(QDataStream::LittleEndian);
     for (int i = 0; i < count; ++i)
         s << qint16((i / 10) % 2 ? 8000 : -8000);
-    QByteArray file;
-    QDataStream out(&file, QIODevice::WriteOnly);
+    return waveFile({formatTag, bits}, samples);
+}
+
+// `value` (-1 to 1) as one sample of `format`.
+void writeSample(QDataStream &out, const WaveFormat &format, double value)
+{
+    if (format.tag == 3) {
+        out << float(value);
+        return;
+    }
+    const qint64 whole = std::lround(value * double((qint64(1) << (format.bits - 1)) - 1));
+    if (format.bits == 8) {
+        out << quint8(128 + whole); // 8-bit samples alone are unsigned
+        return;
+    }
+    char bytes[8];
+    qToLittleEndian(whole, bytes);
+    out.writeRawData(bytes, format.bits / 8);
+}
+
+// A stretch of a sine tone.
+struct Tone
+{
+    int hz;
+    int ms;
+};
+
+// The tones one after the other in a wave of `format`, each at a quarter of full scale.
+QByteArray toneWave(const QList<Tone> &tones, const WaveFormat &format = {1, 16, 1, 44100})
+{
+    QByteArray samples;
+    QDataStream out(&samples, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples.size());
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << formatTag << quint16(1) << quint32(8000) << quint32(16000) << quint16(2)
-        << bits;
-    out.writeRawData("data", 4);
-    out << quint32(samples.size());
-    out.writeRawData(samples.constData(), int(samples.size()));
-    return file;
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    for (const Tone &tone : tones) {
+        for (qint64 i = 0; i < qint64(format.rate) * tone.ms / 1000; ++i) {
+            const double value = 0.25 * std::sin(2 * M_PI * tone.hz * double(i) / format.rate);
+            for (int channel = 0; channel < format.channels; ++channel)
+                writeSample(out, format, value);
+        }
+    }
+    return waveFile(format, samples);
 }
 
 const QString kPlugin = QStringLiteral(TRALVI_MUSIC_PLUGIN_FILE);
@@ -79,48 +136,15 @@ qsizetype threads()
         .size();
 }
 
-// The loudest sample so far of a recording of raw 16-bit samples that grows while it is
-// listened to: each look reads only what came since the last.
-class Listener
-{
-public:
-    explicit Listener(const QString &recording) : m_file(recording) {}
-
-    int loudest()
-    {
-        if (!m_file.isOpen() && !m_file.open(QIODevice::ReadOnly))
-            return 0;
-        m_pending += m_file.readAll();
-        qsizetype i = 0;
-        for (; i + 1 < m_pending.size(); i += 2)
-            m_most = std::max(m_most,
-                              std::abs(int(qFromLittleEndian<qint16>(m_pending.constData() + i))));
-        m_pending.remove(0, i);
-        return m_most;
-    }
-
-private:
-    QFile m_file;
-    QByteArray m_pending;
-    int m_most = 0;
-};
-
-// The sound players the channel made: Qt Multimedia's, known by name, since this test links
+// The sound outputs the channel made: Qt Multimedia's, known by name, since this test links
 // none of it.
 QList<QObject *> players(const SoundChannel &channel)
 {
     QList<QObject *> found;
     for (QObject *child : channel.findChildren<QObject *>())
-        if (child->inherits("QSoundEffect"))
+        if (child->inherits("QAudioSink"))
             found.append(child);
     return found;
-}
-
-// The player has loaded its file: a sound asked for is under way.
-bool loaded(const QObject *player)
-{
-    constexpr int kReady = 2; // QSoundEffect::Ready
-    return player->property("status").toInt() == kReady;
 }
 
 // Every message of the run, and the lines saying that there is no audio device.
@@ -182,6 +206,8 @@ private Q_SLOTS:
         QTest::newRow("cut in the header") << QByteArray("RIFF junk") << false;
         QTest::newRow("cut in the samples") << good.left(good.size() - 10) << false;
         QTest::newRow("no data chunk") << good.left(36) << false;
+        QTest::newRow("data less than a sample")
+            << waveFile({1, 16}, QByteArray(1, '\x7f')) << false;
         QTest::newRow("not a wave") << QByteArray("RIFF\x10\0\0\0AVI LIST") << false;
         QTest::newRow("empty") << QByteArray() << false;
     }
@@ -234,7 +260,7 @@ private Q_SLOTS:
         QCOMPARE(channel.playing(), wave);
         for (const char *library : {"libQt6Multimedia", "libpulse", plugin.data()})
             QVERIFY2(mapped(library), library);
-        // Its player where there is an audio output; else the run's one line saying so.
+        // Its output where there is an audio output; else the run's one line saying so.
         QCOMPARE(players(channel).size(), s_deviceLines == 0 ? 1 : 0);
     }
 
@@ -257,16 +283,14 @@ private Q_SLOTS:
         channel.play(wave);
         channel.play(QString());
         QCOMPARE(channel.playing(), QString());
-        for (const QObject *player : players(channel))
-            QVERIFY(!player->property("playing").toBool());
+        // The output of the sound cut is let go.
+        QTRY_VERIFY_WITH_TIMEOUT(players(channel).isEmpty(), windowtesting::kPatienceMs);
         channel.play(wave);
         QCOMPARE(channel.playing(), wave);
-        // Destroyed once the player is under way.
-        for (const QObject *player : players(channel))
-            QTRY_VERIFY_WITH_TIMEOUT(loaded(player), windowtesting::kPatienceMs);
+        // Destroyed while it plays.
     }
 
-    void switchingSoundsKeepsOnePlayerPerFile()
+    void switchingSoundsLeavesOneOutput()
     {
         const QString boing = write(m_dir, QStringLiteral("boing.wav"), smallWave());
         const QString si = write(m_dir, QStringLiteral("si.wav"), smallWave(1, 8));
@@ -279,19 +303,11 @@ private Q_SLOTS:
                     channel->play(si);
                     QCOMPARE(channel->playing(), si);
                 }
-                // Each switch once both players are under way.
-                for (const QObject *player : players(*channel))
-                    QTRY_VERIFY_WITH_TIMEOUT(loaded(player), windowtesting::kPatienceMs);
+                // Each sound has an output of its own, let go when the next one cuts it: the
+                // last sound's is left. Without an audio output there is none at all.
+                QTRY_COMPARE_WITH_TIMEOUT(players(*channel).size(), s_deviceLines == 0 ? 1 : 0,
+                                          windowtesting::kPatienceMs);
             }
-            // Without an audio output there is nothing to play on, so no player at all.
-            const QList<QObject *> made = players(first);
-            QCOMPARE(made.size(), s_deviceLines == 0 ? 2 : 0);
-            QSet<QUrl> sources;
-            for (const QObject *player : made)
-                sources.insert(player->property("source").toUrl());
-            if (!made.isEmpty())
-                QCOMPARE(sources,
-                         (QSet<QUrl>{QUrl::fromLocalFile(boing), QUrl::fromLocalFile(si)}));
         }
         // A machine without sound says so once in a run, however many channels and files.
         QVERIFY2(s_deviceLines <= 1, qPrintable(QString::number(s_deviceLines)));
@@ -322,6 +338,62 @@ private Q_SLOTS:
         channel->play(write(m_dir, QStringLiteral("lungo.wav"), smallWave(1, 16, 8000)));
         Listener heard(recording);
         QTRY_VERIFY_WITH_TIMEOUT(heard.loudest() > 4000, windowtesting::kPatienceMs);
+    }
+
+    // Each sound is heard to its end, in each kind of wave the channel takes, and a step's short
+    // sound is heard at all: an output stopped once it had handed the server the last samples
+    // lost the last 150 ms, and the whole of a shorter sound.
+    void waveIsHeardToItsEnd_data()
+    {
+        QTest::addColumn<QByteArray>("wave");
+        QTest::addColumn<QString>("heard");
+        const QList<Tone> lowThenHigh = {{440, 300}, {1320, 100}};
+        QTest::newRow("16 bits") << toneWave(lowThenHigh) << "LH";
+        QTest::newRow("8 bits") << toneWave(lowThenHigh, {1, 8, 1, 44100}) << "LH";
+        QTest::newRow("24 bits") << toneWave(lowThenHigh, {1, 24, 1, 44100}) << "LH";
+        QTest::newRow("32 bits") << toneWave(lowThenHigh, {1, 32, 1, 44100}) << "LH";
+        QTest::newRow("float") << toneWave(lowThenHigh, {3, 32, 1, 44100}) << "LH";
+        QTest::newRow("stereo at 22 kHz") << toneWave(lowThenHigh, {1, 16, 2, 22050}) << "LH";
+        QTest::newRow("a step of 70 ms") << toneWave({{440, 70}}) << "L";
+    }
+
+    void waveIsHeardToItsEnd()
+    {
+        QFETCH(QByteArray, wave);
+        QFETCH(QString, heard);
+        const QString recording =
+            m_dir.filePath(QStringLiteral("whole-%1.raw").arg(QTest::currentDataTag()));
+        QVERIFY(m_server.record(recording));
+        SoundChannel channel(kSoundPlugin);
+        channel.play(write(m_dir, QStringLiteral("tone.wav"), wave));
+        Listener listener(recording);
+        QTRY_COMPARE_WITH_TIMEOUT(listener.tones(), heard, windowtesting::kPatienceMs);
+    }
+
+    // The error sound thirty times with the praise sound between, each time heard, while every
+    // processor is busy, whether it plays to its end or the next sound cuts it. Made once for a
+    // file and started again at every play, Qt's sound effect fell silent for good at its fifth.
+    void everyPlayIsHeardOnABusyMachine()
+    {
+        const QString error = write(m_dir, QStringLiteral("no.wav"), toneWave({{440, 300}}));
+        const QString praise = write(m_dir, QStringLiteral("si1.wav"), toneWave({{1320, 400}}));
+        const QString recording = m_dir.filePath(QStringLiteral("busy.raw"));
+        QVERIFY(m_server.record(recording));
+        const BusyMachine busy;
+        QVERIFY(busy.isBusy());
+        SoundChannel channel(kSoundPlugin);
+        Listener heard(recording);
+        QString expected;
+        for (int round = 0; round < 30; ++round) {
+            for (const auto &[wave, tone] : {std::pair(error, u'L'), std::pair(praise, u'H')}) {
+                channel.play(wave);
+                expected += QChar(tone);
+                QTRY_COMPARE_WITH_TIMEOUT(heard.tones(), expected, windowtesting::kPatienceMs);
+                // One error sound in three is cut by the praise, the others play out.
+                if (tone == u'H' || round % 3 != 2)
+                    QTRY_VERIFY_WITH_TIMEOUT(heard.quiet(), windowtesting::kPatienceMs);
+            }
+        }
     }
 
     void withoutTheSoundPluginNothingPlaysSilently_data()
