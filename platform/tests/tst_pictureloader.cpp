@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -194,6 +195,21 @@ private Q_SLOTS:
         delete m_boxes.takeFirst();
         QTRY_VERIFY_WITH_TIMEOUT(loader.idle(), kPatienceMs);
         QVERIFY(near(middle(m_boxes[0]), Qt::blue));
+    }
+
+    // A window's loader may go with it while its reads are under way: they end quietly, and
+    // fill nothing.
+    void aLoaderGoneWhileReadingIsQuiet()
+    {
+        const QString big = photo(m_dir, "grande.jpg", Qt::red, {4000, 3000});
+        auto loader = std::make_unique<PictureLoader>();
+        loader->show(m_boxes[0], big);
+        loader->show(m_boxes[1], m_blue);
+        loader.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        windowtesting::flushEvents();
+        QVERIFY(m_boxes[0]->picture().isNull());
+        QVERIFY(m_boxes[1]->picture().isNull());
     }
 
     // The wait ends once every box has been painted with its picture, never before, and not
