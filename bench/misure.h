@@ -44,22 +44,43 @@ inline double millisecondiDiCalcolo()
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The resident memory line of /proc/self/status ("41236 kB").
-inline QByteArray memoriaResidente()
+// The value of a line of /proc/self/status ("VmRSS:" gives "41236 kB").
+inline QByteArray statoProcesso(const QByteArray &campo)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return {};
     for (const QByteArray &riga : status.readAll().split('\n'))
-        if (riga.startsWith("VmRSS:"))
-            return riga.mid(6).trimmed();
+        if (riga.startsWith(campo))
+            return riga.mid(campo.size()).trimmed();
     return {};
+}
+
+// The resident memory line of /proc/self/status ("41236 kB").
+inline QByteArray memoriaResidente()
+{
+    return statoProcesso("VmRSS:");
 }
 
 // The resident memory in megabytes.
 inline double residenteMB()
 {
     return memoriaResidente().split(' ').first().toDouble() / 1024.0;
+}
+
+// The most resident memory this process has held at once, since it started or since
+// azzeraPicco(), in megabytes.
+inline double piccoMB()
+{
+    return statoProcesso("VmHWM:").split(' ').first().toDouble() / 1024.0;
+}
+
+// The peak of piccoMB() starts again from what the process holds now (Linux 4.0 and later);
+// false when it cannot.
+inline bool azzeraPicco()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 // The machine's load when a figure is taken ("load average 0.52 0.61 0.70"): figures taken on a
