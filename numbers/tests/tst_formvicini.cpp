@@ -1,3 +1,4 @@
+#include "figurepronte.h"
 #include "numbers/ui/formmenu.h"
 #include "numbers/ui/formvicini.h"
 #include "numbers/ui/pomarelleapp.h"
@@ -169,6 +170,7 @@ void TestFormVicini::question()
     QFETCH(QString, uno);
     apri(f, copione(f, t));
     QVERIFY(QTest::qWaitForWindowExposed(m_w, windowtesting::kPatienceMs));
+    QVERIFY(figurePronte(*m_app));
 
     // The queue in reverse card order, without the given children; each card on its child.
     QList<int> attesa;
@@ -200,6 +202,7 @@ void TestFormVicini::question()
     QVERIFY(!wc("BottoneAvanti")->isEnabled());
 
     QTest::mouseClick(wc(perCartellino ? "Label4" : "Image1", t), Qt::LeftButton);
+    QVERIFY(figurePronte(*m_app));
     QCOMPARE(m_app->stato.NumeroEsatti, 1);
     QCOMPARE(testo("EtichettaEsatti"), uno);
     QVERIFY(wc("ComandoIconaSi")->isVisible());
@@ -245,6 +248,7 @@ void TestFormVicini::switches()
     // A question, the praise sound's draw, the next question.
     apri(f, copione(f, t) << 0.6f << copione(f, t));
     QVERIFY(QTest::qWaitForWindowExposed(m_w, windowtesting::kPatienceMs));
+    QVERIFY(figurePronte(*m_app));
     QVERIFY(!cornice() || !cornice()->isVisible());
     for (int s = 0; s < spazi; ++s)
         tasto(Qt::Key_Space);
@@ -263,6 +267,7 @@ void TestFormVicini::switches()
                                   QStringLiteral("switches-Form%1").arg(static_cast<int>(f) + 5));
 
     tasto(Qt::Key_Return);
+    QVERIFY(figurePronte(*m_app));
     const bool giusto = scelto == t;
     QCOMPARE(m_app->stato.NumeroEsatti, giusto ? 1 : 0);
     QCOMPARE(m_app->stato.NumeroErrati, giusto ? 0 : 1);
@@ -313,6 +318,7 @@ void TestFormVicini::wrongThenRight()
 void TestFormVicini::resetMidTurn()
 {
     apri(Finestra::Form6, copione(Finestra::Form6, 3));
+    QVERIFY(figurePronte(*m_app));
     QTest::mouseClick(wc("Image1", 0), Qt::LeftButton);
     const QList<int> prima = fila();
     qobject_cast<QAction *>(c("MenuAzzera"))->trigger();
@@ -330,6 +336,7 @@ void TestFormVicini::exitNoThenYes()
 {
     // The menu's own draw comes after the question's.
     apri(Finestra::Form7, copione(Finestra::Form7, 5) << 0.1f << copione(Finestra::Form7, 2));
+    QVERIFY(figurePronte(*m_app));
     QTest::mouseClick(wc("Image1", 0), Qt::LeftButton);
     const QList<int> prima = fila();
     m_ambiente->msgBoxAnswer = vb::vbNo;
@@ -364,6 +371,7 @@ void TestFormVicini::exitNoThenYes()
 void TestFormVicini::aboutBoxKeepsTheTurn()
 {
     apri(Finestra::Form5, copione(Finestra::Form5, 4));
+    QVERIFY(figurePronte(*m_app));
     const int presi = dynamic_cast<ScriptedRandom &>(m_app->random()).drawsTaken();
     const QList<int> prima = fila();
     qobject_cast<QAction *>(c("MenuInformazioni"))->trigger();
@@ -398,6 +406,7 @@ void TestFormVicini::countsStartAtZeroAndStop()
 void TestFormVicini::resizeKeepsTheQueueOrder()
 {
     apri(Finestra::Form8, copione(Finestra::Form8, 2));
+    QVERIFY(figurePronte(*m_app));
     const QList<int> prima = fila();
     m_w->resize(m_w->width() * 2 / 3, m_w->height() * 2 / 3);
     QCOMPARE(fila(), prima);

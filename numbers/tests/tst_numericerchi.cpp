@@ -1,3 +1,4 @@
+#include "figurepronte.h"
 #include "numbers/ui/formcollocare.h"
 #include "numbers/ui/formmenu.h"
 #include "numbers/ui/formsalti.h"
@@ -165,6 +166,7 @@ void TestNumeriCerchi::childrenOnTheirCircles()
                 clic("Image1", c);
             if (f != collocare::Finestra::Form3)
                 clic("Label3", c);
+            QVERIFY(figurePronte(*m_app));
             QCOMPARE(numeriCoperti(m_w).join(QStringLiteral(", ")), QString());
         }
         for (int i = 0; i < N; ++i)
@@ -176,6 +178,7 @@ void TestNumeriCerchi::childrenOnTheirCircles()
         clic("Image1", t);
         QVERIFY(vicini->esercizio().risposto());
         QCOMPARE(vbctl::caption(m_w->control("Label3", t)), QString::number(t + 1));
+        QVERIFY(figurePronte(*m_app));
         QCOMPARE(numeriCoperti(m_w).join(QStringLiteral(", ")), QString());
     }
     QVERIFY(windowtesting::saveScreenshot(m_w, QStringLiteral("numeri-") + nome));
@@ -220,6 +223,7 @@ void TestNumeriCerchi::jumps()
         clic("Label3", cerchio);
         QCOMPARE(salti->salto().raggiunto(), cerchio);
         QCOMPARE(vbctl::caption(m_w->control("Label3", cerchio)), QString::number(cerchio + 1));
+        QVERIFY(figurePronte(*m_app));
         QCOMPARE(numeriCoperti(m_w).join(QStringLiteral(", ")), QString());
         if (k == N / 2)
             QVERIFY(windowtesting::saveScreenshot(
@@ -247,10 +251,12 @@ void TestNumeriCerchi::typedWays()
     auto *via = qobject_cast<FormVia *>(m_form);
     QCOMPARE(via->via().figura(), figura);
     QCOMPARE(via->via().passi(), 4);
+    QVERIFY(figurePronte(*m_app));
     QCOMPARE(numeriCoperti(m_w).join(QStringLiteral(", ")), QString());
     while (!via->via().completa()) {
         QTest::keyClick(QApplication::focusWidget(),
                         static_cast<char>('0' + via->via().atteso(via->via().attiva())));
+        QVERIFY(figurePronte(*m_app));
         QCOMPARE(numeriCoperti(m_w).join(QStringLiteral(", ")), QString());
     }
 }

@@ -1,3 +1,4 @@
+#include "figurepronte.h"
 #include "numbers/ui/formcollocare.h"
 #include "numbers/ui/formmenu.h"
 #include "numbers/ui/formvia.h"
@@ -123,6 +124,8 @@ void TestSchermateEsercizi::windows()
         }
         QVERIFY(w->clientArea()->rect().contains(bambino->geometry()));
     }
+    // The children on the screenshot.
+    QVERIFY(figurePronte(*app));
     QVERIFY(windowtesting::saveScreenshot(w, nome + "-" + lingua));
     app.reset();
     windowtesting::flushEvents();

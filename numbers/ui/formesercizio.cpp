@@ -216,27 +216,17 @@ void FormEsercizio::rispostaSbagliata(bool suono)
 
 void FormEsercizio::mostraFigura(QObject *immagine, int n, bool sulCerchio)
 {
-    auto *i = qobject_cast<ImageBox *>(immagine);
-    if (!i)
-        return;
-    poniFigura(
-        i,
-        m_app.figura(
-            QStringLiteral("gif/%1%2.gif").arg(n).arg(sulCerchio ? QStringLiteral("p") : QString()),
-            i->pictureArea().size()));
+    if (auto *i = qobject_cast<ImageBox *>(immagine))
+        m_app.figure().show(
+            i, m_app.programFile(QStringLiteral("gif/%1%2.gif")
+                                     .arg(n)
+                                     .arg(sulCerchio ? QStringLiteral("p") : QString())));
 }
 
 void FormEsercizio::togliFigura(QObject *immagine)
 {
-    poniFigura(immagine, QImage());
-}
-
-// An unchanged picture is not set again, so that its place is not painted again.
-void FormEsercizio::poniFigura(QObject *immagine, const QImage &figura)
-{
-    auto *i = qobject_cast<ImageBox *>(immagine);
-    if (i && i->picture().cacheKey() != figura.cacheKey())
-        i->setPicture(figura);
+    if (auto *i = qobject_cast<ImageBox *>(immagine))
+        m_app.figure().clear(i);
 }
 
 } // namespace pomarelle

@@ -7,8 +7,6 @@
 
 #include <vector>
 
-class QImage;
-
 namespace pomarelle {
 
 class PomarelleApp;
@@ -63,9 +61,11 @@ protected:
     // Only the face: right (true) or wrong, nothing counted.
     void mostraFaccia(bool giusta);
     void abilitaAvanti();
-    // gif/<n>.gif, or gif/<n>p.gif for a child on its circle; empty when missing.
+    // gif/<n>.gif, or gif/<n>p.gif for a child on its circle, once it is read (the box stays
+    // empty meanwhile, and when it is missing).
     void mostraFigura(QObject *immagine, int n, bool sulCerchio);
-    static void togliFigura(QObject *immagine);
+    // Empty, and no read under way fills it later.
+    void togliFigura(QObject *immagine);
     void impostaPuntatore(QObject *controllo) const;
 
     PomarelleApp &m_app;
@@ -76,7 +76,6 @@ private:
     void MenuAzzera_Click();
     void mnuEsci_Click();
     void scriviConteggi();
-    static void poniFigura(QObject *immagine, const QImage &figura);
 };
 
 // One window kind for each row of a family, so that each is a window of its own.

@@ -3,7 +3,6 @@
 #include "forms/form.h"
 #include "languagesupport.h"
 #include "messagebox.h"
-#include "picturefile.h"
 #include "windowhelpers.h"
 
 #include <QPoint>
@@ -13,27 +12,10 @@
 
 namespace pomarelle {
 
-PomarelleApp::PomarelleApp(Services services)
-    : ProgramAppOf(std::move(services)),
-      m_coloriSuoni(stato.SuoniAttivi, random(), soundSink(), programFolder())
-{
-}
-
-PomarelleApp::~PomarelleApp()
-{
-    closeWindows();
-}
-
-void PomarelleApp::impostaPuntatore(QWidget *w) const
-{
-    // The arrow's tip.
-    windowhelpers::setPointer(w, programFile(QStringLiteral("immagini/puntatore.png")), false,
-                              QPoint(2, 2));
-}
-
 namespace {
 
-// A picture of at most 256 colours kept with its own palette: a quarter of the memory.
+// A picture of at most 256 colours kept with its own palette: a quarter of the memory. Safe to
+// run on several threads at once.
 QImage conTavolozza(const QImage &figura)
 {
     if (figura.depth() != 32)
@@ -61,13 +43,28 @@ QImage conTavolozza(const QImage &figura)
 
 } // namespace
 
+PomarelleApp::PomarelleApp(Services services)
+    : ProgramAppOf(std::move(services)),
+      m_coloriSuoni(stato.SuoniAttivi, random(), soundSink(), programFolder())
+{
+    m_figure.setFinish(conTavolozza);
+}
+
+PomarelleApp::~PomarelleApp()
+{
+    closeWindows();
+}
+
+void PomarelleApp::impostaPuntatore(QWidget *w) const
+{
+    // The arrow's tip.
+    windowhelpers::setPointer(w, programFile(QStringLiteral("immagini/puntatore.png")), false,
+                              QPoint(2, 2));
+}
+
 QImage PomarelleApp::figura(const QString &relativo, QSize dimensione)
 {
-    const std::pair chiave(relativo, dimensione);
-    auto it = m_figure.find(chiave);
-    if (it == m_figure.end())
-        it = m_figure.insert(chiave, conTavolozza(readPicture(programFile(relativo), dimensione)));
-    return *it;
+    return m_figure.picture(programFile(relativo), dimensione);
 }
 
 void PomarelleApp::parla(int n)

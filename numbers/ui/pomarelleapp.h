@@ -1,14 +1,12 @@
 #pragma once
 
+#include "forms/pictureloader.h"
 #include "numbers/core/pomarelle.h"
 #include "numbers/sounds/modulocolorisuoni.h"
 #include "programapp.h"
 
-#include <QHash>
 #include <QImage>
 #include <QSize>
-
-#include <utility>
 
 namespace pomarelle {
 
@@ -27,9 +25,14 @@ public:
     // The large arrow pointer of every clickable control.
     void impostaPuntatore(QWidget *w) const;
 
-    // A picture beside the program ("gif/3p.gif") at the size it is drawn at, read once at each
-    // size and then kept; a null image when it is missing, unreadable or no picture file at all
-    // (a device, a fifo, a file far too large), so that the window goes on without it.
+    // The children's pictures of gif/, read away from the windows' thread at the size each box
+    // draws them, as many at once as the machine has cores, and kept for the whole run: they
+    // are the program's own.
+    PictureLoader &figure() { return m_figure; }
+    // A picture beside the program ("gif/3p.gif") at the size it is drawn at, as figure() keeps
+    // it (read now when it is not kept yet); a null image when it is missing, unreadable or no
+    // picture file at all (a device, a fifo, a file far too large), so that the window goes on
+    // without it.
     QImage figura(const QString &relativo, QSize dimensione);
     // The spoken number n (voci/<n>.wav), whatever the sound switch says.
     void parla(int n);
@@ -40,7 +43,7 @@ public:
 
 private:
     ModuloColoriSuoni m_coloriSuoni;
-    QHash<std::pair<QString, QSize>, QImage> m_figure;
+    PictureLoader m_figure;
 };
 
 } // namespace pomarelle

@@ -34,7 +34,7 @@ void PictureLoader::show(ImageBox *box, const QString &path)
     watch(box);
     if (m_held) {
         m_wanted.insert(box, {path, QString()});
-        box->setPicture(QImage());
+        empty(box);
         return;
     }
     const QSize size = box->pictureArea().size();
@@ -48,7 +48,7 @@ void PictureLoader::show(ImageBox *box, const QString &path)
         advanceWait();
         return;
     }
-    box->setPicture(QImage());
+    empty(box);
     m_wanted.insert(box, {path, key});
     read(path, size, key);
 }
@@ -67,7 +67,7 @@ QImage PictureLoader::picture(const QString &path, QSize size)
 void PictureLoader::clear(ImageBox *box)
 {
     m_wanted.remove(box);
-    box->setPicture(QImage());
+    empty(box);
     advanceWait();
 }
 
@@ -93,6 +93,13 @@ void PictureLoader::release()
         if (it->key.isEmpty())
             show(it.key(), it->path);
     }
+}
+
+// An empty box is not emptied again, so that its place is not painted again.
+void PictureLoader::empty(ImageBox *box)
+{
+    if (!box->picture().isNull())
+        box->setPicture(QImage());
 }
 
 void PictureLoader::read(const QString &path, QSize size, const QString &key)

@@ -68,6 +68,7 @@ private:
         QString key; // empty while held
     };
 
+    static void empty(ImageBox *box);
     void read(const QString &path, QSize size, const QString &key);
     void arrived(const QString &key, const QImage &read);
     void watch(ImageBox *box);

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -34,16 +35,21 @@ bool near(QColor a, QColor b)
            qAbs(a.blue() - b.blue()) < 16;
 }
 
-// The boxes it watches that were painted holding a picture, in the order of the paintings.
+// The boxes it watches that were painted holding a picture, in the order of the paintings, and
+// every box painted at all.
 class PaintLog : public QObject
 {
 public:
     QList<QObject *> painted;
+    QSet<QObject *> any;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !static_cast<ImageBox *>(watched)->picture().isNull())
+        if (event->type() != QEvent::Paint)
+            return false;
+        any << watched;
+        if (!static_cast<ImageBox *>(watched)->picture().isNull())
             painted << watched;
         return false;
     }
@@ -194,6 +200,44 @@ private Q_SLOTS:
         delete m_boxes.takeFirst();
         QTRY_VERIFY_WITH_TIMEOUT(loader.idle(), kPatienceMs);
         QVERIFY(near(middle(m_boxes[0]), Qt::blue));
+    }
+
+    // Emptying a box that shows nothing leaves its place alone: nothing there is painted again.
+    void anEmptyBoxIsNotPaintedAgain()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kPatienceMs));
+        PictureLoader loader;
+        PaintLog log;
+        for (ImageBox *box : std::as_const(m_boxes))
+            box->installEventFilter(&log);
+        loader.show(m_boxes[0], m_red);
+        QTRY_VERIFY_WITH_TIMEOUT(log.painted.contains(m_boxes[0]), kPatienceMs);
+        loader.clear(m_boxes[0]);
+        QVERIFY(m_boxes[0]->picture().isNull());
+        log.any.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(log.any.contains(m_boxes[0]), kPatienceMs);
+        log.any.clear();
+        loader.clear(m_boxes[0]);
+        // Painted in the same pass as the first box would be, had it asked.
+        m_boxes[1]->update();
+        QTRY_VERIFY_WITH_TIMEOUT(log.any.contains(m_boxes[1]), kPatienceMs);
+        QVERIFY(!log.any.contains(m_boxes[0]));
+    }
+
+    // A window's loader may go with it while its reads are under way: they end quietly, and
+    // fill nothing.
+    void aLoaderGoneWhileReadingIsQuiet()
+    {
+        const QString big = photo(m_dir, "grande.jpg", Qt::red, {4000, 3000});
+        auto loader = std::make_unique<PictureLoader>();
+        loader->show(m_boxes[0], big);
+        loader->show(m_boxes[1], m_blue);
+        loader.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        windowtesting::flushEvents();
+        QVERIFY(m_boxes[0]->picture().isNull());
+        QVERIFY(m_boxes[1]->picture().isNull());
     }
 
     // The wait ends once every box has been painted with its picture, never before, and not
