@@ -2,7 +2,6 @@
 // gif/: the click returns before the children are decoded, the window goes on answering while
 // they are read, and then every child shows, read at the size its box draws it.
 
-#include "figurepronte.h"
 #include "numbers/ui/formmenu.h"
 #include "numbers/ui/pomarelleapp.h"
 
@@ -96,7 +95,7 @@ void TestBambiniGrandi::windowAnswersWhileChildrenAreRead()
     QTRY_VERIFY_WITH_TIMEOUT(scattato, windowtesting::kPatienceMs);
     QVERIFY(inLetturaAlloScatto);
 
-    QVERIFY(figurePronte(*app));
+    QVERIFY(windowtesting::picturesRead(app->figure()));
     QVERIFY(QTest::qWaitForWindowExposed(w, windowtesting::kPatienceMs));
     const QImage schermo = w->grab().toImage();
     int mostrati = 0;

@@ -1,4 +1,3 @@
-#include "figurepronte.h"
 #include "numbers/ui/formcollocare.h"
 #include "numbers/ui/formmenu.h"
 #include "numbers/ui/pomarelleapp.h"
@@ -188,7 +187,7 @@ void TestFormCollocare::wholeSet()
         const int cerchio = kCercati.at(k);
         if (f == Finestra::Form2) {
             // The children come in picture order, each holding the present number.
-            QVERIFY(figurePronte(*m_app));
+            QVERIFY(windowtesting::picturesRead(m_app->figure()));
             QVERIFY(mostra("Image1", -1, k + 1, false));
             QCOMPARE(testo("Label4"), QString::number(cerchio + 1));
         }
@@ -200,7 +199,7 @@ void TestFormCollocare::wholeSet()
     QCOMPARE(testo("EtichettaEsatti"), " 9");
     QCOMPARE(m_app->stato.NumeroErrati, 0);
     QVERIFY(wc("ComandoIconaSi")->isVisible());
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     for (int i = 0; i < N; ++i) {
         QVERIFY(mostra("Image2", i, figure.at(i), true));
         if (f != Finestra::Form2) {
@@ -239,7 +238,7 @@ void TestFormCollocare::wholeSet()
     QCOMPARE(m_app->stato.NumeroErrati, 0);
     QCOMPARE(presi(), estratti);
     QCOMPARE(suoni(), attese);
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     for (const char *nome : {"Image1", "Image2"})
         for (int i = -1; i < N; ++i)
             if (c(nome, i) && !figura(nome, i).isNull())
@@ -250,7 +249,7 @@ void TestFormCollocare::wholeSet()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(!wc("BottoneAvanti")->isEnabled());
     QCOMPARE(qobject_cast<FormCollocare *>(m_form)->serie().Conteggio(), 1);
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     for (int i = 0; i < N; ++i) {
         QCOMPARE(testo("Label3", i), QString());
         QVERIFY(figura("Image2", i).isNull());
@@ -271,7 +270,7 @@ void TestFormCollocare::numberedCircleIsWrong()
     QVERIFY(!wc("ComandoIconaSi")->isVisible());
     QCOMPARE(suoni(), (QStringList{voce(5), errore()}));
     // The question stays: the second child, card 1.
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     QVERIFY(mostra("Image1", -1, 2, false));
     QCOMPARE(testo("Label4"), "1");
     QTest::mouseClick(wc("Label3", 0), Qt::LeftButton);
@@ -347,7 +346,7 @@ void TestFormCollocare::twoClicks()
     QVERIFY(!wc("Shape2")->isVisible());
     QCOMPARE(vbctl::tag(c("Label3", 4)), "fatta");
     QCOMPARE(dentro(4), verde());
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     QVERIFY(mostra("Image2", 4, 5, true));
     // The next number is called; the placed child and the circles take no click.
     QCOMPARE(suoni().last(), voce(1));
@@ -364,7 +363,7 @@ void TestFormCollocare::resizeKeepsThePlaces()
     apri(Finestra::Form4, copione(Finestra::Form4));
     rispondi(Finestra::Form4, 4);
     QTest::mouseClick(wc("Image1", 0), Qt::LeftButton);
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     QVERIFY(mostra("Image2", 4, 5, true));
     const qint64 posato = figura("Image2", 4).cacheKey();
     m_w->resize(m_w->width() * 2 / 3, m_w->height() * 2 / 3);
@@ -395,7 +394,7 @@ void TestFormCollocare::reopenedInDesignState()
     QVERIFY(QTest::qWaitForWindowActive(m_w, windowtesting::kPatienceMs));
     QCOMPARE(testo("EtichettaEsatti"), "0");
     QVERIFY(!wc("Shape2")->isVisible());
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     for (int i = 0; i < N; ++i) {
         QCOMPARE(testo("Label3", i), QString());
         QVERIFY(figura("Image2", i).isNull());

@@ -1,4 +1,3 @@
-#include "figurepronte.h"
 #include "numbers/ui/formmenu.h"
 #include "numbers/ui/formsalti.h"
 #include "numbers/ui/pomarelleapp.h"
@@ -149,7 +148,7 @@ void TestFormSalti::jumps()
         QVERIFY(qAbs(left("Image1") - (left("Label3", raggiunto) - 100)) < 15);
     QCOMPARE(wc("BottoneAvanti")->isEnabled(), avanti);
     QCOMPARE(dynamic_cast<ScriptedRandom &>(m_app->random()).drawsTaken(), figure);
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     QVERIFY(!qobject_cast<ImageBox *>(wc("Image1"))->picture().isNull());
     // The child stays on screen at both ends of the row.
     QVERIFY(m_w->clientArea()->rect().contains(wc("Image1")->geometry()));

@@ -1,4 +1,3 @@
-#include "figurepronte.h"
 #include "numbers/ui/formmenu.h"
 #include "numbers/ui/formvia.h"
 #include "numbers/ui/pomarelleapp.h"
@@ -223,7 +222,7 @@ void TestFormVia::ways()
         QCOMPARE(bambino->x(), 8);
     else
         QCOMPARE(bambino->x(), numeroDato->x());
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     QVERIFY(!qobject_cast<ImageBox *>(bambino)->picture().isNull());
     QVERIFY(!wc("BottoneAvanti")->isEnabled());
 

@@ -1,4 +1,3 @@
-#include "figurepronte.h"
 #include "numbers/ui/formmenu.h"
 #include "numbers/ui/formvicini.h"
 #include "numbers/ui/pomarelleapp.h"
@@ -170,7 +169,7 @@ void TestFormVicini::question()
     QFETCH(QString, uno);
     apri(f, copione(f, t));
     QVERIFY(QTest::qWaitForWindowExposed(m_w, windowtesting::kPatienceMs));
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
 
     // The queue in reverse card order, without the given children; each card on its child.
     QList<int> attesa;
@@ -202,7 +201,7 @@ void TestFormVicini::question()
     QVERIFY(!wc("BottoneAvanti")->isEnabled());
 
     QTest::mouseClick(wc(perCartellino ? "Label4" : "Image1", t), Qt::LeftButton);
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     QCOMPARE(m_app->stato.NumeroEsatti, 1);
     QCOMPARE(testo("EtichettaEsatti"), uno);
     QVERIFY(wc("ComandoIconaSi")->isVisible());
@@ -248,7 +247,7 @@ void TestFormVicini::switches()
     // A question, the praise sound's draw, the next question.
     apri(f, copione(f, t) << 0.6f << copione(f, t));
     QVERIFY(QTest::qWaitForWindowExposed(m_w, windowtesting::kPatienceMs));
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     QVERIFY(!cornice() || !cornice()->isVisible());
     for (int s = 0; s < spazi; ++s)
         tasto(Qt::Key_Space);
@@ -267,7 +266,7 @@ void TestFormVicini::switches()
                                   QStringLiteral("switches-Form%1").arg(static_cast<int>(f) + 5));
 
     tasto(Qt::Key_Return);
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     const bool giusto = scelto == t;
     QCOMPARE(m_app->stato.NumeroEsatti, giusto ? 1 : 0);
     QCOMPARE(m_app->stato.NumeroErrati, giusto ? 0 : 1);
@@ -318,7 +317,7 @@ void TestFormVicini::wrongThenRight()
 void TestFormVicini::resetMidTurn()
 {
     apri(Finestra::Form6, copione(Finestra::Form6, 3));
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     QTest::mouseClick(wc("Image1", 0), Qt::LeftButton);
     const QList<int> prima = fila();
     qobject_cast<QAction *>(c("MenuAzzera"))->trigger();
@@ -336,7 +335,7 @@ void TestFormVicini::exitNoThenYes()
 {
     // The menu's own draw comes after the question's.
     apri(Finestra::Form7, copione(Finestra::Form7, 5) << 0.1f << copione(Finestra::Form7, 2));
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     QTest::mouseClick(wc("Image1", 0), Qt::LeftButton);
     const QList<int> prima = fila();
     m_ambiente->msgBoxAnswer = vb::vbNo;
@@ -371,7 +370,7 @@ void TestFormVicini::exitNoThenYes()
 void TestFormVicini::aboutBoxKeepsTheTurn()
 {
     apri(Finestra::Form5, copione(Finestra::Form5, 4));
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     const int presi = dynamic_cast<ScriptedRandom &>(m_app->random()).drawsTaken();
     const QList<int> prima = fila();
     qobject_cast<QAction *>(c("MenuInformazioni"))->trigger();
@@ -406,7 +405,7 @@ void TestFormVicini::countsStartAtZeroAndStop()
 void TestFormVicini::resizeKeepsTheQueueOrder()
 {
     apri(Finestra::Form8, copione(Finestra::Form8, 2));
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     const QList<int> prima = fila();
     m_w->resize(m_w->width() * 2 / 3, m_w->height() * 2 / 3);
     QCOMPARE(fila(), prima);

@@ -1,4 +1,3 @@
-#include "figurepronte.h"
 #include "numbers/ui/formcollocare.h"
 #include "numbers/ui/formmenu.h"
 #include "numbers/ui/formsalti.h"
@@ -166,7 +165,7 @@ void TestNumeriCerchi::childrenOnTheirCircles()
                 clic("Image1", c);
             if (f != collocare::Finestra::Form3)
                 clic("Label3", c);
-            QVERIFY(figurePronte(*m_app));
+            QVERIFY(windowtesting::picturesRead(m_app->figure()));
             QCOMPARE(numeriCoperti(m_w).join(QStringLiteral(", ")), QString());
         }
         for (int i = 0; i < N; ++i)
@@ -178,7 +177,7 @@ void TestNumeriCerchi::childrenOnTheirCircles()
         clic("Image1", t);
         QVERIFY(vicini->esercizio().risposto());
         QCOMPARE(vbctl::caption(m_w->control("Label3", t)), QString::number(t + 1));
-        QVERIFY(figurePronte(*m_app));
+        QVERIFY(windowtesting::picturesRead(m_app->figure()));
         QCOMPARE(numeriCoperti(m_w).join(QStringLiteral(", ")), QString());
     }
     QVERIFY(windowtesting::saveScreenshot(m_w, QStringLiteral("numeri-") + nome));
@@ -223,7 +222,7 @@ void TestNumeriCerchi::jumps()
         clic("Label3", cerchio);
         QCOMPARE(salti->salto().raggiunto(), cerchio);
         QCOMPARE(vbctl::caption(m_w->control("Label3", cerchio)), QString::number(cerchio + 1));
-        QVERIFY(figurePronte(*m_app));
+        QVERIFY(windowtesting::picturesRead(m_app->figure()));
         QCOMPARE(numeriCoperti(m_w).join(QStringLiteral(", ")), QString());
         if (k == N / 2)
             QVERIFY(windowtesting::saveScreenshot(
@@ -251,12 +250,12 @@ void TestNumeriCerchi::typedWays()
     auto *via = qobject_cast<FormVia *>(m_form);
     QCOMPARE(via->via().figura(), figura);
     QCOMPARE(via->via().passi(), 4);
-    QVERIFY(figurePronte(*m_app));
+    QVERIFY(windowtesting::picturesRead(m_app->figure()));
     QCOMPARE(numeriCoperti(m_w).join(QStringLiteral(", ")), QString());
     while (!via->via().completa()) {
         QTest::keyClick(QApplication::focusWidget(),
                         static_cast<char>('0' + via->via().atteso(via->via().attiva())));
-        QVERIFY(figurePronte(*m_app));
+        QVERIFY(windowtesting::picturesRead(m_app->figure()));
         QCOMPARE(numeriCoperti(m_w).join(QStringLiteral(", ")), QString());
     }
 }

@@ -1,4 +1,3 @@
-#include "figurepronte.h"
 #include "numbers/ui/formcollocare.h"
 #include "numbers/ui/formmenu.h"
 #include "numbers/ui/formvia.h"
@@ -125,7 +124,7 @@ void TestSchermateEsercizi::windows()
         QVERIFY(w->clientArea()->rect().contains(bambino->geometry()));
     }
     // The children on the screenshot.
-    QVERIFY(figurePronte(*app));
+    QVERIFY(windowtesting::picturesRead(app->figure()));
     QVERIFY(windowtesting::saveScreenshot(w, nome + "-" + lingua));
     app.reset();
     windowtesting::flushEvents();

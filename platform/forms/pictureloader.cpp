@@ -151,8 +151,6 @@ void PictureLoader::arrived(const QString &key, const QImage &read)
         }
     }
     advanceWait();
-    if (m_wanted.isEmpty())
-        Q_EMIT becameIdle();
 }
 
 void PictureLoader::watch(ImageBox *box)

@@ -54,10 +54,6 @@ public:
     // No read under way or waiting for release().
     bool idle() const { return m_wanted.isEmpty(); }
 
-Q_SIGNALS:
-    // Each time the last box waiting for a picture gets it.
-    void becameIdle();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

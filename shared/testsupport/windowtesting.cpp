@@ -179,15 +179,16 @@ bool tick(QObject *timer)
     return true;
 }
 
+bool picturesRead(const PictureLoader &loader)
+{
+    return QTest::qWaitFor([&loader] { return loader.idle(); }, kPatienceMs);
+}
+
 bool picturesRead(QWidget *window)
 {
     const auto loaders = window->findChildren<PictureLoader *>();
-    return QTest::qWaitFor(
-        [&] {
-            return std::all_of(loaders.cbegin(), loaders.cend(),
-                               [](const PictureLoader *l) { return l->idle(); });
-        },
-        kPatienceMs);
+    return std::all_of(loaders.cbegin(), loaders.cend(),
+                       [](const PictureLoader *l) { return picturesRead(*l); });
 }
 
 bool pressKey(Qt::Key key)

@@ -7,6 +7,7 @@
 #include <qnamespace.h>
 
 class FormWidget;
+class PictureLoader;
 class QImage;
 class QLabel;
 class QObject;
@@ -54,9 +55,11 @@ QImage paintedAlone(QWidget *w);
 // tick) when the timer is disabled or is no timer.
 bool tick(QObject *timer);
 
-// Waits until every picture the controls of `window` read side by side is in its control
-// (PictureLoader::idle()), at most the suite's patience; false when one is still awaited.
-bool picturesRead(QWidget *window);
+// Waits until every picture `loader` reads side by side is in its control (or found none to
+// show), at most the suite's patience; false when one is still awaited.
+[[nodiscard]] bool picturesRead(const PictureLoader &loader);
+// The same for every picture loader of `window`.
+[[nodiscard]] bool picturesRead(QWidget *window);
 
 // `key` pressed and released as a real key press goes: to the widget that has the focus, shown
 // or not. False, with nothing sent, when no widget has it.
